@@ -1,0 +1,50 @@
+#include "app/session.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "shell/ads.h"
+#include "shell/shell_clips.h"
+
+namespace er {
+
+const std::map<std::string, std::string>& embeddedAssets();
+
+const SymbolLibrary& gameLibrary() {
+  static const SymbolLibrary library = [] {
+    SymbolLibrary lib;
+    auto& assets = embeddedAssets();
+    auto it = assets.find("symbols.json");
+    if (it == assets.end()) {
+      std::cerr << "elevenrooms: the symbol library is missing from this build\n";
+      std::exit(1);
+    }
+    if (auto err = lib.load(it->second)) {
+      std::cerr << "elevenrooms: the symbol library does not validate: " << *err << "\n";
+      std::exit(1);
+    }
+    return lib;
+  }();
+  return library;
+}
+
+Session::Session(const Platform& platform, const SymbolLibrary& library)
+    : my_(std::make_unique<MyVar>(platform.stores)), stage_(std::make_unique<Stage>(library)) {
+  game_ = std::make_unique<Game>(Game{*stage_, platform, *my_});
+  registerShell(*stage_, *game_);
+  stage_->start("Ads");
+}
+
+Session::~Session() {
+  // The platform outlives the app; its handlers must not reach a root that is gone.
+  Platform& p = game_->platform;
+  p.network.onChange({});
+  p.lifecycle.onActivate({});
+  p.lifecycle.onDeactivate({});
+  p.lifecycle.onKey({});
+}
+
+Ads& Session::ads() { return *stage_->root().as<Ads>(); }
+
+}  // namespace er

@@ -1,0 +1,37 @@
+#pragma once
+// One running app: the library, the stage with the game's behaviours, the state record, on a given
+// platform. A relaunch is a new Session on the same platform (and so the same store folder).
+#include <memory>
+
+#include "runtime/platform.h"
+#include "runtime/stage.h"
+#include "shell/game.h"
+#include "state/my_var.h"
+
+namespace er {
+
+class Ads;
+
+class Session {
+ public:
+  // Starts the app: constructs the root and runs its frame 1.
+  Session(const Platform& platform, const SymbolLibrary& library);
+  ~Session();
+
+  Stage& stage() { return *stage_; }
+  MyVar& myVar() { return *my_; }
+  Ads& ads();
+  Game& game() { return *game_; }
+  void advance(int64_t ms) { stage_->advance(ms); }
+
+ private:
+  std::unique_ptr<MyVar> my_;
+  std::unique_ptr<Stage> stage_;
+  std::unique_ptr<Game> game_;
+};
+
+// The game's symbol library, parsed once from the embedded authoring data. Exits with a message naming
+// the faulty symbol when the data does not validate.
+const SymbolLibrary& gameLibrary();
+
+}  // namespace er

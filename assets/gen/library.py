@@ -1,0 +1,187 @@
+"""Writes assets/symbols.json, the symbol library, from the structure below and the pictures of art.py.
+
+Structure (frames, labels, child placements, hit areas) is what the game's code relies on; the pictures
+are kept apart in art.py so that the look can change without touching what the code names.
+Run: python3 assets/gen/library.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import art  # noqa: E402
+
+FPS = 30
+W, H = 800, 480
+SCENES = ["main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10"]
+SCENE_FRAMES = (4, 14)
+
+symbols = {}
+
+
+def sym(name, frames=1, labels=None, children=None, hit=None):
+    s = {"frames": frames}
+    if labels:
+        s["labels"] = labels
+    s["children"] = children or []
+    if hit:
+        s["hit"] = hit
+    symbols[name] = s
+    return s
+
+
+def child(name, cls, frames=None, **props):
+    c = {"name": name, "class": cls}
+    if frames is not None:
+        c["frames"] = frames
+    c.update(props)
+    return c
+
+
+# --- root: one frame per screen -------------------------------------------------------------------
+root_labels = {"loader": 1, "playpage": 2, "instrcutionpage": 3, "finalpages": 15}
+for i, label in enumerate(SCENES):
+    root_labels[label] = 4 + i
+
+root_children = [
+    child("LoadMC", "Symbol1copy18_27", 1),
+    child("playbg", "PlayPageArt", 2),
+    child("play_btn", "PlayButton", 2, x=400, y=300),
+    child("loadbtn", "ContinueButton", 2, x=400, y=380),
+    child("instrbg", "InstructionArt", 3),
+    child("next_btn", "NextButton", 3, x=680, y=420),
+]
+# Each scene's own picture and the clips that lie on it, beneath everything shared by the scenes.
+scene_direct = {
+    "main": [child("door8", "Symbol216_367", x=90, y=150), child("door9", "Symbol216copy2_369", x=600, y=150)],
+    "f1": [child("door10", "Symbol374_871", x=560, y=120)],
+    "f3": [child("door5", "Symbol559_927", x=330, y=110)],
+}
+for i, label in enumerate(SCENES):
+    frame = 4 + i
+    root_children.append(child("scene", "Backdrop_" + label, frame))
+    for c in scene_direct.get(label, []):
+        c["frames"] = frame
+        root_children.append(c)
+span = list(SCENE_FRAMES)
+root_children += [
+    child("netcheck", "Symbol6copy11_690", span),
+    child("tmt", "ClockPanel", span, x=12, y=10),
+    child("txt1", "CountdownText", span, x=12, y=44, visible=False),
+    child("Left_btn", "ArrowLeft", span, x=10, y=170),
+    child("Right_btn", "ArrowRight", span, x=730, y=170),
+    child("Down_btn", "ArrowDown", span, x=370, y=318, visible=False),
+    child("pannals", "Symbol407copy_494", span, x=0, y=390),
+    child("walk_btn", "WalkButton", span, x=664, y=10),
+    child("watch_vid", "Symbol2copy40_681", span, visible=False),
+    child("menubtn", "MenuButton", span, x=736, y=10),
+    child("ntxt", "NoticeText", span, x=400, y=360),
+    child("menubg", "MenuPanel", span, y=-590),
+    child("BlackTween", "Curtain", span),
+    child("BlackTween1", "Curtain", span),
+    child("rateBtn", "RateButton", [2, 4], x=20, y=420),
+    child("finalbg", "FinalArt", 15),
+    child("total_txt", "ScoreText", 15, x=250, y=200),
+    child("again_btn", "AgainButton", 15, x=400, y=340),
+    child("rateBtn", "RateButton", 15, x=20, y=420),
+    child("popUp", "Symbol1copy96_35", [1, 15], visible=False),
+    child("nMc", "Symbol70copy2_29", [1, 15]),
+]
+sym("Ads", 15, root_labels, root_children)
+
+# --- loader -----------------------------------------------------------------------------------------
+# 5000 ms on frame 1, then two playing stretches ("a2", "a3") that fill the bar; frame 247 leaves.
+sym("Symbol1copy18_27", 260, {"a2": 2, "a3": 130},
+    [child("bar", "LoaderBar", x=250, y=330, scaleX=0.02,
+           keys=[{"frame": 1, "scaleX": 0.02}, {"frame": 247, "scaleX": 1.0}])])
+sym("LoaderBar")
+
+# --- pages ------------------------------------------------------------------------------------------
+for name in ["PlayPageArt", "InstructionArt", "FinalArt"]:
+    sym(name)
+sym("PlayButton")
+sym("ContinueButton", 2)
+sym("NextButton")
+sym("AgainButton")
+sym("RateButton")
+sym("ScoreText")
+for label in SCENES:
+    sym("Backdrop_" + label)
+
+# --- scene doors ------------------------------------------------------------------------------------
+for door, hot in [("Symbol216_367", "mc"), ("Symbol216copy2_369", "mc"), ("Symbol374_871", "mc"),
+                  ("Symbol559_927", "mc1")]:
+    sym(door, 1, children=[child(hot, "DoorHotspot")])
+sym("DoorHotspot")
+
+# --- shared scene furniture -------------------------------------------------------------------------
+sym("ClockPanel", children=[child("timer_txt", "ClockText", x=8, y=4, text="00:00")])
+sym("ClockText")
+sym("CountdownText")
+sym("ArrowLeft")
+sym("ArrowRight")
+sym("ArrowDown")
+sym("WalkButton")
+sym("Symbol2copy40_681")
+sym("MenuButton")
+sym("NoticeText", 2, {"start": 1, "end": 2})
+sym("Curtain")
+sym("Symbol6copy11_690")
+sym("MenuPanel", children=[
+    child("Symbol214_686", "Symbol214_686", x=300, y=200),
+    child("sytrhuj_688", "sytrhuj_688", x=520, y=120),
+    child("rateBtn", "RateButton", x=300, y=300),
+])
+sym("Symbol214_686", children=[child("bg_snd", "MusicToggle"), child("e_snd", "EffectsToggle", x=110)])
+sym("MusicToggle", 2)
+sym("EffectsToggle", 2)
+sym("sytrhuj_688")
+
+# --- inventory strip (laid out further by its own code) --------------------------------------------
+slots = 20
+content = [child("nn%d" % k, "SlotFrame", x=45 + 78 * k, y=44) for k in range(slots)]
+content += [child("md%d" % k, "Icon%d" % k, x=-200, y=44) for k in range(1, 64)]
+sym("Symbol407copy_494", children=[child("content", "PanelContent")])
+sym("PanelContent", children=content)
+sym("SlotFrame", 2)
+for k in range(1, 64):
+    sym("Icon%d" % k, 2)
+
+# --- notice, break overlay, gate-holding clips --------------------------------------------------------
+sym("Symbol1copy96_35", children=[
+    child("darf_449_671", "darf_449_671", x=330, y=150),
+    child("darf_440_674", "darf_440_674", x=340, y=290),
+    child("okBtn", "OkButton", x=350, y=300),
+])
+sym("OkButton")
+sym("Symbol70copy2_29", 5, {"adv": 2, "ends": 4},
+    [child("lead", "Symbol69copy2_30", [2, 3]), child("ins", "Symbol2copy42_33", [2, 3])])
+sym("Symbol69copy2_30", 122)
+sym("Symbol2copy42_33", 110)
+sym("Symbol7_720", 10)
+sym("Symbol5copy4_709", 11)
+sym("darf_449_671", 10)
+sym("Symbol10copy_174", 20)
+sym("Symbol10_727")
+sym("darf_440_674")
+
+
+def main():
+    missing = []
+    for name, s in symbols.items():
+        pics = art.pictures(name, s)
+        if pics is None:
+            missing.append(name)
+            continue
+        s["pictures"] = pics
+    if missing:
+        sys.exit("no pictures for: " + ", ".join(missing))
+    doc = {"fps": FPS, "stage": [W, H], "symbols": symbols}
+    out = os.path.join(os.path.dirname(__file__), "..", "symbols.json")
+    with open(out, "w") as f:
+        json.dump(doc, f, separators=(",", ":"), sort_keys=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

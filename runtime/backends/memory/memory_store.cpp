@@ -1,0 +1,47 @@
+#include "runtime/backends/memory/memory_store.h"
+
+#include "runtime/backends/file/value_json.h"
+
+namespace er {
+
+Value MemoryStore::read(const std::string& key) const {
+  const Value* v = entries_.find(key);
+  return v ? *v : Value();
+}
+
+bool MemoryStore::has(const std::string& key) const { return entries_.find(key) != nullptr; }
+
+void MemoryStore::write(const std::string& key, Value v) { entries_.set(key, std::move(v)); }
+
+bool MemoryStore::flush() {
+  if (flushFails_) return false;
+  device_ = entries_;
+  ++flushCount_;
+  return true;
+}
+
+void MemoryStore::clear() {
+  entries_.clear();
+  device_.clear();
+}
+
+size_t MemoryStore::size() const { return entries_.empty() ? 0 : documentText(entries_).size(); }
+
+std::vector<std::string> MemoryStore::keys() const { return entries_.keys(); }
+
+Value MemoryStore::onDevice(const std::string& key) const {
+  const Value* v = device_.find(key);
+  return v ? *v : Value();
+}
+
+MemoryStore& MemoryStoreProvider::open(const std::string& name) {
+  std::unique_ptr<MemoryStore>& store = stores_[name];
+  if (!store) store = std::make_unique<MemoryStore>();
+  return *store;
+}
+
+void MemoryStoreProvider::dropUnflushed() {
+  for (auto& [name, store] : stores_) store->dropUnflushed();
+}
+
+}  // namespace er

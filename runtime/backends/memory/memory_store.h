@@ -1,0 +1,52 @@
+#pragma once
+// A store kept in memory, with a second copy standing for what reached the device, so tests can tell
+// a flushed save from data a killed app would lose.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/backends/store_entries.h"
+#include "runtime/store.h"
+
+namespace er {
+
+class MemoryStore : public Store {
+ public:
+  Value read(const std::string& key) const override;
+  bool has(const std::string& key) const override;
+  void write(const std::string& key, Value v) override;
+  // Copies the data to the device copy, unless failing was switched on.
+  bool flush() override;
+  void clear() override;
+  // The byte length of the JSON document the file store would write; 0 when empty.
+  size_t size() const override;
+  std::vector<std::string> keys() const override;
+
+  // While on, every flush returns false and the device copy stays as it was.
+  void setFlushFails(bool fails) { flushFails_ = fails; }
+  // Successful flushes since construction.
+  int flushCount() const { return flushCount_; }
+  // The value under key on the device copy, none when that copy lacks it.
+  Value onDevice(const std::string& key) const;
+  // What a relaunch after a kill sees: the memory copy becomes the device copy again.
+  void dropUnflushed() { entries_ = device_; }
+
+ private:
+  StoreEntries entries_;
+  StoreEntries device_;
+  bool flushFails_ = false;
+  int flushCount_ = 0;
+};
+
+class MemoryStoreProvider : public StoreProvider {
+ public:
+  MemoryStore& open(const std::string& name) override;
+  // Every store opened so far drops what it did not flush (a kill followed by a relaunch).
+  void dropUnflushed();
+
+ private:
+  std::map<std::string, std::unique_ptr<MemoryStore>> stores_;
+};
+
+}  // namespace er

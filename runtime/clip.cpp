@@ -1,0 +1,133 @@
+#include "runtime/clip.h"
+
+#include <algorithm>
+
+#include "runtime/frame_lifecycle.h"
+#include "runtime/stage.h"
+
+namespace er {
+
+Clip::Clip(Stage& stage, const Symbol& symbol, std::string name)
+    : stage_(stage), symbol_(&symbol), name_(std::move(name)) {}
+
+Clip::~Clip() {
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+bool Clip::onStage() const {
+  const Clip* c = this;
+  while (c->parent_) c = c->parent_;
+  return c == stage_.root_.get();
+}
+
+Clip* Clip::child(std::string_view name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+Clip& Clip::get(std::string_view name) {
+  if (Clip* c = child(name)) return *c;
+  stage_.error(symbol_->name + " (" + name_ + ") has no child \"" + std::string(name) + "\" on frame " +
+               std::to_string(frame_));
+  ClipPtr standIn = std::make_shared<Clip>(stage_, stage_.empty_, std::string(name));
+  standIn->playing_ = false;
+  stage_.standIns_.push_back(standIn);
+  return *standIn;
+}
+
+int Clip::depthOf(const Clip& c) const {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == &c) return int(i);
+  return -1;
+}
+
+void Clip::setDepth(Clip& c, int depth) {
+  int at = depthOf(c);
+  if (at < 0) return;
+  ClipPtr keep = children_[size_t(at)];
+  children_.erase(children_.begin() + at);
+  depth = std::clamp(depth, 0, int(children_.size()));
+  children_.insert(children_.begin() + depth, keep);
+}
+
+void Clip::addChild(ClipPtr c) {
+  if (!c) return;
+  c->removeFromParent();
+  c->parent_ = this;
+  c->placement_ = -1;
+  children_.push_back(c);
+  FrameLifecycle::runNew(*c);
+}
+
+void Clip::removeChild(Clip& c) {
+  int at = depthOf(c);
+  if (at < 0) return;
+  ClipPtr keep = children_[size_t(at)];  // alive until the end of this call at least
+  children_.erase(children_.begin() + at);
+  keep->parent_ = nullptr;
+}
+
+void Clip::removeFromParent() {
+  if (parent_) parent_->removeChild(*this);
+}
+
+std::optional<int> Clip::resolve(const std::string& label) const {
+  auto f = symbol_->frameOf(label);
+  if (!f) stage_.error(symbol_->name + " (" + name_ + ") has no label \"" + label + "\"");
+  return f;
+}
+
+void Clip::goTo(int frame, bool play) {
+  if (frame < 1 || frame > symbol_->frames) {
+    stage_.error(symbol_->name + " (" + name_ + ") has no frame " + std::to_string(frame) + " (it has " +
+                 std::to_string(symbol_->frames) + ")");
+    return;
+  }
+  playing_ = play;
+  FrameLifecycle::enter(*this, frame);
+}
+
+void Clip::gotoAndStop(int frame) { goTo(frame, false); }
+void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
+void Clip::gotoAndStop(const std::string& label) {
+  if (auto f = resolve(label)) goTo(*f, false);
+}
+void Clip::gotoAndPlay(const std::string& label) {
+  if (auto f = resolve(label)) goTo(*f, true);
+}
+
+void Clip::setScript(int frame, Script script) { scripts_[frame] = std::move(script); }
+
+void Clip::on(const std::string& event, const std::string& handler, Handler fn) {
+  if (wired(event, handler)) return;
+  listeners_.push_back({event, handler, std::move(fn)});
+}
+
+void Clip::on(const std::string& event, const std::string& handler, std::function<void()> fn) {
+  on(event, handler, Handler([fn = std::move(fn)](const PointerEvent&) { fn(); }));
+}
+
+void Clip::off(const std::string& event, const std::string& handler) {
+  std::erase_if(listeners_, [&](auto& l) { return l.event == event && l.handler == handler; });
+}
+
+bool Clip::wired(const std::string& event, const std::string& handler) const {
+  return std::any_of(listeners_.begin(), listeners_.end(),
+                     [&](auto& l) { return l.event == event && l.handler == handler; });
+}
+
+bool Clip::hasListeners(const std::string& event) const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [&](auto& l) { return l.event == event; });
+}
+
+void Clip::fire(const std::string& event, const PointerEvent& e) {
+  ClipPtr keep = shared_from_this();
+  std::vector<Listener> now;
+  for (auto& l : listeners_)
+    if (l.event == event) now.push_back(l);
+  for (auto& l : now)
+    if (wired(l.event, l.handler)) l.fn(e);  // skip a listener removed by an earlier one
+}
+
+}  // namespace er

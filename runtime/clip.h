@@ -1,0 +1,127 @@
+#pragma once
+// A clip of the display tree: a timeline of numbered frames with scripts, children placed on spans of
+// those frames, display properties, pointer switches and listeners. Clips are shared objects: a clip
+// removed from the tree stays valid for as long as a handler, tween or timer holds it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/symbol.h"
+
+namespace er {
+
+class Stage;
+class Clip;
+using ClipPtr = std::shared_ptr<Clip>;
+
+// Game code attached to a clip class; owned by its clip, so scripts may capture `this`.
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+};
+
+struct Glow {
+  Color color{1, 0.9, 0.3, 1};
+  double blur = 8, strength = 2;
+};
+
+struct PointerEvent {
+  Clip* target = nullptr;         // the clip the pointer hit
+  Clip* currentTarget = nullptr;  // the clip whose listener runs (target or an ancestor)
+};
+
+using Script = std::function<void()>;
+using Handler = std::function<void(const PointerEvent&)>;
+
+class Clip : public std::enable_shared_from_this<Clip> {
+ public:
+  Clip(Stage& stage, const Symbol& symbol, std::string name);
+  ~Clip();
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+  const std::string& name() const { return name_; }
+  const Symbol& symbol() const { return *symbol_; }
+  const std::string& className() const { return symbol_->name; }
+  Stage& stage() const { return stage_; }
+
+  // --- tree ---
+  Clip* parent() const { return parent_; }
+  bool onStage() const;
+  const std::vector<ClipPtr>& children() const { return children_; }
+  Clip* child(std::string_view name) const;  // null when absent
+  // The named child; when absent, logs an error naming this symbol and returns a detached stand-in, so a
+  // content error never crashes the game.
+  Clip& get(std::string_view name);
+  int depthOf(const Clip& c) const;  // -1 when not a child
+  void setDepth(Clip& c, int depth);  // clamps to the valid range
+  void addChild(ClipPtr c);           // on top; a child added by code is never removed by the timeline
+  void removeChild(Clip& c);
+  void removeFromParent();
+
+  // --- timeline ---
+  int currentFrame() const { return frame_; }
+  int totalFrames() const { return symbol_->frames; }
+  std::string currentLabel() const { return symbol_->labelAt(frame_); }
+  bool isPlaying() const { return playing_; }
+  void gotoAndStop(int frame);
+  void gotoAndStop(const std::string& label);
+  void gotoAndPlay(int frame);
+  void gotoAndPlay(const std::string& label);
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  void setScript(int frame, Script script);  // at most one per frame; a later one replaces the earlier
+
+  // --- display ---
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+  bool visible = true;
+  bool mouseEnabled = true, mouseChildren = true;
+  bool buttonMode = false, tabEnabled = true;
+  std::optional<Glow> glow;
+  std::string text;  // the content of a text field
+
+  // --- events: "press" (pointer down) and "click" (down and up on the same target) ---
+  // Keyed by event and handler name: wiring the same handler twice adds nothing.
+  void on(const std::string& event, const std::string& handler, Handler fn);
+  void on(const std::string& event, const std::string& handler, std::function<void()> fn);
+  void off(const std::string& event, const std::string& handler);
+  bool wired(const std::string& event, const std::string& handler) const;
+  bool hasListeners(const std::string& event) const;
+  // Runs the listeners of the event as they stand now; listeners added meanwhile wait for the next event.
+  void fire(const std::string& event, const PointerEvent& e);
+
+  // --- behaviour ---
+  template <class T>
+  T* as() const { return dynamic_cast<T*>(behaviour_.get()); }
+  Behaviour* behaviour() const { return behaviour_.get(); }
+
+ private:
+  friend class Stage;
+  friend class FrameLifecycle;
+  friend class Dispatcher;
+  struct Listener {
+    std::string event, handler;
+    Handler fn;
+  };
+  void goTo(int frame, bool play);
+  std::optional<int> resolve(const std::string& label) const;
+
+  Stage& stage_;
+  const Symbol* symbol_;
+  std::string name_;
+  Clip* parent_ = nullptr;  // valid while attached: the holder owns its children
+  std::vector<ClipPtr> children_;
+  int placement_ = -1;      // index of the placement that made this child, -1 for one added by code
+  int frame_ = 1;
+  bool playing_ = true;
+  bool pendingFirst_ = false;  // created, frame-1 script not yet run or dropped
+  std::map<int, Script> scripts_;
+  std::vector<Listener> listeners_;
+  std::unique_ptr<Behaviour> behaviour_;
+};
+
+}  // namespace er

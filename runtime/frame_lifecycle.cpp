@@ -1,0 +1,129 @@
+// The one place that fixes the order of frame entry and of the frame tick. The game relies on this
+// order (holder first, children's frame-1 scripts after, pending scripts dropped for clips a goto has
+// moved or that left the stage); tests/runtime/frame_lifecycle_test.cpp proves each step.
+#include "runtime/frame_lifecycle.h"
+
+#include <algorithm>
+
+#include "runtime/clip.h"
+#include "runtime/stage.h"
+
+namespace er {
+
+namespace {
+
+void collectPreOrder(const ClipPtr& c, std::vector<ClipPtr>& out) {
+  out.push_back(c);
+  for (auto& k : c->children()) collectPreOrder(k, out);
+}
+
+// Motion between scripted frames: children with keyframes follow them on every frame of their span.
+void applyKeyframes(Clip& child, const Placement& p, int frame) {
+  if (p.keys.empty()) return;
+  auto interpolate = [&](std::optional<double> Keyframe::*prop, double& out) {
+    const Keyframe* before = nullptr;
+    const Keyframe* after = nullptr;
+    for (auto& k : p.keys) {
+      if (!(k.*prop)) continue;
+      if (k.frame <= frame) before = &k;
+      if (k.frame >= frame && !after) after = &k;
+    }
+    if (before && after && after->frame != before->frame) {
+      double u = double(frame - before->frame) / double(after->frame - before->frame);
+      out = *(before->*prop) + (*(after->*prop) - *(before->*prop)) * u;
+    } else if (before) {
+      out = *(before->*prop);
+    } else if (after) {
+      out = *(after->*prop);
+    }
+  };
+  interpolate(&Keyframe::x, child.x);
+  interpolate(&Keyframe::y, child.y);
+  interpolate(&Keyframe::scaleX, child.scaleX);
+  interpolate(&Keyframe::scaleY, child.scaleY);
+  interpolate(&Keyframe::alpha, child.alpha);
+}
+
+void runScript(int frame, const std::map<int, Script>& scripts) {
+  auto it = scripts.find(frame);
+  if (it == scripts.end()) return;
+  Script s = it->second;  // the script may replace itself
+  s();
+}
+
+}  // namespace
+
+void FrameLifecycle::enter(Clip& clip, int b) {
+  int a = clip.frame_;
+  if (a == b) return;
+  ClipPtr keep = clip.shared_from_this();
+  const Symbol& sym = *clip.symbol_;
+
+  // 1. The current frame becomes b; the clip has now left frame 1 if it was waiting there.
+  clip.frame_ = b;
+  clip.pendingFirst_ = false;
+
+  // 2a. Children whose span excludes b leave; those whose span holds a and b stay as they are.
+  std::vector<ClipPtr> leaving;
+  for (auto& c : clip.children_)
+    if (c->placement_ >= 0 && !sym.placements[size_t(c->placement_)].spans(b)) leaving.push_back(c);
+  for (auto& c : leaving) clip.removeChild(*c);
+  for (auto& c : clip.children_)
+    if (c->placement_ >= 0) applyKeyframes(*c, sym.placements[size_t(c->placement_)], b);
+
+  // 2b. Children whose span holds b but not a are created fresh with their frame-1 subtree; no script yet.
+  std::vector<ClipPtr> fresh;
+  for (size_t i = 0; i < sym.placements.size(); ++i) {
+    const Placement& p = sym.placements[i];
+    if (!p.spans(b) || p.spans(a)) continue;
+    const Symbol* cs = clip.stage_.library().find(p.cls);
+    if (!cs) continue;  // rejected when the library loaded
+    ClipPtr c = clip.stage_.build(*cs, p.name);
+    c->placement_ = int(i);
+    c->x = p.x, c->y = p.y, c->scaleX = p.scaleX, c->scaleY = p.scaleY, c->alpha = p.alpha;
+    c->visible = p.visible;
+    if (!p.text.empty()) c->text = p.text;
+    applyKeyframes(*c, p, b);
+    // Depth follows placement order; children added by code stay on top.
+    auto pos = std::find_if(clip.children_.begin(), clip.children_.end(),
+                            [&](auto& k) { return k->placement_ < 0 || k->placement_ > int(i); });
+    c->parent_ = &clip;
+    clip.children_.insert(pos, c);
+    fresh.push_back(c);
+  }
+
+  // 3. The holder's script for frame b.
+  runScript(b, clip.scripts_);
+
+  // 4. Each new child's frame-1 script in depth order, each followed by its own new children.
+  for (auto& c : fresh) runNew(*c);
+}
+
+void FrameLifecycle::runNew(Clip& clip) {
+  if (!clip.pendingFirst_) return;
+  clip.pendingFirst_ = false;
+  ClipPtr keep = clip.shared_from_this();
+  // Dropped when a goto already moved the clip (that goto ran its own frame's script) or when it left
+  // the stage in the meantime.
+  if (clip.frame_ == 1 && clip.onStage()) runScript(1, clip.scripts_);
+  std::vector<ClipPtr> kids = clip.children_;
+  for (auto& k : kids)
+    if (k->parent_ == &clip) runNew(*k);
+}
+
+void FrameLifecycle::tick(Stage& stage) {
+  // 1. Tween steps.
+  stage.tweens_.step(stage.now());
+  if (!stage.root_) return;
+  // 2. Every playing clip on stage advances one frame, over the tree as it stood at the tick's start.
+  std::vector<ClipPtr> order;
+  collectPreOrder(stage.root_, order);
+  for (auto& c : order) {
+    if (!c->playing_ || !c->onStage()) continue;
+    if (c->symbol_->frames == 1) continue;  // a one-frame clip never re-enters its frame by playing
+    int next = c->frame_ >= c->symbol_->frames ? 1 : c->frame_ + 1;
+    enter(*c, next);
+  }
+}
+
+}  // namespace er

@@ -1,0 +1,19 @@
+#pragma once
+// The order of a frame: entering a frame and the frame tick. Everything about that order lives in
+// frame_lifecycle.cpp.
+namespace er {
+
+class Clip;
+class Stage;
+
+class FrameLifecycle {
+ public:
+  // Enters frame b of the clip (steps 1-4 of frame entry). A goto to the current frame does nothing.
+  static void enter(Clip& clip, int b);
+  // Runs the pending frame-1 scripts of a freshly created clip and its subtree, holder before child.
+  static void runNew(Clip& clip);
+  // One frame tick: tween steps, then every playing clip on stage advances one frame.
+  static void tick(Stage& stage);
+};
+
+}  // namespace er

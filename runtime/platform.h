@@ -1,0 +1,22 @@
+#pragma once
+// Everything the game needs from its host, chosen and owned by app/.
+#include "runtime/lifecycle.h"
+#include "runtime/network.h"
+#include "runtime/services.h"
+#include "runtime/sound.h"
+#include "runtime/store.h"
+
+namespace er {
+
+struct Platform {
+  Sound& sound;
+  StoreProvider& stores;
+  Network& network;
+  Lifecycle& lifecycle;
+  AdService& ads;
+  VideoAdService& video;
+  RatingService& rating;
+  WebOpener& web;
+};
+
+}  // namespace er

@@ -1,0 +1,85 @@
+#include "runtime/stage.h"
+
+#include <iostream>
+
+#include "runtime/frame_lifecycle.h"
+
+namespace er {
+
+Stage::Stage(const SymbolLibrary& library) : library_(library) { empty_.name = "(missing)"; }
+
+Stage::~Stage() = default;
+
+void Stage::registerBehaviour(const std::string& cls, BehaviourFactory factory) {
+  behaviours_[cls] = std::move(factory);
+}
+
+ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
+  ClipPtr c = std::make_shared<Clip>(*this, symbol, name);
+  c->pendingFirst_ = true;
+  for (size_t i = 0; i < symbol.placements.size(); ++i) {
+    const Placement& p = symbol.placements[i];
+    if (!p.spans(1)) continue;
+    const Symbol* cs = library_.find(p.cls);
+    if (!cs) continue;
+    ClipPtr k = build(*cs, p.name);
+    k->placement_ = int(i);
+    k->x = p.x, k->y = p.y, k->scaleX = p.scaleX, k->scaleY = p.scaleY, k->alpha = p.alpha;
+    k->visible = p.visible;
+    if (!p.text.empty()) k->text = p.text;
+    k->parent_ = c.get();
+    c->children_.push_back(k);
+  }
+  // Children exist before the behaviour, so its constructor may look them up.
+  auto it = behaviours_.find(symbol.name);
+  if (it != behaviours_.end()) c->behaviour_ = it->second(*c);
+  return c;
+}
+
+ClipPtr Stage::create(const std::string& cls, const std::string& name) {
+  const Symbol* s = library_.find(cls);
+  if (!s) {
+    error("unknown class " + cls + " for a new clip " + name);
+    return nullptr;
+  }
+  return build(*s, name);
+}
+
+bool Stage::start(const std::string& cls) {
+  const Symbol* s = library_.find(cls);
+  if (!s) {
+    error("unknown root class " + cls);
+    return false;
+  }
+  root_ = build(*s, "root");
+  FrameLifecycle::runNew(*root_);
+  return true;
+}
+
+void Stage::advance(int64_t ms) {
+  const int64_t target = clock_.now() + std::max<int64_t>(ms, 0);
+  for (;;) {
+    // Frame tick k falls at k * 1000 / fps ms, so the rate holds without drift.
+    int64_t nextTick = (ticks_ + 1) * 1000 / library_.fps();
+    int64_t nextTimer = clock_.nextDue();
+    // At equal times timers go before the frame tick.
+    if (nextTimer >= 0 && nextTimer <= target && nextTimer <= nextTick) {
+      clock_.runDueAt(nextTimer);
+    } else if (nextTick <= target) {
+      clock_.setNow(nextTick);
+      ++ticks_;
+      FrameLifecycle::tick(*this);
+    } else {
+      break;
+    }
+  }
+  clock_.setNow(target);
+}
+
+void Stage::error(const std::string& message) {
+  errors_.push_back(message);
+  if (errorSink) errorSink(message);
+  else std::cerr << "elevenrooms: " << message << "\n";
+}
+
+}  // namespace er

@@ -1,0 +1,91 @@
+#pragma once
+// The stage: one root clip, one virtual clock, and everything the clock drives (frame ticks, timers,
+// tweens) plus pointer input. `advance` is the one step function of every host: window, browser, tests.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "runtime/symbol.h"
+#include "runtime/timers.h"
+#include "runtime/tweens.h"
+
+namespace er {
+
+using BehaviourFactory = std::function<std::unique_ptr<Behaviour>(Clip&)>;
+
+class Stage {
+ public:
+  explicit Stage(const SymbolLibrary& library);
+  ~Stage();
+
+  // Game code for a clip class, attached to every clip of that class when it is created.
+  void registerBehaviour(const std::string& cls, BehaviourFactory factory);
+
+  // Creates the root of class `cls` and enters its frame 1. Returns false (with an error) when the
+  // class is unknown.
+  bool start(const std::string& cls);
+  Clip& root() const { return *root_; }
+  ClipPtr rootPtr() const { return root_; }
+
+  // A fresh clip with its frame-1 subtree; its scripts run once it is added somewhere with
+  // addChild (see Clip::addChild). Null with an error when the class is unknown.
+  ClipPtr create(const std::string& cls, const std::string& name);
+
+  // --- clock ---
+  int64_t now() const { return clock_.now(); }
+  // Runs everything due up to and including now + ms, in time order (see frame_lifecycle.cpp).
+  void advance(int64_t ms);
+  int fps() const { return library_.fps(); }
+  int64_t frameTicks() const { return ticks_; }
+
+  // --- timers (handles are never 0) ---
+  int setInterval(int64_t periodMs, std::function<void()> fn) { return clock_.every(periodMs, std::move(fn)); }
+  void clearInterval(int handle) { clock_.cancel(handle); }
+  void setTimeout(int64_t delayMs, std::function<void()> fn) { clock_.after(delayMs, std::move(fn)); }
+  Clock& clock() { return clock_; }
+
+  // --- tweens ---
+  void tween(Clip& clip, double seconds, const TweenTo& to, std::function<void()> done = {}) {
+    tweens_.start(clip.shared_from_this(), seconds, to, clock_.now(), std::move(done));
+  }
+  bool tweening(const Clip& clip) const { return tweens_.running(clip); }
+
+  // --- pointer input, in stage coordinates ---
+  void pointerDown(double x, double y);
+  void pointerUp(double x, double y);
+  Clip* hitTest(double x, double y) const;
+  // The union of the clip's visible pictures and its visible descendants' in stage coordinates.
+  Rect stageBounds(const Clip& clip) const;
+  // Stage point -> the clip's own coordinates.
+  std::pair<double, double> toLocal(const Clip& clip, double x, double y) const;
+
+  // --- diagnostics: content errors are reported, never fatal ---
+  void error(const std::string& message);
+  const std::vector<std::string>& errors() const { return errors_; }
+  std::function<void(const std::string&)> errorSink;  // default: stderr
+
+  const SymbolLibrary& library() const { return library_; }
+
+ private:
+  friend class Clip;
+  friend class FrameLifecycle;
+  ClipPtr build(const Symbol& symbol, const std::string& name);
+  void frameTick();
+
+  const SymbolLibrary& library_;
+  std::map<std::string, BehaviourFactory> behaviours_;
+  ClipPtr root_;
+  Clock clock_;
+  Tweens tweens_;
+  int64_t ticks_ = 0;
+  std::weak_ptr<Clip> pressed_;  // the target of the last pointer down
+  std::vector<std::string> errors_;
+  std::vector<ClipPtr> standIns_;  // detached clips handed out for missing children
+  Symbol empty_;
+};
+
+}  // namespace er

@@ -1,0 +1,35 @@
+#pragma once
+// Identifiers of the outside services and the two outside addresses: settings of the build, never
+// configured at run time. Override them with -D at build time for a published build.
+namespace er {
+
+#ifndef ER_BANNER_UNIT
+#define ER_BANNER_UNIT "ca-app-pub-0000000000000000/0000000001"
+#endif
+#ifndef ER_INTERSTITIAL_UNIT
+#define ER_INTERSTITIAL_UNIT "ca-app-pub-0000000000000000/0000000002"
+#endif
+#ifndef ER_VIDEO_APP
+#define ER_VIDEO_APP "app-elevenrooms"
+#endif
+#ifndef ER_VIDEO_ZONE
+#define ER_VIDEO_ZONE "zone-walkthrough"
+#endif
+#ifndef ER_WALKTHROUGH_URL
+#define ER_WALKTHROUGH_URL "https://elevenrooms.example/walkthrough"
+#endif
+#ifndef ER_PRIVACY_URL
+#define ER_PRIVACY_URL "https://elevenrooms.example/privacy"
+#endif
+
+inline constexpr const char* kBannerUnit = ER_BANNER_UNIT;
+inline constexpr const char* kInterstitialUnit = ER_INTERSTITIAL_UNIT;
+inline constexpr const char* kVideoApp = ER_VIDEO_APP;
+inline constexpr const char* kVideoZone = ER_VIDEO_ZONE;
+inline constexpr const char* kWalkthroughUrl = ER_WALKTHROUGH_URL;
+inline constexpr const char* kPrivacyUrl = ER_PRIVACY_URL;
+inline constexpr const char* kRatingTitle = "Enjoying Eleven Rooms?";
+inline constexpr const char* kRatingMessage = "If you like the game, please take a moment to rate it.";
+inline constexpr int kRatingLaunches = 3;
+
+}  // namespace er

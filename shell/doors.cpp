@@ -1,0 +1,66 @@
+// Scene doors: each decides on its first frame whether its clickable child is wired, and then stays as
+// decided until its scene is entered again.
+#include <array>
+#include <functional>
+
+#include "shell/ads.h"
+#include "shell/shell_clips.h"
+
+namespace er {
+
+namespace {
+
+struct DoorRow {
+  const char* cls;
+  const char* hotspot;
+  const char* target;
+  bool (*wired)(const MyVar&);                 // tested when the door is shown
+  bool (*leadsOn)(const MyVar&) = nullptr;     // tested at each click; null: always
+};
+
+bool anyPending(const List& l, std::initializer_list<int> ids) {
+  for (int id : ids)
+    if (!isDone(l, id)) return true;
+  return false;
+}
+
+const std::array<DoorRow, 4> kDoors{{
+    {.cls = "Symbol216_367", .hotspot = "mc", .target = "f8",
+     .wired = [](const MyVar& m) {
+       return anyPending(m.ObjArr, {52, 42, 51, 7, 8, 1, 30}) || anyPending(m.HitArr, {56, 20});
+     }},
+    {.cls = "Symbol216copy2_369", .hotspot = "mc", .target = "f9",
+     .wired = [](const MyVar& m) { return anyPending(m.ObjArr, {57, 45}); }},
+    {.cls = "Symbol374_871", .hotspot = "mc", .target = "f10",
+     .wired = [](const MyVar& m) { return m.MArr10.size() > 1; },
+     .leadsOn = [](const MyVar& m) { return isDone(m.HitArr, 56); }},
+    {.cls = "Symbol559_927", .hotspot = "mc1", .target = "f5", .wired = [](const MyVar&) { return true; }},
+}};
+
+class Door : public Behaviour {
+ public:
+  Door(Clip& clip, const DoorRow& row) {
+    clip.setScript(1, [&clip, &row] {
+      clip.stop();
+      Ads& ads = adsOf(clip);
+      if (!row.wired(ads.my())) return;
+      Clip& hot = clip.get(row.hotspot);
+      hot.buttonMode = true;
+      hot.tabEnabled = false;
+      // No sound and no deselection: a door is not an arrow.
+      hot.on("click", "mc_Fun", [&clip, &row] {
+        Ads& a = adsOf(clip);
+        if (!row.leadsOn || row.leadsOn(a.my())) a.root().gotoAndStop(row.target);
+      });
+    });
+  }
+};
+
+}  // namespace
+
+void registerDoors(Stage& stage) {
+  for (const DoorRow& row : kDoors)
+    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<Door>(c, row); });
+}
+
+}  // namespace er

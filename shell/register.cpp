@@ -1,0 +1,16 @@
+#include "shell/ads.h"
+#include "shell/shell_clips.h"
+
+namespace er {
+
+void registerShell(Stage& stage, Game& game) {
+  stage.registerBehaviour("Ads", [&game](Clip& root) { return std::make_unique<Ads>(root, game); });
+  registerLoader(stage);
+  registerDoors(stage);
+  registerGateClips(stage);
+  registerBreakOverlay(stage);
+  registerMenuClips(stage);
+  registerNoticeClips(stage);
+}
+
+}  // namespace er

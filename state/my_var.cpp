@@ -1,0 +1,89 @@
+#include "state/my_var.h"
+
+#include "state/field_table.h"
+
+namespace er {
+namespace {
+
+constexpr char kStoreName[] = "morvath31kel";
+
+using F = MyVarFields;
+const FieldRow<F> kFields[] = {
+    {"ObjArr", &F::ObjArr},
+    {"HitArr", &F::HitArr},
+    {"openArr", &F::openArr},
+    {"PuzzleArr", &F::PuzzleArr},
+    {"BlackArr", &F::BlackArr},
+    {"WhiteArr", &F::WhiteArr},
+    {"BlackCount", &F::BlackCount},
+    {"WhiteCount", &F::WhiteCount},
+    {"MArr1", &F::MArr1},
+    {"MArr2", &F::MArr2},
+    {"MArr3", &F::MArr3},
+    {"MArr4", &F::MArr4},
+    {"MArr5", &F::MArr5},
+    {"MArr6", &F::MArr6},
+    {"MArr7", &F::MArr7},
+    {"MArr8", &F::MArr8},
+    {"MArr9", &F::MArr9},
+    {"MArr10", &F::MArr10},
+    {"array", &F::array},
+    {"InwArr", &F::InwArr},
+    {"TopCount", &F::TopCount},
+    {"HitClip", &F::HitClip},
+    {"down_num", &F::down_num},
+    {"total", &F::total},
+    {"INVCount", &F::INVCount},
+    {"lastFrame", &F::lastFrame},
+    {"gamedeactive", &F::gamedeactive},
+    {"NCount", &F::NCount},
+    {"cnt", &F::cnt},
+    {"ClueCount", &F::ClueCount},
+    {"ShotCount", &F::ShotCount},
+    {"CmCount", &F::CmCount},
+    {"CmCount2", &F::CmCount2},
+    {"PuzCount", &F::PuzCount},
+    {"SilverCount", &F::SilverCount},
+    {"ScrewCount", &F::ScrewCount},
+    {"CutCount", &F::CutCount},
+    {"Ntotal", &F::Ntotal},
+    {"ZoomCount", &F::ZoomCount},
+    {"menu_clicked", &F::menu_clicked},
+    {"EntClip", &F::EntClip},
+    {"ShotClip", &F::ShotClip},
+    {"ZoomClicked", &F::ZoomClicked},
+    {"ZoomClip", &F::ZoomClip},
+    {"hArr1", &F::hArr1},
+    {"hArr2", &F::hArr2},
+    {"closeArr", &F::closeArr},
+    {"clueArr", &F::clueArr},
+    {"JoinArr", &F::JoinArr},
+    {"BlueArr", &F::BlueArr},
+    {"ScrewArr", &F::ScrewArr},
+    {"CutArr", &F::CutArr},
+    {"SilverArr", &F::SilverArr},
+    {"KNArr", &F::KNArr},
+    {"monopen", &F::monopen},
+    {"monVal", &F::monVal},
+    {"Hint_clicked", &F::Hint_clicked},
+    {"screenDismiss", &F::screenDismiss},
+    {"yes_Clicked", &F::yes_Clicked},
+    {"no_Clicked", &F::no_Clicked},
+};
+
+}  // namespace
+
+Store& MyVar::so() {
+  if (!so_) so_ = &stores_.open(kStoreName);
+  return *so_;
+}
+
+void MyVar::reset_fun() { static_cast<MyVarFields&>(*this) = MyVarFields{}; }
+
+std::optional<Value> MyVar::get(std::string_view name) const { return readField<F>(kFields, *this, name); }
+
+bool MyVar::set(std::string_view name, const Value& v) { return writeField<F>(kFields, *this, name, v); }
+
+std::vector<std::string_view> MyVar::names() { return fieldNames<F>(kFields); }
+
+}  // namespace er

@@ -1,0 +1,22 @@
+#pragma once
+// Builders for the default content of the record's lists. Index 0 of a flag list is the placeholder ""
+// and never counts as a flag; the flags start at index 1.
+#include "runtime/value.h"
+
+namespace er {
+
+// "" followed by `count` pending flags, each 1.
+inline List flagList(int count) {
+  List l{Value("")};
+  l.resize(static_cast<size_t>(count) + 1, Value(1));
+  return l;
+}
+
+// "" followed by entries 1..count, each holding its own index: pending, but not 1.
+inline List indexList(int count) {
+  List l{Value("")};
+  for (int k = 1; k <= count; ++k) l.push_back(Value(k));
+  return l;
+}
+
+}  // namespace er

@@ -1,0 +1,209 @@
+#include "state/save_game.h"
+
+#include <span>
+#include <string_view>
+
+namespace er {
+namespace {
+
+// Where a key's value comes from or goes to. A handle key names a live object of the running app (a
+// sound, an interval, a clip) or nothing at all: it is written with no value and never read back.
+enum class Side { kRoot, kRecord, kHandle };
+
+struct KeyRow {
+  std::string_view key;
+  Side side;
+  std::string_view field;  // the field of that side; empty means the key's own name
+};
+
+// The order of writing is part of the saved format, quirks included: "clueArr" and "array" are first
+// written from the root and overwritten later from the record, "arr" gets the root's arr and at once its
+// dummyarry, and "lastFrame" is written twice.
+constexpr KeyRow kSaveWrites[] = {
+    {"clueArr", Side::kRoot, ""},
+    {"lastFrame", Side::kRecord, ""},
+    {"timeCnt", Side::kRoot, ""},
+    {"gameStatus", Side::kRoot, ""},
+    {"bgSndObj", Side::kHandle, ""},
+    {"gid", Side::kHandle, ""},
+    {"cleartimer", Side::kHandle, ""},
+    {"backArray", Side::kRoot, ""},
+    {"sizingMc", Side::kHandle, ""},
+    {"dummymovieclip", Side::kHandle, ""},
+    {"min", Side::kRoot, ""},
+    {"sec", Side::kRoot, ""},
+    {"ksk", Side::kRoot, ""},
+    {"objectTaken", Side::kRoot, ""},
+    {"timerunss", Side::kRoot, ""},
+    {"subSoundObj", Side::kHandle, ""},
+    {"score", Side::kRoot, ""},
+    {"anothermov", Side::kHandle, ""},
+    {"ans", Side::kRoot, ""},
+    {"pFrame", Side::kRoot, ""},
+    {"gesec", Side::kRoot, ""},
+    {"puzzlearry", Side::kRoot, ""},
+    {"arr", Side::kRoot, "arr"},
+    {"arr", Side::kRoot, "dummyarry"},
+    {"sub", Side::kRoot, ""},
+    {"mm", Side::kRoot, ""},
+    {"array", Side::kRoot, ""},
+    {"lastFrame", Side::kRecord, ""},
+    {"TopCount", Side::kRecord, ""},
+    {"ZoomCount", Side::kRecord, ""},
+    {"NCount", Side::kRecord, ""},
+    {"cnt", Side::kRecord, ""},
+    {"ClueCount", Side::kRecord, ""},
+    {"menu_clicked", Side::kRecord, ""},
+    {"gamedeactive", Side::kRecord, ""},
+    {"HitClip", Side::kRecord, ""},
+    {"EntClip", Side::kRecord, ""},
+    {"ShotClip", Side::kRecord, ""},
+    {"ShotCount", Side::kRecord, ""},
+    {"total", Side::kRecord, ""},
+    {"ZoomClip", Side::kHandle, ""},
+    {"ZoomClicked", Side::kRecord, ""},
+    {"MArr1", Side::kRecord, ""},
+    {"MArr2", Side::kRecord, ""},
+    {"MArr3", Side::kRecord, ""},
+    {"MArr4", Side::kRecord, ""},
+    {"MArr5", Side::kRecord, ""},
+    {"MArr6", Side::kRecord, ""},
+    {"MArr7", Side::kRecord, ""},
+    {"MArr8", Side::kRecord, ""},
+    {"MArr9", Side::kRecord, ""},
+    {"MArr10", Side::kRecord, ""},
+    {"hArr1", Side::kRecord, ""},
+    {"hArr2", Side::kRecord, ""},
+    {"CmCount", Side::kRecord, ""},
+    {"CmCount2", Side::kRecord, ""},
+    {"PuzCount", Side::kRecord, ""},
+    {"PuzzleArr", Side::kRecord, ""},
+    {"ObjArr", Side::kRecord, ""},
+    {"HitArr", Side::kRecord, ""},
+    {"BlackArr", Side::kRecord, ""},
+    {"WhiteArr", Side::kRecord, ""},
+    {"BlueArr", Side::kRecord, ""},
+    {"ScrewArr", Side::kRecord, ""},
+    {"CutArr", Side::kRecord, ""},
+    {"SilverArr", Side::kRecord, ""},
+    {"KNArr", Side::kRecord, ""},
+    {"InwArr", Side::kRecord, ""},
+    {"openArr", Side::kRecord, ""},
+    {"closeArr", Side::kRecord, ""},
+    {"clueArr", Side::kRecord, ""},
+    {"JoinArr", Side::kRecord, ""},
+    {"array", Side::kRecord, ""},
+    {"Ntotal", Side::kRecord, ""},
+    {"down_num", Side::kRecord, ""},
+    {"INVCount", Side::kRecord, ""},
+    {"BlackCount", Side::kRecord, ""},
+    {"WhiteCount", Side::kRecord, ""},
+    {"SilverCount", Side::kRecord, ""},
+    {"ScrewCount", Side::kRecord, ""},
+    {"CutCount", Side::kRecord, ""},
+};
+
+// The load reads the root's keys in its own order: the scene and the countdown first, then the root's
+// inventory order and clue list, then the rest. A stored key may feed two fields ("arr"; "array" and
+// "clueArr" reach both the root and the record because each appears on both sides).
+constexpr KeyRow kLoadReads[] = {
+    {"lastFrame", Side::kRecord, ""},
+    {"timeCnt", Side::kRoot, ""},
+    {"gameStatus", Side::kRoot, ""},
+    {"array", Side::kRoot, ""},
+    {"clueArr", Side::kRoot, ""},
+    {"backArray", Side::kRoot, ""},
+    {"min", Side::kRoot, ""},
+    {"sec", Side::kRoot, ""},
+    {"ksk", Side::kRoot, ""},
+    {"objectTaken", Side::kRoot, ""},
+    {"timerunss", Side::kRoot, ""},
+    {"score", Side::kRoot, ""},
+    {"ans", Side::kRoot, ""},
+    {"pFrame", Side::kRoot, ""},
+    {"gesec", Side::kRoot, ""},
+    {"puzzlearry", Side::kRoot, ""},
+    {"arr", Side::kRoot, "arr"},
+    {"arr", Side::kRoot, "dummyarry"},
+    {"sub", Side::kRoot, ""},
+    {"mm", Side::kRoot, ""},
+    {"lastFrame", Side::kRecord, ""},
+    {"TopCount", Side::kRecord, ""},
+    {"ZoomCount", Side::kRecord, ""},
+    {"NCount", Side::kRecord, ""},
+    {"cnt", Side::kRecord, ""},
+    {"ClueCount", Side::kRecord, ""},
+    {"menu_clicked", Side::kRecord, ""},
+    {"gamedeactive", Side::kRecord, ""},
+    {"HitClip", Side::kRecord, ""},
+    {"EntClip", Side::kRecord, ""},
+    {"ShotClip", Side::kRecord, ""},
+    {"ShotCount", Side::kRecord, ""},
+    {"total", Side::kRecord, ""},
+    {"ZoomClicked", Side::kRecord, ""},
+    {"MArr1", Side::kRecord, ""},
+    {"MArr2", Side::kRecord, ""},
+    {"MArr3", Side::kRecord, ""},
+    {"MArr4", Side::kRecord, ""},
+    {"MArr5", Side::kRecord, ""},
+    {"MArr6", Side::kRecord, ""},
+    {"MArr7", Side::kRecord, ""},
+    {"MArr8", Side::kRecord, ""},
+    {"MArr9", Side::kRecord, ""},
+    {"MArr10", Side::kRecord, ""},
+    {"hArr1", Side::kRecord, ""},
+    {"hArr2", Side::kRecord, ""},
+    {"CmCount", Side::kRecord, ""},
+    {"CmCount2", Side::kRecord, ""},
+    {"PuzCount", Side::kRecord, ""},
+    {"PuzzleArr", Side::kRecord, ""},
+    {"ObjArr", Side::kRecord, ""},
+    {"HitArr", Side::kRecord, ""},
+    {"BlackArr", Side::kRecord, ""},
+    {"WhiteArr", Side::kRecord, ""},
+    {"BlueArr", Side::kRecord, ""},
+    {"ScrewArr", Side::kRecord, ""},
+    {"CutArr", Side::kRecord, ""},
+    {"SilverArr", Side::kRecord, ""},
+    {"KNArr", Side::kRecord, ""},
+    {"InwArr", Side::kRecord, ""},
+    {"openArr", Side::kRecord, ""},
+    {"closeArr", Side::kRecord, ""},
+    {"clueArr", Side::kRecord, ""},
+    {"JoinArr", Side::kRecord, ""},
+    {"array", Side::kRecord, ""},
+    {"Ntotal", Side::kRecord, ""},
+    {"down_num", Side::kRecord, ""},
+    {"INVCount", Side::kRecord, ""},
+    {"BlackCount", Side::kRecord, ""},
+    {"WhiteCount", Side::kRecord, ""},
+    {"SilverCount", Side::kRecord, ""},
+    {"ScrewCount", Side::kRecord, ""},
+    {"CutCount", Side::kRecord, ""},
+};
+
+std::string_view fieldOf(const KeyRow& row) { return row.field.empty() ? row.key : row.field; }
+
+}  // namespace
+
+bool saveFun(const MyVar& record, const RunFields& root, Store& store) {
+  for (const KeyRow& row : kSaveWrites) {
+    std::optional<Value> v;
+    if (row.side == Side::kRoot) v = root.get(fieldOf(row));
+    if (row.side == Side::kRecord) v = record.get(fieldOf(row));
+    store.write(std::string(row.key), v.value_or(Value()));
+  }
+  return store.flush();
+}
+
+void loadFun(MyVar& record, RunFields& root, const Store& store) {
+  for (const KeyRow& row : kLoadReads) {
+    const std::string key(row.key);
+    if (!store.has(key)) continue;
+    // A stored value of the wrong kind is refused by the field and leaves it as it was.
+    if (row.side == Side::kRoot) root.set(fieldOf(row), store.read(key));
+    if (row.side == Side::kRecord) record.set(fieldOf(row), store.read(key));
+  }
+}
+
+}  // namespace er

@@ -1,0 +1,234 @@
+#include "state/save_game.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/state/state_fakes.h"
+
+namespace er {
+namespace {
+
+using testing::CountingProvider;
+using testing::RecordingStore;
+
+enum class From { kRoot, kRecord, kNothing };
+
+struct ExpectedWrite {
+  const char* key;
+  From from;
+  const char* field;  // nullptr: the key's own name
+};
+
+// The writes of the full save as the game makes them, one row per write.
+const ExpectedWrite kExpectedWrites[] = {
+    {"clueArr", From::kRoot, nullptr},
+    {"lastFrame", From::kRecord, nullptr},
+    {"timeCnt", From::kRoot, nullptr},
+    {"gameStatus", From::kRoot, nullptr},
+    {"bgSndObj", From::kNothing, nullptr},
+    {"gid", From::kNothing, nullptr},
+    {"cleartimer", From::kNothing, nullptr},
+    {"backArray", From::kRoot, nullptr},
+    {"sizingMc", From::kNothing, nullptr},
+    {"dummymovieclip", From::kNothing, nullptr},
+    {"min", From::kRoot, nullptr},
+    {"sec", From::kRoot, nullptr},
+    {"ksk", From::kRoot, nullptr},
+    {"objectTaken", From::kRoot, nullptr},
+    {"timerunss", From::kRoot, nullptr},
+    {"subSoundObj", From::kNothing, nullptr},
+    {"score", From::kRoot, nullptr},
+    {"anothermov", From::kNothing, nullptr},
+    {"ans", From::kRoot, nullptr},
+    {"pFrame", From::kRoot, nullptr},
+    {"gesec", From::kRoot, nullptr},
+    {"puzzlearry", From::kRoot, nullptr},
+    {"arr", From::kRoot, "arr"},
+    {"arr", From::kRoot, "dummyarry"},
+    {"sub", From::kRoot, nullptr},
+    {"mm", From::kRoot, nullptr},
+    {"array", From::kRoot, nullptr},
+    {"lastFrame", From::kRecord, nullptr},
+    {"TopCount", From::kRecord, nullptr},
+    {"ZoomCount", From::kRecord, nullptr},
+    {"NCount", From::kRecord, nullptr},
+    {"cnt", From::kRecord, nullptr},
+    {"ClueCount", From::kRecord, nullptr},
+    {"menu_clicked", From::kRecord, nullptr},
+    {"gamedeactive", From::kRecord, nullptr},
+    {"HitClip", From::kRecord, nullptr},
+    {"EntClip", From::kRecord, nullptr},
+    {"ShotClip", From::kRecord, nullptr},
+    {"ShotCount", From::kRecord, nullptr},
+    {"total", From::kRecord, nullptr},
+    {"ZoomClip", From::kNothing, nullptr},
+    {"ZoomClicked", From::kRecord, nullptr},
+    {"MArr1", From::kRecord, nullptr},
+    {"MArr2", From::kRecord, nullptr},
+    {"MArr3", From::kRecord, nullptr},
+    {"MArr4", From::kRecord, nullptr},
+    {"MArr5", From::kRecord, nullptr},
+    {"MArr6", From::kRecord, nullptr},
+    {"MArr7", From::kRecord, nullptr},
+    {"MArr8", From::kRecord, nullptr},
+    {"MArr9", From::kRecord, nullptr},
+    {"MArr10", From::kRecord, nullptr},
+    {"hArr1", From::kRecord, nullptr},
+    {"hArr2", From::kRecord, nullptr},
+    {"CmCount", From::kRecord, nullptr},
+    {"CmCount2", From::kRecord, nullptr},
+    {"PuzCount", From::kRecord, nullptr},
+    {"PuzzleArr", From::kRecord, nullptr},
+    {"ObjArr", From::kRecord, nullptr},
+    {"HitArr", From::kRecord, nullptr},
+    {"BlackArr", From::kRecord, nullptr},
+    {"WhiteArr", From::kRecord, nullptr},
+    {"BlueArr", From::kRecord, nullptr},
+    {"ScrewArr", From::kRecord, nullptr},
+    {"CutArr", From::kRecord, nullptr},
+    {"SilverArr", From::kRecord, nullptr},
+    {"KNArr", From::kRecord, nullptr},
+    {"InwArr", From::kRecord, nullptr},
+    {"openArr", From::kRecord, nullptr},
+    {"closeArr", From::kRecord, nullptr},
+    {"clueArr", From::kRecord, nullptr},
+    {"JoinArr", From::kRecord, nullptr},
+    {"array", From::kRecord, nullptr},
+    {"Ntotal", From::kRecord, nullptr},
+    {"down_num", From::kRecord, nullptr},
+    {"INVCount", From::kRecord, nullptr},
+    {"BlackCount", From::kRecord, nullptr},
+    {"WhiteCount", From::kRecord, nullptr},
+    {"SilverCount", From::kRecord, nullptr},
+    {"ScrewCount", From::kRecord, nullptr},
+    {"CutCount", From::kRecord, nullptr},
+};
+
+// A game in progress: every field away from its default and from every other field, so a value read
+// from the wrong field shows.
+class SaveGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(testing::changeEveryField(record, 0).empty());
+    ASSERT_TRUE(testing::changeEveryField(root, 1000).empty());
+    record.array = List{12, 5, 40};
+    root.array = List{12};
+    root.arr = List{"first"};
+    root.dummyarry = List{"second"};
+    record.gamedeactive = true;
+  }
+
+  CountingProvider stores;
+  MyVar record{stores};
+  RunFields root;
+  RecordingStore store;
+};
+
+TEST_F(SaveGameTest, WritesEveryKeyInTheGamesOrderAndFlushesLast) {
+  EXPECT_TRUE(saveFun(record, root, store));
+
+  ASSERT_EQ(store.writes.size(), std::size(kExpectedWrites));
+  for (size_t i = 0; i < store.writes.size(); ++i) {
+    const ExpectedWrite& want = kExpectedWrites[i];
+    const auto& [key, value] = store.writes[i];
+    EXPECT_EQ(key, want.key) << "write " << i + 1;
+    const char* field = want.field ? want.field : want.key;
+    const Value expected = want.from == From::kRoot     ? *root.get(field)
+                           : want.from == From::kRecord ? *record.get(field)
+                                                        : Value();
+    EXPECT_EQ(value, expected) << "write " << i + 1 << " of " << key;
+  }
+  EXPECT_EQ(store.flushes, 1);
+  EXPECT_EQ(store.writesAtLastFlush, store.writes.size());
+
+  std::vector<std::string> distinct;
+  std::set<std::string> seen;
+  for (const ExpectedWrite& w : kExpectedWrites)
+    if (seen.insert(w.key).second) distinct.push_back(w.key);
+  EXPECT_EQ(store.keys(), distinct);
+}
+
+TEST_F(SaveGameTest, KeysHoldTheLastWrite) {
+  saveFun(record, root, store);
+  EXPECT_EQ(store.read("clueArr"), Value(record.clueArr));
+  EXPECT_EQ(store.read("array"), Value(List{12, 5, 40}));
+  EXPECT_EQ(store.read("arr"), Value(List{"second"}));
+  EXPECT_EQ(store.read("gamedeactive"), Value(true));
+}
+
+TEST_F(SaveGameTest, ReturnsARefusedFlush) {
+  store.flushAnswer = false;
+  EXPECT_FALSE(saveFun(record, root, store));
+  EXPECT_EQ(store.writes.size(), std::size(kExpectedWrites));
+}
+
+TEST_F(SaveGameTest, ContinueRestoresTheSavedGame) {
+  saveFun(record, root, store);
+  CountingProvider otherStores;
+  MyVar loaded(otherStores);
+  RunFields loadedRoot;
+
+  loadFun(loaded, loadedRoot, store);
+
+  const std::set<std::string_view> runOnly = {"monopen",     "monVal",     "Hint_clicked", "screenDismiss",
+                                              "yes_Clicked", "no_Clicked", "ZoomClip"};
+  MyVar fresh(otherStores);
+  for (std::string_view name : MyVar::names()) {
+    const MyVar& want = runOnly.count(name) ? fresh : record;
+    EXPECT_EQ(loaded.get(name), want.get(name)) << name;
+  }
+
+  // The inventory order reaches both the record and the root, and "arr" fills both root lists.
+  EXPECT_EQ(loaded.array, (List{12, 5, 40}));
+  EXPECT_EQ(loadedRoot.array, (List{12, 5, 40}));
+  EXPECT_EQ(loadedRoot.clueArr, record.clueArr);
+  EXPECT_EQ(loadedRoot.arr, (List{"second"}));
+  EXPECT_EQ(loadedRoot.dummyarry, (List{"second"}));
+
+  const char* const restored[] = {"timeCnt", "gameStatus",  "backArray",  "min",   "sec",
+                                  "ksk",     "objectTaken", "timerunss",  "score", "ans",
+                                  "pFrame",  "gesec",       "puzzlearry", "sub",   "mm"};
+  for (const char* name : restored) EXPECT_EQ(loadedRoot.get(name), root.get(name)) << name;
+  const char* const notRestored[] = {"once", "gametimeStart", "gametimePause", "timedeactive",  "menustart",
+                                     "Rstr", "Tstr",          "bg_mut",        "ef_mut",        "tInt",
+                                     "gid",  "cleartimer",    "sizingMc",      "dummymovieclip"};
+  const RunFields start;
+  for (const char* name : notRestored) EXPECT_EQ(loadedRoot.get(name), start.get(name)) << name;
+}
+
+TEST(LoadGame, AStoreWithOnlyTheSceneLeavesEverythingElseAtItsDefault) {
+  RecordingStore store;
+  store.write("lastFrame", 9);
+  CountingProvider stores;
+  MyVar record(stores);
+  RunFields root;
+
+  loadFun(record, root, store);
+
+  EXPECT_EQ(record.lastFrame, 9);
+  MyVarFields expected;
+  expected.lastFrame = 9;
+  EXPECT_TRUE(static_cast<const MyVarFields&>(record) == expected);
+  EXPECT_TRUE(root == RunFields{});
+}
+
+TEST(LoadGame, AStoredValueOfTheWrongKindLeavesTheFieldAlone) {
+  RecordingStore store;
+  store.write("score", "lots");
+  store.write("ObjArr", 0);
+  store.write("TopCount", 2.7);
+  CountingProvider stores;
+  MyVar record(stores);
+  RunFields root;
+  root.score = 40;
+
+  loadFun(record, root, store);
+
+  EXPECT_EQ(root.score, 40);
+  EXPECT_EQ(record.ObjArr.size(), 121u);
+  EXPECT_EQ(record.TopCount, 2);
+}
+
+}  // namespace
+}  // namespace er
