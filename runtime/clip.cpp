@@ -57,7 +57,8 @@ void Clip::addChild(ClipPtr c) {
   c->parent_ = this;
   c->placement_ = -1;
   children_.push_back(c);
-  FrameLifecycle::runNew(*c);
+  // Off stage the new clip's frame-1 scripts wait until its holder joins the stage.
+  if (onStage()) FrameLifecycle::runNew(*c);
 }
 
 void Clip::removeChild(Clip& c) {

@@ -53,6 +53,13 @@ void runScript(int frame, const std::map<int, Script>& scripts) {
 
 }  // namespace
 
+void FrameLifecycle::place(Clip& child, const Placement& p, int frame) {
+  child.x = p.x, child.y = p.y, child.scaleX = p.scaleX, child.scaleY = p.scaleY, child.alpha = p.alpha;
+  child.visible = p.visible;
+  if (!p.text.empty()) child.text = p.text;
+  applyKeyframes(child, p, frame);
+}
+
 void FrameLifecycle::enter(Clip& clip, int b) {
   int a = clip.frame_;
   if (a == b) return;
@@ -80,10 +87,7 @@ void FrameLifecycle::enter(Clip& clip, int b) {
     if (!cs) continue;  // rejected when the library loaded
     ClipPtr c = clip.stage_.build(*cs, p.name);
     c->placement_ = int(i);
-    c->x = p.x, c->y = p.y, c->scaleX = p.scaleX, c->scaleY = p.scaleY, c->alpha = p.alpha;
-    c->visible = p.visible;
-    if (!p.text.empty()) c->text = p.text;
-    applyKeyframes(*c, p, b);
+    place(*c, p, b);
     // Depth follows placement order; children added by code stay on top.
     auto pos = std::find_if(clip.children_.begin(), clip.children_.end(),
                             [&](auto& k) { return k->placement_ < 0 || k->placement_ > int(i); });
@@ -100,12 +104,14 @@ void FrameLifecycle::enter(Clip& clip, int b) {
 }
 
 void FrameLifecycle::runNew(Clip& clip) {
-  if (!clip.pendingFirst_) return;
-  clip.pendingFirst_ = false;
   ClipPtr keep = clip.shared_from_this();
-  // Dropped when a goto already moved the clip (that goto ran its own frame's script) or when it left
-  // the stage in the meantime.
-  if (clip.frame_ == 1 && clip.onStage()) runScript(1, clip.scripts_);
+  if (clip.pendingFirst_) {
+    clip.pendingFirst_ = false;
+    // Dropped when a goto already moved the clip (that goto ran its own frame's script) or when it left
+    // the stage in the meantime.
+    if (clip.frame_ == 1 && clip.onStage()) runScript(1, clip.scripts_);
+  }
+  // Even when the clip's own script was dropped, children it kept from frame 1 are still pending.
   std::vector<ClipPtr> kids = clip.children_;
   for (auto& k : kids)
     if (k->parent_ == &clip) runNew(*k);

@@ -5,6 +5,7 @@ namespace er {
 
 class Clip;
 class Stage;
+struct Placement;
 
 class FrameLifecycle {
  public:
@@ -12,6 +13,8 @@ class FrameLifecycle {
   static void enter(Clip& clip, int b);
   // Runs the pending frame-1 scripts of a freshly created clip and its subtree, holder before child.
   static void runNew(Clip& clip);
+  // Sets a fresh child's display properties from its placement as they stand on the holder's `frame`.
+  static void place(Clip& child, const Placement& p, int frame);
   // One frame tick: tween steps, then every playing clip on stage advances one frame.
   static void tick(Stage& stage);
 };

@@ -1,5 +1,6 @@
 // Pointer input: hit testing through the pointer switches, press and click, bubbling.
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/stage.h"
 
@@ -58,10 +59,18 @@ void unite(Rect& acc, bool& any, const Rect& r) {
   acc = {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A rect in c's coordinates -> its parent's; a negative scale (a mirrored clip) flips the rect, which
+// keeps a positive size so that it still counts in a union.
+Rect intoParent(const Clip& c, const Rect& r) {
+  double x0 = c.x + r.x * c.scaleX, x1 = c.x + (r.x + r.w) * c.scaleX;
+  double y0 = c.y + r.y * c.scaleY, y1 = c.y + (r.y + r.h) * c.scaleY;
+  return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
 // Bounds in the coordinates of c's parent.
 void boundsIn(const Clip& c, Rect& acc, bool& any) {
   if (!c.visible) return;
-  auto toParent = [&](const Rect& r) { return Rect{c.x + r.x * c.scaleX, c.y + r.y * c.scaleY, r.w * c.scaleX, r.h * c.scaleY}; };
+  auto toParent = [&](const Rect& r) { return intoParent(c, r); };
   if (c.symbol().hitArea) unite(acc, any, toParent(*c.symbol().hitArea));
   for (auto& s : c.symbol().shapes)
     if (s.onFrame(c.currentFrame())) unite(acc, any, toParent(s.bounds()));
@@ -93,38 +102,48 @@ Rect Stage::stageBounds(const Clip& clip) const {
   // Up the chain into stage coordinates; an invisible ancestor hides everything.
   for (const Clip* p = clip.parent(); p; p = p->parent()) {
     if (!p->visible) return {};
-    r = {p->x + r.x * p->scaleX, p->y + r.y * p->scaleY, r.w * p->scaleX, r.h * p->scaleY};
+    r = intoParent(*p, r);
   }
   return r;
 }
 
-namespace {
-
-void dispatch(Clip& target, const std::string& event) {
-  // The path is fixed before any handler runs; handlers may change the tree.
-  std::vector<ClipPtr> path;
-  for (Clip* c = &target; c; c = c->parent()) path.push_back(c->shared_from_this());
-  for (auto& c : path) {
-    if (!c->hasListeners(event)) continue;
-    c->fire(event, PointerEvent{&target, c.get()});
+// Friend of Clip: it reads the listeners of the whole path before any of them runs.
+class Dispatcher {
+ public:
+  static void dispatch(Clip& target, const std::string& event) {
+    // The path and its listeners are fixed before any handler runs: handlers may change the tree, and a
+    // listener wired meanwhile, even on an ancestor not reached yet, waits for the next event (a click that
+    // opens a view and wires its "click anywhere to close" must not close it at once).
+    struct Stop {
+      ClipPtr clip;
+      std::vector<Clip::Listener> listeners;
+    };
+    std::vector<Stop> path;
+    for (Clip* c = &target; c; c = c->parent()) {
+      Stop stop{c->shared_from_this(), {}};
+      for (auto& l : c->listeners_)
+        if (l.event == event) stop.listeners.push_back(l);
+      path.push_back(std::move(stop));
+    }
+    for (auto& stop : path)
+      for (auto& l : stop.listeners)  // a listener removed by an earlier one is skipped
+        if (stop.clip->wired(l.event, l.handler)) l.fn(PointerEvent{&target, stop.clip.get()});
   }
-}
-
-}  // namespace
+};
 
 void Stage::pointerDown(double x, double y) {
   Clip* t = hitTest(x, y);
   pressed_.reset();
   if (!t) return;
   pressed_ = t->shared_from_this();
-  dispatch(*t, "press");
+  Dispatcher::dispatch(*t, "press");
 }
 
 void Stage::pointerUp(double x, double y) {
   Clip* t = hitTest(x, y);
   ClipPtr down = pressed_.lock();
   pressed_.reset();
-  if (t && down.get() == t) dispatch(*t, "click");
+  if (t && down.get() == t) Dispatcher::dispatch(*t, "click");
 }
 
 }  // namespace er

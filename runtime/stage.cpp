@@ -14,6 +14,12 @@ void Stage::registerBehaviour(const std::string& cls, BehaviourFactory factory) 
   behaviours_[cls] = std::move(factory);
 }
 
+std::vector<std::string> Stage::behaviourClasses() const {
+  std::vector<std::string> names;
+  for (auto& [cls, factory] : behaviours_) names.push_back(cls);
+  return names;
+}
+
 ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
   ClipPtr c = std::make_shared<Clip>(*this, symbol, name);
   c->pendingFirst_ = true;
@@ -24,9 +30,7 @@ ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
     if (!cs) continue;
     ClipPtr k = build(*cs, p.name);
     k->placement_ = int(i);
-    k->x = p.x, k->y = p.y, k->scaleX = p.scaleX, k->scaleY = p.scaleY, k->alpha = p.alpha;
-    k->visible = p.visible;
-    if (!p.text.empty()) k->text = p.text;
+    FrameLifecycle::place(*k, p, 1);
     k->parent_ = c.get();
     c->children_.push_back(k);
   }

@@ -24,6 +24,7 @@ class Stage {
 
   // Game code for a clip class, attached to every clip of that class when it is created.
   void registerBehaviour(const std::string& cls, BehaviourFactory factory);
+  std::vector<std::string> behaviourClasses() const;
 
   // Creates the root of class `cls` and enters its frame 1. Returns false (with an error) when the
   // class is unknown.
@@ -31,8 +32,8 @@ class Stage {
   Clip& root() const { return *root_; }
   ClipPtr rootPtr() const { return root_; }
 
-  // A fresh clip with its frame-1 subtree; its scripts run once it is added somewhere with
-  // addChild (see Clip::addChild). Null with an error when the class is unknown.
+  // A fresh clip with its frame-1 subtree; its scripts run once addChild puts it on stage, directly
+  // or with a holder (see Clip::addChild). Null with an error when the class is unknown.
   ClipPtr create(const std::string& cls, const std::string& name);
 
   // --- clock ---

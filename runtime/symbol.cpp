@@ -1,6 +1,7 @@
 #include "runtime/symbol.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace er {
@@ -147,6 +148,28 @@ Placement parsePlacement(const std::string& where, const json& j, int frames) {
   return p;
 }
 
+// A class that holds itself, on any frame, would build without end: "A > B > A" when it does.
+std::optional<std::string> holdsItself(const std::map<std::string, Symbol>& symbols, const std::string& cls) {
+  std::vector<std::string> chain{cls};
+  std::map<std::string, bool> seen;
+  std::function<bool(const std::string&)> reaches = [&](const std::string& from) {
+    for (auto& p : symbols.at(from).placements) {
+      chain.push_back(p.cls);
+      if (p.cls == cls) return true;
+      if (!seen[p.cls]) {
+        seen[p.cls] = true;
+        if (reaches(p.cls)) return true;
+      }
+      chain.pop_back();
+    }
+    return false;
+  };
+  if (!reaches(cls)) return std::nullopt;
+  std::string text;
+  for (auto& c : chain) text += (text.empty() ? "" : " > ") + c;
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> SymbolLibrary::load(const std::string& text) {
@@ -155,6 +178,7 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
   try {
     json doc = json::parse(text);
     fps_ = doc.value("fps", 30);
+    if (fps_ < 1) fail("symbol library", "fps must be at least 1");  // the clock divides by it
     if (doc.contains("stage")) width_ = doc["stage"][0].get<double>(), height_ = doc["stage"][1].get<double>();
     for (auto& [name, j] : doc.at("symbols").items()) {
       try {
@@ -180,6 +204,8 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
     for (auto& [name, s] : parsed)
       for (auto& p : s.placements)
         if (!parsed.count(p.cls)) fail(name + "." + p.name, "unknown class " + p.cls);
+    for (auto& [name, s] : parsed)
+      if (auto chain = holdsItself(parsed, name)) fail(name, "holds itself (" + *chain + ")");
   } catch (const LoadError& e) {
     return e.message;
   } catch (const std::exception& e) {

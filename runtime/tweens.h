@@ -11,7 +11,8 @@ namespace er {
 class Clip;
 
 struct TweenTo {
-  std::optional<double> x, y, scaleX, scaleY, alpha;
+  // Initialized members keep calls like tween(c, 0.5, {.x = 100}) free of -Wextra warnings.
+  std::optional<double> x{}, y{}, scaleX{}, scaleY{}, alpha{};
 };
 
 class Tweens {

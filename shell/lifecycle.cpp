@@ -93,7 +93,8 @@ void Ads::isConnectionOn() {
 
 void Ads::saveFun() {
   if (!once) return;
-  if (!er::saveFun(my(), *this, my().so())) game_.stage.error("the saved game could not be written; the previous save is kept");
+  // A refused flush leaves the previous save whole; the store reports it and the game goes on.
+  er::saveFun(my(), *this, my().so());
 }
 
 void Ads::loadFun() { er::loadFun(my(), *this, my().so()); }

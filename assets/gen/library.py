@@ -79,7 +79,7 @@ root_children += [
     child("menubg", "MenuPanel", span, y=-590),
     child("BlackTween", "Curtain", span),
     child("BlackTween1", "Curtain", span),
-    child("rateBtn", "RateButton", [2, 4], x=20, y=420),
+    child("rateBtn", "RateButton", [2, 4], x=668, y=58),
     child("finalbg", "FinalArt", 15),
     child("total_txt", "ScoreText", 15, x=250, y=200),
     child("again_btn", "AgainButton", 15, x=400, y=340),
@@ -130,7 +130,7 @@ sym("Symbol6copy11_690")
 sym("MenuPanel", children=[
     child("Symbol214_686", "Symbol214_686", x=300, y=200),
     child("sytrhuj_688", "sytrhuj_688", x=520, y=120),
-    child("rateBtn", "RateButton", x=300, y=300),
+    child("rateBtn", "RateButton", x=340, y=300),
 ])
 sym("Symbol214_686", children=[child("bg_snd", "MusicToggle"), child("e_snd", "EffectsToggle", x=110)])
 sym("MusicToggle", 2)

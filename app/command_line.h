@@ -1,0 +1,19 @@
+#pragma once
+// The arguments of the elevenrooms program.
+#include <string>
+
+namespace er {
+
+struct CommandLine {
+  bool headless = false;
+  bool demo = false;
+  bool help = false;
+  std::string script;   // a file, or "-" for standard input; empty when none was given
+  std::string dataDir;  // empty: a fresh temporary folder
+  std::string error;    // set when the arguments cannot be used; the program prints usage and exits 2
+};
+
+CommandLine parseCommandLine(int argc, const char* const argv[]);
+std::string usageText();
+
+}  // namespace er

@@ -1,0 +1,74 @@
+// dump state|tree|store|log: JSON on the driver's output, one document per dump.
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/json_text.h"
+#include "runtime/backends/file/value_json.h"
+#include "shell/ads.h"
+
+namespace er {
+
+namespace {
+
+template <class Fields>
+Json fieldsJson(const Fields& fields) {
+  Json j = Json::object();
+  for (std::string_view name : Fields::names())
+    if (std::optional<Value> v = fields.get(name)) j[std::string(name)] = toJson(*v);
+  return j;
+}
+
+Json treeJson(const Clip& c) {
+  Json j = {{"name", c.name()},          {"class", c.className()},  {"frame", c.currentFrame()},
+            {"label", c.currentLabel()}, {"visible", c.visible},    {"x", toJson(c.x)},
+            {"y", toJson(c.y)},          {"alpha", toJson(c.alpha)}};
+  if (!c.text.empty()) j["text"] = c.text;
+  Json children = Json::array();
+  for (const ClipPtr& k : c.children()) children.push_back(treeJson(*k));
+  j["children"] = std::move(children);
+  return j;
+}
+
+std::string soundLine(const SoundCall& call) {
+  if (call.kind == SoundCall::Kind::StopAll) return "stopAll";
+  return call.loops > 1 ? call.name + " (loops " + std::to_string(call.loops) + ")" : call.name;
+}
+
+}  // namespace
+
+Driver::Step Driver::dump(const Args& a) {
+  const std::string& what = a.words[0];
+  Json j;
+  if (what == "state") {
+    j = {{"MyVar", fieldsJson<MyVar>(session().myVar())}, {"Ads", fieldsJson<RunFields>(session().ads())}};
+  } else if (what == "tree") {
+    j = treeJson(session().stage().root());
+  } else if (what == "store") {
+    // As stored: the file a relaunch would read, not what the game holds in memory.
+    std::ifstream in(app_->saveFile(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    j = in ? Json::parse(text.str(), nullptr, false) : Json::object();
+    if (j.is_discarded())
+      return StepFailure{"", "", "the save file " + app_->saveFile().string() + " does not hold JSON"};
+  } else if (what == "log") {
+    Json sounds = Json::array(), hits = Json::array(), errors = Json::array();
+    for (const SoundCall& call : doubles().sound.log()) sounds.push_back(soundLine(call));
+    for (const std::string& h : hits_) hits.push_back(h);
+    const std::vector<std::string>& all = session().stage().errors();
+    for (size_t i = errorsShown_; i < all.size(); ++i) errors.push_back(all[i]);
+    j = {{"sounds", sounds},
+         {"services", doubles().serviceLog.calls()},
+         {"web", doubles().web.addresses()},
+         {"hits", hits},
+         {"errors", errors}};
+  } else {
+    return StepFailure{"", "", "usage: dump state|tree|store|log"};
+  }
+  *out_ << readableJson(j) << "\n";
+  return std::nullopt;
+}
+
+}  // namespace er

@@ -1,0 +1,69 @@
+#pragma once
+// The Canvas on a Cairo context, with text laid out by Pango. Used by the window and by offscreen
+// screenshots alike, so both show the same picture.
+#include <cairo.h>
+
+#include <vector>
+
+#include "runtime/canvas.h"
+
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoFontDescription PangoFontDescription;
+
+namespace er {
+
+class CairoCanvas : public Canvas {
+ public:
+  // Draws on `cr`, which the caller owns and keeps alive while the canvas draws on it.
+  explicit CairoCanvas(cairo_t* cr);
+  ~CairoCanvas() override;
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+  // Moves to another context (a window whose surface is locked anew each frame keeps one canvas and so
+  // its text layout). Saves still open on the old context are closed first, their groups painted.
+  void setTarget(cairo_t* cr);
+
+  void save() override;
+  void restore() override;
+  void translate(double x, double y) override;
+  void scale(double sx, double sy) override;
+  // Below 1 the following drawing goes to a group painted with that alpha at the matching restore, so
+  // overlapping pictures of one clip fade as one; 1 and above cost nothing.
+  void multiplyAlpha(double a) override;
+
+  void clear(const Color& c) override;
+  void rect(const Rect& r, const Color* fill, const Color* stroke, double width) override;
+  void roundRect(const Rect& r, double radius, const Color* fill, const Color* stroke, double width) override;
+  void ellipse(const Rect& r, const Color* fill, const Color* stroke, double width) override;
+  void polygon(const std::vector<std::pair<double, double>>& pts, const Color* fill, const Color* stroke,
+               double width) override;
+  void polyline(const std::vector<std::pair<double, double>>& pts, const Color& stroke,
+                double width) override;
+  void text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) override;
+  void glow(const Rect& bounds, const Color& color, double blur, double strength) override;
+
+ private:
+  // One per open save: the groups opened by multiplyAlpha at this level, and whether nothing can show
+  // until the matching restore (alpha or scale 0 — Cairo would refuse a singular matrix for good).
+  struct Level {
+    std::vector<double> groupAlphas;
+    bool hidden = false;
+  };
+  bool hidden() const { return levels_.back().hidden; }
+  void closeGroups(Level& level);
+  void unwind();
+  void source(const Color& c);
+  void fillAndStroke(const Color* fill, const Color* stroke, double width);
+  void roundRectPath(const Rect& r, double radius);
+  void useFont(const TextStyle& style);
+
+  cairo_t* cr_;
+  PangoLayout* layout_;
+  PangoFontDescription* font_ = nullptr;
+  double fontSize_ = -1;
+  bool fontBold_ = false;
+  std::vector<Level> levels_;
+};
+
+}  // namespace er

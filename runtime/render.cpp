@@ -1,0 +1,154 @@
+#include "runtime/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace er {
+namespace {
+
+// A clip that cannot put a pixel on screen is skipped with its subtree: hidden, fully transparent, or
+// squashed to nothing (a tween from scale 0 starts there).
+bool draws(const Clip& c) {
+  return c.visible && c.alpha > 0 && c.scaleX != 0 && c.scaleY != 0 && std::isfinite(c.x) &&
+         std::isfinite(c.y) && std::isfinite(c.scaleX) && std::isfinite(c.scaleY);
+}
+
+void unite(Rect& acc, bool& any, const Rect& r) {
+  if (!any) {
+    acc = r, any = true;
+    return;
+  }
+  double x0 = std::min(acc.x, r.x), y0 = std::min(acc.y, r.y);
+  double x1 = std::max(acc.x + acc.w, r.x + r.w), y1 = std::max(acc.y + acc.h, r.y + r.h);
+  acc = {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Maps a rectangle of the child's coordinates into its holder's; a negative scale mirrors it.
+Rect toHolder(const Clip& c, const Rect& r) {
+  double x0 = c.x + r.x * c.scaleX, x1 = c.x + (r.x + r.w) * c.scaleX;
+  double y0 = c.y + r.y * c.scaleY, y1 = c.y + (r.y + r.h) * c.scaleY;
+  return {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+bool boundsOf(const Clip& c, Rect& out) {
+  bool any = false;
+  for (const Shape& s : c.symbol().shapes) {
+    if (!s.onFrame(c.currentFrame())) continue;
+    Rect b = s.bounds();
+    if (s.stroke && s.kind != ShapeKind::Text) {
+      double half = s.strokeWidth / 2;
+      b = {b.x - half, b.y - half, b.w + 2 * half, b.h + 2 * half};
+    }
+    unite(out, any, b);
+  }
+  for (const ClipPtr& k : c.children()) {
+    Rect kb;
+    if (draws(*k) && boundsOf(*k, kb)) unite(out, any, toHolder(*k, kb));
+  }
+  return any;
+}
+
+void drawShape(const Clip& clip, const Shape& s, Canvas& canvas) {
+  const Color* fill = s.fill ? &*s.fill : nullptr;
+  const Color* stroke = s.stroke ? &*s.stroke : nullptr;
+  switch (s.kind) {
+    case ShapeKind::Rect:
+      canvas.rect(s.box, fill, stroke, s.strokeWidth);
+      break;
+    case ShapeKind::RoundRect:
+      canvas.roundRect(s.box, s.radius, fill, stroke, s.strokeWidth);
+      break;
+    case ShapeKind::Ellipse:
+      canvas.ellipse(s.box, fill, stroke, s.strokeWidth);
+      break;
+    case ShapeKind::Polygon:
+      canvas.polygon(s.points, fill, stroke, s.strokeWidth);
+      break;
+    case ShapeKind::Line:
+      // A line is an outline; a line written with only a fill colour still shows in that colour.
+      if (stroke || fill) canvas.polyline(s.points, stroke ? *stroke : *fill, s.strokeWidth);
+      break;
+    case ShapeKind::Text: {
+      const std::string& content = s.field ? clip.text : s.text;
+      if (content.empty()) break;
+      TextStyle style{.size = s.fontSize, .bold = s.bold, .align = s.align};
+      canvas.text(content, s.box, style, fill ? *fill : Color{0, 0, 0, 1});
+      break;
+    }
+  }
+}
+
+// FNV-1a over 64-bit words: fast, and good enough to tell one picture from the next.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void word(uint64_t v) {
+    for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ull;
+  }
+  void number(double d) {
+    uint64_t bits;
+    if (d == 0) d = 0;  // -0 draws as 0
+    std::memcpy(&bits, &d, sizeof bits);
+    word(bits);
+  }
+  void text(const std::string& s) {
+    word(s.size());
+    for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
+  }
+};
+
+void fingerprint(const Clip& c, Hasher& hash) {
+  if (!draws(c)) {
+    hash.word(0x9e3779b97f4a7c15ull);  // a hidden clip counts only as "hidden here"
+    return;
+  }
+  hash.word(reinterpret_cast<uintptr_t>(&c.symbol()));
+  hash.number(c.x), hash.number(c.y), hash.number(c.scaleX), hash.number(c.scaleY), hash.number(c.alpha);
+  hash.word(static_cast<uint64_t>(c.currentFrame()));
+  hash.text(c.text);
+  if (c.glow) {
+    const Glow& g = *c.glow;
+    hash.number(g.color.r), hash.number(g.color.g), hash.number(g.color.b), hash.number(g.color.a);
+    hash.number(g.blur), hash.number(g.strength);
+  } else {
+    hash.word(0);
+  }
+  hash.word(c.children().size());
+  for (const ClipPtr& k : c.children()) fingerprint(*k, hash);
+}
+
+}  // namespace
+
+Rect visibleBounds(const Clip& clip) {
+  Rect r;
+  return boundsOf(clip, r) ? r : Rect{};
+}
+
+void drawClip(const Clip& clip, Canvas& canvas) {
+  if (!draws(clip)) return;
+  canvas.save();
+  if (clip.x != 0 || clip.y != 0) canvas.translate(clip.x, clip.y);
+  if (clip.scaleX != 1 || clip.scaleY != 1) canvas.scale(clip.scaleX, clip.scaleY);
+  if (clip.alpha < 1) canvas.multiplyAlpha(clip.alpha);
+  if (clip.glow) {
+    Rect b = visibleBounds(clip);
+    if (!b.empty()) canvas.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
+  }
+  for (const Shape& s : clip.symbol().shapes)
+    if (s.onFrame(clip.currentFrame())) drawShape(clip, s, canvas);
+  for (const ClipPtr& k : clip.children()) drawClip(*k, canvas);
+  canvas.restore();
+}
+
+void drawStage(const Stage& stage, Canvas& canvas) {
+  canvas.clear(Color{0, 0, 0, 1});
+  if (stage.rootPtr()) drawClip(stage.root(), canvas);
+}
+
+uint64_t stageFingerprint(const Stage& stage) {
+  Hasher hash;
+  if (stage.rootPtr()) fingerprint(stage.root(), hash);
+  return hash.h;
+}
+
+}  // namespace er

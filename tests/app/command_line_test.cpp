@@ -1,0 +1,71 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace er {
+namespace {
+
+struct ArgsCase {
+  std::vector<const char*> args;
+  const char* error;  // "" when the arguments are usable
+  bool headless, demo;
+};
+
+TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
+  const ArgsCase cases[] = {
+      {{}, "", false, false},
+      {{"--headless", "--script", "-"}, "", true, false},
+      {{"--headless", "--demo", "--data-dir", "/tmp/x"}, "", true, true},
+      {{"--headless", "--script"}, "--script needs a value", false, false},
+      {{"--data-dir"}, "--data-dir needs a value", false, false},
+      {{"--headless"}, "--headless needs --script FILE|- or --demo", false, false},
+      {{"--script", "a.er"}, "--script needs --headless", false, false},
+      {{"--headless", "--demo", "--script", "a.er"}, "--script and --demo exclude each other", false, false},
+      {{"--fast"}, "unknown argument \"--fast\"", false, false},
+  };
+  for (const ArgsCase& c : cases) {
+    std::vector<const char*> argv{"elevenrooms"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+    std::string shown;
+    for (const char* a : c.args) shown += std::string(a) + " ";
+    EXPECT_EQ(line.error, c.error) << shown;
+    if (*c.error) continue;
+    EXPECT_EQ(line.headless, c.headless) << shown;
+    EXPECT_EQ(line.demo, c.demo) << shown;
+  }
+}
+
+// The program itself: exit codes and the demo in place of a window.
+TEST(Program, ExitsWithTheDriverStatusOrTwoForUnusableArguments) {
+  struct Run {
+    std::string args;
+    int exit;
+    const char* output;  // a part of standard output and error together
+  };
+  const Run runs[] = {
+      {"--bogus", 2, "usage: elevenrooms"},
+      {"--help", 0, "usage: elevenrooms"},
+      {"--headless --script /nonexistent/x.er", 2, "cannot read the script"},
+      {"", 0, "No window host in this build: playing the built-in demo headless instead."},
+      {"--headless --script - < /dev/null", 0, ""},
+  };
+  for (const Run& r : runs) {
+    std::string command = std::string(ER_BINARY) + " " + r.args + " 2>&1";
+    FILE* p = ::popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string output;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) output.append(buf, n);
+    int status = ::pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), r.exit) << r.args << "\n" << output;
+    EXPECT_NE(output.find(r.output), std::string::npos) << r.args << "\n" << output;
+  }
+}
+
+}  // namespace
+}  // namespace er

@@ -1,0 +1,264 @@
+#include "runtime/backends/cairo/cairo_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "runtime/render.h"
+#include "tests/render/image_surface.h"
+#include "tests/runtime/trace_stage.h"
+
+namespace er {
+namespace {
+
+using testing::ImageSurface;
+using testing::InkBox;
+using testing::inkIn;
+using testing::Rgb;
+using testing::TraceStage;
+
+const Color kWhite{1, 1, 1, 1};
+const Rgb kBlack{0, 0, 0}, kWhitePx{255, 255, 255}, kRedPx{255, 0, 0};
+
+TEST(CairoCanvasTest, ShapesFillAndOutlineTheirPaths) {
+  using Points = std::vector<std::pair<double, double>>;
+  struct Row {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    int inX, inY;    // painted
+    int outX, outY;  // left alone
+    Rgb painted = kWhitePx;
+  };
+  const Row rows[] = {
+      {"rect",
+       [](Canvas& c) {
+         c.rect({10, 10, 30, 30}, &kWhite, nullptr, 0);
+       },
+       25, 25, 45, 25},
+      {"round rect leaves its corners",
+       [](Canvas& c) {
+         c.roundRect({10, 10, 60, 60}, 20, &kWhite, nullptr, 0);
+       },
+       40, 40, 12, 12},
+      {"ellipse leaves its box's corners",
+       [](Canvas& c) {
+         c.ellipse({10, 10, 60, 40}, &kWhite, nullptr, 0);
+       },
+       40, 48, 66, 47},
+      {"polygon fills inside its edges",
+       [](Canvas& c) {
+         c.polygon(Points{{10, 10}, {70, 10}, {10, 70}}, &kWhite, nullptr, 0);
+       },
+       20, 20, 60, 60},
+      {"line strokes its width",
+       [](Canvas& c) {
+         c.polyline(Points{{10, 50}, {90, 50}}, kWhite, 4);
+       },
+       50, 50, 50, 45},
+      {"outline only leaves the inside",
+       [](Canvas& c) {
+         c.rect({20, 20, 60, 60}, nullptr, &kWhite, 4);
+       },
+       20, 50, 50, 50},
+      {"outline over the fill in its own colour",
+       [](Canvas& c) {
+         Color red{1, 0, 0, 1};
+         c.rect({20, 20, 60, 60}, &kWhite, &red, 4);
+       },
+       21, 50, 50, 10, kRedPx},
+  };
+  for (const Row& row : rows) {
+    ImageSurface image(100, 100);
+    CairoCanvas canvas(image.cr());
+    canvas.clear(Color{0, 0, 0, 1});
+    row.draw(canvas);
+    EXPECT_EQ(image.at(row.inX, row.inY), row.painted) << row.name;
+    EXPECT_EQ(image.at(row.outX, row.outY), kBlack) << row.name;
+  }
+}
+
+TEST(CairoCanvasTest, AlphaFadesAGroupAsOneAndEndsAtItsRestore) {
+  struct Row {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    int grey;  // at (45, 30)
+  };
+  auto overlapping = [](Canvas& c) {
+    c.rect({0, 0, 60, 60}, &kWhite, nullptr, 0);
+    c.rect({30, 0, 60, 60}, &kWhite, nullptr, 0);
+  };
+  const Row rows[] = {
+      {"overlapping pictures fade together",
+       [&](Canvas& c) {
+         c.save();
+         c.multiplyAlpha(0.5);
+         overlapping(c);
+         c.restore();
+       },
+       128},
+      {"nested alphas multiply",
+       [&](Canvas& c) {
+         c.save();
+         c.multiplyAlpha(0.5);
+         c.save();
+         c.multiplyAlpha(0.5);
+         overlapping(c);
+         c.restore();
+         c.restore();
+       },
+       64},
+      {"full alpha after the restore",
+       [&](Canvas& c) {
+         c.save();
+         c.multiplyAlpha(0.5);
+         c.restore();
+         overlapping(c);
+       },
+       255},
+      {"alpha 0 draws nothing until its restore",
+       [&](Canvas& c) {
+         c.save();
+         c.multiplyAlpha(0);
+         overlapping(c);
+         c.restore();
+       },
+       0},
+      {"a zero scale hides without spoiling later drawing",
+       [&](Canvas& c) {
+         c.save();
+         c.scale(0, 1);
+         overlapping(c);
+         c.restore();
+         c.save();
+         overlapping(c);
+         c.restore();
+       },
+       255},
+      {"an unmatched restore is harmless",
+       [&](Canvas& c) {
+         c.restore();
+         c.save();
+         c.multiplyAlpha(0.5);
+         overlapping(c);
+         c.restore();
+       },
+       128},
+  };
+  for (const Row& row : rows) {
+    ImageSurface image(100, 100);
+    {
+      CairoCanvas canvas(image.cr());
+      canvas.clear(Color{0, 0, 0, 1});
+      row.draw(canvas);
+    }
+    EXPECT_EQ(cairo_status(image.cr()), CAIRO_STATUS_SUCCESS) << row.name;
+    EXPECT_TRUE(image.at(45, 30).near({row.grey, row.grey, row.grey}, 2))
+        << row.name << ": " << image.at(45, 30);
+  }
+}
+
+TEST(CairoCanvasTest, TextSitsInItsBoxAlignedAndCentredAndWrapsByWord) {
+  const Rect box{100, 100, 300, 60};
+  struct Row {
+    const char* align;
+    std::function<void(const InkBox&)> check;
+  };
+  const Row rows[] = {
+      {"left", [&](const InkBox& ink) { EXPECT_NEAR(ink.x0, box.x, 4); }},
+      {"center", [&](const InkBox& ink) { EXPECT_NEAR(ink.centreX(), box.x + box.w / 2, 4); }},
+      {"right", [&](const InkBox& ink) { EXPECT_NEAR(ink.x1, box.x + box.w, 4); }},
+  };
+  for (const Row& row : rows) {
+    ImageSurface image(500, 300);
+    CairoCanvas canvas(image.cr());
+    canvas.clear(Color{0, 0, 0, 1});
+    canvas.text("Mid Hall", box, TextStyle{.size = 20, .bold = true, .align = row.align}, kWhite);
+    InkBox ink = inkIn(image.surface(), 0, 0, 500, 300, kBlack);
+    ASSERT_FALSE(ink.empty()) << row.align;
+    row.check(ink);
+    EXPECT_NEAR(ink.centreY(), box.y + box.h / 2, 6) << row.align;
+    EXPECT_LT(ink.y1 - ink.y0, 24) << row.align << ": one line";
+  }
+
+  ImageSurface image(500, 300);
+  CairoCanvas canvas(image.cr());
+  canvas.clear(Color{0, 0, 0, 1});
+  canvas.text("one two three four five", {100, 100, 80, 100}, TextStyle{.size = 16}, kWhite);
+  InkBox ink = inkIn(image.surface(), 0, 0, 500, 300, kBlack);
+  EXPECT_GT(ink.y1 - ink.y0, 40) << "several lines";
+  EXPECT_LE(ink.x1, 182) << "kept within the box's width";
+}
+
+TEST(CairoCanvasTest, GlowTintsAroundTheBoundsAndFadesOut) {
+  ImageSurface image(200, 100);
+  CairoCanvas canvas(image.cr());
+  canvas.clear(Color{0, 0, 0, 1});
+  canvas.glow({50, 30, 40, 40}, Color{0, 1, 0, 1}, 12, 2);
+  Rgb nearEdge = image.at(92, 50), farther = image.at(100, 50), beyond = image.at(110, 50);
+  EXPECT_GT(nearEdge.g, 60) << nearEdge;
+  EXPECT_GT(nearEdge.g, farther.g) << "fades outward";
+  EXPECT_GT(farther.g, 0) << farther;
+  EXPECT_EQ(beyond, kBlack);
+  EXPECT_EQ(nearEdge.r, 0);
+}
+
+TEST(CairoCanvasTest, DrawsOnANewTargetAfterSetTarget) {
+  ImageSurface first(50, 50), second(50, 50);
+  CairoCanvas canvas(first.cr());
+  canvas.save();
+  canvas.multiplyAlpha(0.5);  // left open: moving on must close it on the old target
+  canvas.setTarget(second.cr());
+  canvas.clear(Color{0, 0, 0, 1});
+  canvas.text("Go", {0, 0, 50, 50}, TextStyle{.size = 20}, kWhite);
+  EXPECT_FALSE(inkIn(second.surface(), 0, 0, 50, 50, kBlack).empty());
+  EXPECT_EQ(cairo_status(first.cr()), CAIRO_STATUS_SUCCESS);
+}
+
+// Drawing a whole stage: `parent` is scaled 2 and holds `red`; `hidden` and `faded` sit on the backdrop;
+// `flat` is squashed to nothing before everything else is drawn.
+const char* const kStageLibrary = R"({"fps": 10, "symbols": {
+  "Board": {"pictures": [{"rect": [0, 0, 800, 480], "fill": "#202020"}], "children": [
+    {"name": "flat", "class": "RedBox", "scaleX": 0},
+    {"name": "parent", "class": "Holder", "x": 100, "y": 100, "scale": 2},
+    {"name": "hidden", "class": "BlueBox", "x": 300, "y": 100, "visible": false},
+    {"name": "faded", "class": "WhiteTwins", "x": 500, "y": 100, "alpha": 0.5},
+    {"name": "label", "class": "Label", "x": 100, "y": 300, "text": "Hello"}]},
+  "Holder": {"children": [{"name": "red", "class": "RedBox", "x": 10, "y": 10}]},
+  "RedBox": {"pictures": [{"rect": [0, 0, 20, 20], "fill": "#ff0000"}]},
+  "BlueBox": {"pictures": [{"rect": [0, 0, 50, 50], "fill": "#0000ff"}]},
+  "WhiteTwins": {"pictures": [{"rect": [0, 0, 40, 40], "fill": "#ffffff"}, {"rect": [20, 0, 40, 40], "fill": "#ffffff"}]},
+  "Label": {"pictures": [{"field": [0, 0, 200, 40], "fill": "#ffffff", "size": 24, "align": "center"}]}
+}})";
+
+TEST(CairoCanvasTest, DrawsAStageWithTransformsVisibilityAndAlpha) {
+  TraceStage s(kStageLibrary);
+  s.start("Board");
+  ImageSurface image(800, 480);
+  CairoCanvas canvas(image.cr());
+  drawStage(s.stage, canvas);
+  ASSERT_EQ(cairo_status(image.cr()), CAIRO_STATUS_SUCCESS);
+
+  const Rgb backdrop{32, 32, 32}, red{255, 0, 0}, half{144, 144, 144};
+  struct Probe {
+    const char* name;
+    int x, y;
+    Rgb expected;
+  };
+  const Probe probes[] = {
+      {"red rect at its scaled position", 155, 155, red},
+      {"scale applies to the child's offset too", 115, 115, backdrop},
+      {"hidden clip leaves the backdrop", 325, 125, backdrop},
+      {"alpha 0.5 blends with the backdrop", 510, 110, half},
+      {"overlapping pictures of a faded clip blend once", 530, 110, half},
+      {"squashed clip draws nothing", 5, 5, backdrop},
+  };
+  for (const Probe& p : probes)
+    EXPECT_TRUE(image.at(p.x, p.y).near(p.expected, 2)) << p.name << ": " << image.at(p.x, p.y);
+
+  InkBox ink = inkIn(image.surface(), 100, 300, 200, 40, backdrop);
+  EXPECT_FALSE(ink.empty()) << "text inside its field";
+  EXPECT_TRUE(inkIn(image.surface(), 100, 345, 200, 40, backdrop).empty()) << "nothing below the field";
+}
+
+}  // namespace
+}  // namespace er
