@@ -44,7 +44,10 @@ void applyKeyframes(Clip& child, const Placement& p, int frame) {
   interpolate(&Keyframe::alpha, child.alpha);
 }
 
-void runScript(int frame, const std::map<int, Script>& scripts) {
+void runScript(Clip& clip, int frame, const std::map<int, Script>& scripts) {
+  // A stop the authoring data puts on this frame is the first statement of the frame's script.
+  const auto& stops = clip.symbol().stops;
+  if (std::find(stops.begin(), stops.end(), frame) != stops.end()) clip.stop();
   auto it = scripts.find(frame);
   if (it == scripts.end()) return;
   Script s = it->second;  // the script may replace itself
@@ -97,7 +100,7 @@ void FrameLifecycle::enter(Clip& clip, int b) {
   }
 
   // 3. The holder's script for frame b.
-  runScript(b, clip.scripts_);
+  runScript(clip, b, clip.scripts_);
 
   // 4. Each new child's frame-1 script in depth order, each followed by its own new children.
   for (auto& c : fresh) runNew(*c);
@@ -109,7 +112,7 @@ void FrameLifecycle::runNew(Clip& clip) {
     clip.pendingFirst_ = false;
     // Dropped when a goto already moved the clip (that goto ran its own frame's script) or when it left
     // the stage in the meantime.
-    if (clip.frame_ == 1 && clip.onStage()) runScript(1, clip.scripts_);
+    if (clip.frame_ == 1 && clip.onStage()) runScript(clip, 1, clip.scripts_);
   }
   // Even when the clip's own script was dropped, children it kept from frame 1 are still pending.
   std::vector<ClipPtr> kids = clip.children_;

@@ -63,6 +63,7 @@ struct Symbol {
   std::vector<Placement> placements;                // in depth order, bottom first
   std::vector<Shape> shapes;
   std::optional<Rect> hitArea;
+  std::vector<int> stops;  // frames whose script begins with a stop, for clips that need no code of their own
 
   std::optional<int> frameOf(const std::string& label) const;
   std::string labelAt(int frame) const;  // the last label at or before frame, "" when none

@@ -19,8 +19,10 @@ SCENE_FRAMES = (4, 14)
 symbols = {}
 
 
-def sym(name, frames=1, labels=None, children=None, hit=None):
+def sym(name, frames=1, labels=None, children=None, hit=None, stops=None):
     s = {"frames": frames}
+    if stops:
+        s["stops"] = stops
     if labels:
         s["labels"] = labels
     s["children"] = children or []
@@ -76,10 +78,10 @@ root_children += [
     child("watch_vid", "Symbol2copy40_681", span, visible=False),
     child("menubtn", "MenuButton", span, x=736, y=10),
     child("ntxt", "NoticeText", span, x=400, y=360),
+    child("rateBtn", "RateButton", [2, 4], x=668, y=58),
     child("menubg", "MenuPanel", span, y=-590),
     child("BlackTween", "Curtain", span),
     child("BlackTween1", "Curtain", span),
-    child("rateBtn", "RateButton", [2, 4], x=668, y=58),
     child("finalbg", "FinalArt", 15),
     child("total_txt", "ScoreText", 15, x=250, y=200),
     child("again_btn", "AgainButton", 15, x=400, y=340),
@@ -100,7 +102,7 @@ sym("LoaderBar")
 for name in ["PlayPageArt", "InstructionArt", "FinalArt"]:
     sym(name)
 sym("PlayButton")
-sym("ContinueButton", 2)
+sym("ContinueButton", 2, stops=[1])
 sym("NextButton")
 sym("AgainButton")
 sym("RateButton")
@@ -124,7 +126,7 @@ sym("ArrowDown")
 sym("WalkButton")
 sym("Symbol2copy40_681")
 sym("MenuButton")
-sym("NoticeText", 2, {"start": 1, "end": 2})
+sym("NoticeText", 2, {"start": 1, "end": 2}, stops=[1])
 sym("Curtain")
 sym("Symbol6copy11_690")
 sym("MenuPanel", children=[
@@ -133,8 +135,8 @@ sym("MenuPanel", children=[
     child("rateBtn", "RateButton", x=340, y=300),
 ])
 sym("Symbol214_686", children=[child("bg_snd", "MusicToggle"), child("e_snd", "EffectsToggle", x=110)])
-sym("MusicToggle", 2)
-sym("EffectsToggle", 2)
+sym("MusicToggle", 2, stops=[1])
+sym("EffectsToggle", 2, stops=[1])
 sym("sytrhuj_688")
 
 # --- inventory strip (laid out further by its own code) --------------------------------------------
@@ -143,9 +145,9 @@ content = [child("nn%d" % k, "SlotFrame", x=45 + 78 * k, y=44) for k in range(sl
 content += [child("md%d" % k, "Icon%d" % k, x=-200, y=44) for k in range(1, 64)]
 sym("Symbol407copy_494", children=[child("content", "PanelContent")])
 sym("PanelContent", children=content)
-sym("SlotFrame", 2)
+sym("SlotFrame", 2, stops=[1])
 for k in range(1, 64):
-    sym("Icon%d" % k, 2)
+    sym("Icon%d" % k, 2, stops=[1])
 
 # --- notice, break overlay, gate-holding clips --------------------------------------------------------
 sym("Symbol1copy96_35", children=[

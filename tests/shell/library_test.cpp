@@ -1,6 +1,8 @@
 // The authoring data holds every clip class the game's code attaches behaviour to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/session.h"
 #include "runtime/backends/memory/memory_platform.h"
 
@@ -30,6 +32,24 @@ TEST(GameLibrary, StartsWithoutContentErrors) {
   session.advance(20000);
   EXPECT_EQ(session.stage().root().currentLabel(), "playpage");
   EXPECT_TRUE(session.stage().errors().empty()) << session.stage().errors().front();
+}
+
+}  // namespace
+}  // namespace er
+
+namespace er {
+namespace {
+
+// A clip of several frames with neither code nor a stop would cycle through its looks for ever.
+TEST(GameLibrary, EveryMultiFrameClassIsStoppedOrScripted) {
+  MemoryPlatform doubles;
+  Session session(doubles.platform(), gameLibrary());
+  auto scripted = session.stage().behaviourClasses();
+  for (auto& [name, sym] : gameLibrary().all()) {
+    if (sym.frames == 1 || !sym.stops.empty()) continue;
+    bool hasCode = std::find(scripted.begin(), scripted.end(), name) != scripted.end();
+    EXPECT_TRUE(hasCode) << name << " has " << sym.frames << " frames, no code and no stop";
+  }
 }
 
 }  // namespace
