@@ -7,6 +7,9 @@
 #include "app/demo_script.h"
 #include "app/driver.h"
 
+// Fontconfig keeps its caches for the life of the process; sanitizer builds must not call that a leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
   er::CommandLine args = er::parseCommandLine(argc, argv);
   if (args.help) {

@@ -822,7 +822,7 @@ def no_network():
             rect(370, 178, 60, 32, "#3a2a36"), circle(400, 180, 5, "#5a4a58"),
             bar(382, 152, 418, 188, 5, "#e05a4a"), bar(418, 152, 382, 188, 5, "#e05a4a"),
             text("No network connection", 200, 206, 400, 24, "#ffffff", bold=True),
-            text("Connect to the internet and start again.", 200, 242, 400, 15, "#d8c8d4")]
+            text("The game waits here until you are back online.", 200, 242, 400, 15, "#d8c8d4")]
 
 
 def clock_panel():

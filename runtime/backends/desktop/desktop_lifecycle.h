@@ -1,0 +1,44 @@
+#pragma once
+// The app's place on the desktop, fed by the window's SDL events: losing focus, being hidden or minimized
+// is leaving the front; gaining focus, being shown or restored is returning. Each handler runs once per
+// transition, however many events report it.
+#include <SDL_events.h>
+
+#include <functional>
+#include <string>
+
+#include "runtime/lifecycle.h"
+
+namespace er {
+
+class DesktopLifecycle : public Lifecycle {
+ public:
+  void onActivate(std::function<void()> handler) override { onActivate_ = std::move(handler); }
+  void onDeactivate(std::function<void()> handler) override { onDeactivate_ = std::move(handler); }
+  void onKey(std::function<void(int key)> handler) override { onKey_ = std::move(handler); }
+  // Holds the screen saver off while on.
+  void keepAwake(bool on) override;
+  // Asks the main loop to end after the current step.
+  void exit() override { exitRequested_ = true; }
+  std::string architecture() const override;
+
+  // Window events move the app in and out of the front; Escape and the back key become kBackKey.
+  // Everything else is ignored.
+  void handleEvent(const SDL_Event& e);
+  // The window is closing: leaves the front if still there, so the game saves as it does on leaving.
+  void leaveFront() { setInFront(false); }
+
+  bool inFront() const { return inFront_; }
+  bool exitRequested() const { return exitRequested_; }
+
+ private:
+  void setInFront(bool on);
+
+  std::function<void()> onActivate_;
+  std::function<void()> onDeactivate_;
+  std::function<void(int)> onKey_;
+  bool inFront_ = true;
+  bool exitRequested_ = false;
+};
+
+}  // namespace er

@@ -1,0 +1,108 @@
+#include "runtime/backends/desktop/desktop_loop.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace er {
+
+bool startSdlVideo(std::string* error) {
+  // A mouse click is one tap: it must not come a second time as a touch. The environment still wins
+  // (SDL_MOUSE_TOUCH_EVENTS=1 drives the touch path with a mouse, for testing); the loop then drops the
+  // mouse copy.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // A touch also moves the system pointer, so the cursor follows the finger; the mouse events SDL makes
+  // from it carry SDL_TOUCH_MOUSEID and are dropped, so a tap is not doubled either.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = std::string("cannot start the display: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+DesktopLoop::DesktopLoop(SdlWindow& window, DesktopLifecycle& lifecycle, LinuxNetwork& network)
+    : window_(window),
+      lifecycle_(lifecycle),
+      network_(network),
+      mouseAsTouch_(SDL_GetHintBoolean(SDL_HINT_MOUSE_TOUCH_EVENTS, SDL_FALSE)) {}
+
+void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      window_.handleEvent(e);
+      lifecycle_.handleEvent(e);
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      window_.handleEvent(e);
+      return;
+    case SDL_KEYDOWN:
+      lifecycle_.handleEvent(e);
+      return;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      std::tie(cursorX_, cursorY_) = window_.windowToStage(e.motion.x, e.motion.y);
+      cursorKnown_ = true;
+      window_.pointCursorAt(stage, cursorX_, cursorY_);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID || mouseAsTouch_ || e.button.button != SDL_BUTTON_LEFT) return;
+      auto [x, y] = window_.windowToStage(e.button.x, e.button.y);
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        stage.pointerDown(x, y);
+      else
+        stage.pointerUp(x, y);
+      return;
+    }
+    case SDL_FINGERDOWN: {
+      // One finger plays; others touching meanwhile are ignored, as a single pointer would be.
+      if (fingerDown_) return;
+      fingerDown_ = true;
+      finger_ = e.tfinger.fingerId;
+      auto [x, y] = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
+      stage.pointerDown(x, y);
+      return;
+    }
+    case SDL_FINGERUP: {
+      if (!fingerDown_ || e.tfinger.fingerId != finger_) return;
+      fingerDown_ = false;
+      auto [x, y] = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
+      stage.pointerUp(x, y);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void DesktopLoop::run(Stage& stage) {
+  uint64_t last = SDL_GetTicks64();
+  uint64_t nextPoll = last + kNetworkPollMs;
+  while (!quit_ && !lifecycle_.exitRequested()) {
+    uint64_t loopStart = SDL_GetTicks64();
+    SDL_Event e;
+    while (!quit_ && SDL_PollEvent(&e)) handle(e, stage);
+    if (quit_ || lifecycle_.exitRequested()) break;
+
+    uint64_t now = SDL_GetTicks64();
+    int64_t step = std::min<int64_t>(static_cast<int64_t>(now - last), kMaxStepMs);
+    last = now;
+    if (step > 0) stage.advance(step);
+    if (now >= nextPoll) {
+      network_.poll();
+      nextPoll = now + kNetworkPollMs;
+    }
+    // The picture under a still pointer can change too (a button appears beneath it).
+    if (window_.present(stage) && cursorKnown_) window_.pointCursorAt(stage, cursorX_, cursorY_);
+
+    uint64_t spent = SDL_GetTicks64() - loopStart;
+    if (spent < kLoopMs) SDL_Delay(static_cast<uint32_t>(kLoopMs - spent));
+  }
+}
+
+}  // namespace er

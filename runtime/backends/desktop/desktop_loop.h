@@ -1,0 +1,50 @@
+#pragma once
+// The desktop's main loop: SDL events to pointer input and the lifecycle, real time to the stage's
+// virtual clock, the network polled, the window drawn when the picture changed.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/backends/desktop/desktop_lifecycle.h"
+#include "runtime/backends/desktop/linux_network.h"
+#include "runtime/backends/desktop/sdl_window.h"
+#include "runtime/stage.h"
+
+namespace er {
+
+// Sets the input hints and starts SDL's video and events; false, with the reason, when there is no
+// display to open a window on.
+bool startSdlVideo(std::string* error);
+
+class DesktopLoop {
+ public:
+  // A stall (a debugger, a suspended laptop) moves the game on by this much at most, not by the whole gap.
+  static constexpr int64_t kMaxStepMs = 250;
+  static constexpr int64_t kNetworkPollMs = 250;
+  static constexpr int64_t kLoopMs = 16;  // about 60 loops a second; the stage ticks at its own fps
+
+  DesktopLoop(SdlWindow& window, DesktopLifecycle& lifecycle, LinuxNetwork& network);
+
+  // Runs until the window closes or the game calls Lifecycle::exit(). Returns with the app still in
+  // front if it was; leaving the front and saving is the caller's part of ending.
+  void run(Stage& stage);
+
+  // One event: pointer input goes to the stage, window events to the window and the lifecycle.
+  void handle(const SDL_Event& e, Stage& stage);
+  bool quitRequested() const { return quit_; }
+
+ private:
+  SdlWindow& window_;
+  DesktopLifecycle& lifecycle_;
+  LinuxNetwork& network_;
+  // Set when mouse buttons arrive a second time as touches; the mouse copy is then dropped.
+  bool mouseAsTouch_ = false;
+  bool quit_ = false;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+  bool cursorKnown_ = false;
+  double cursorX_ = 0, cursorY_ = 0;
+};
+
+}  // namespace er

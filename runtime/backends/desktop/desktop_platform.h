@@ -1,0 +1,35 @@
+#pragma once
+// One of each desktop backend, assembled into the Platform the game runs on.
+#include <string>
+#include <vector>
+
+#include "runtime/backends/desktop/desktop_lifecycle.h"
+#include "runtime/backends/desktop/desktop_services.h"
+#include "runtime/backends/desktop/desktop_web.h"
+#include "runtime/backends/desktop/linux_network.h"
+#include "runtime/backends/desktop/sdl_sound.h"
+#include "runtime/platform.h"
+
+namespace er {
+
+struct DesktopPlatform {
+  // `stores` must outlive this. `soundRecipes` is the recipes document; `webAddresses` the addresses the
+  // web opener may open.
+  DesktopPlatform(StoreProvider& stores, const std::string& soundRecipes, std::vector<std::string> webAddresses)
+      : stores(stores), sound(soundRecipes), web(std::move(webAddresses)) {}
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+  Platform platform() { return Platform{sound, stores, network, lifecycle, ads, video, rating, web}; }
+
+  StoreProvider& stores;
+  SdlSound sound;
+  LinuxNetwork network;
+  DesktopLifecycle lifecycle;
+  DesktopAdService ads;
+  DesktopVideoAdService video;
+  DesktopRatingService rating;
+  DesktopWebOpener web;
+};
+
+}  // namespace er

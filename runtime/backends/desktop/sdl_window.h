@@ -1,0 +1,68 @@
+#pragma once
+// The game's window: the stage stretched over the whole drawing area (x and y independently), drawn by
+// Cairo straight into the pixels of an SDL streaming texture, and only when the picture can have changed.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "runtime/stage.h"
+
+namespace er {
+
+class CairoCanvas;
+
+// What drawing has cost so far: Cairo's work on this thread, frames presented without it not counted.
+struct DrawCost {
+  int64_t frames = 0;
+  double cpuSeconds = 0;
+};
+
+class SdlWindow {
+ public:
+  // Opens a resizable window at the stage's size, or scaled down to fit the display's usable area with
+  // the stage's aspect. SDL video must be initialised. Null, with the reason in *error, on failure.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, double stageWidth, double stageHeight,
+                                         std::string* error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Resizes and exposures; other events are ignored.
+  void handleEvent(const SDL_Event& e);
+
+  // A point in window coordinates (mouse events), and a finger's 0..1 of the window, in stage coordinates.
+  std::pair<double, double> windowToStage(int x, int y) const;
+  std::pair<double, double> fingerToStage(float x, float y) const;
+
+  // Draws the stage when its fingerprint changed or the window was resized, and presents when anything
+  // is new on screen. True when the stage was drawn.
+  bool present(const Stage& stage);
+  // A hand over a clip in button mode (the hit target or one of its holders), an arrow elsewhere.
+  void pointCursorAt(const Stage& stage, double x, double y);
+
+  const DrawCost& drawCost() const { return cost_; }
+
+ private:
+  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, double stageWidth, double stageHeight);
+  bool makeTexture(std::string* error);
+  void drawInto(const Stage& stage);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  double stageWidth_, stageHeight_;
+  std::unique_ptr<CairoCanvas> canvas_;
+  uint64_t drawnFingerprint_ = 0;
+  bool needsDraw_ = true;     // the texture no longer shows the stage
+  bool needsPresent_ = true;  // the screen no longer shows the texture
+  SDL_Cursor* arrow_;
+  SDL_Cursor* hand_;
+  bool handShown_ = false;
+  DrawCost cost_;
+};
+
+}  // namespace er
