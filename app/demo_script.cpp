@@ -4,7 +4,7 @@ namespace er {
 
 std::string_view demoScript() {
   return R"(# Eleven Rooms: a short tour, played headless on the virtual clock.
-# The loader runs for about eight seconds, then the play page shows.
+# The loader waits five seconds, fills its bar for eight more, then the play page shows.
 wait-until root.label == "playpage" 30000
 expect play_btn.visible == true
 

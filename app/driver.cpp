@@ -112,6 +112,13 @@ void Driver::say(const std::string& line) {
 }
 
 int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
+  // The streams are the caller's for this run only; later output (content errors of a test that goes
+  // on with the app) returns to the previous ones.
+  struct Restore {
+    Driver& d;
+    std::ostream *out, *err;
+    ~Restore() { d.setOutput(*out, *err); }
+  } restore{*this, out_, err_};
   setOutput(out, err);
   if (folder_.empty()) {
     err << "elevenrooms: no temporary folder for the saves could be made\n";

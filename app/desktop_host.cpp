@@ -1,0 +1,79 @@
+#include "app/desktop_host.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "app/session.h"
+#include "runtime/backends/desktop/desktop_loop.h"
+#include "runtime/backends/desktop/desktop_platform.h"
+#include "runtime/backends/desktop/sdl_window.h"
+#include "runtime/backends/file/data_folder.h"
+#include "runtime/backends/file/file_store.h"
+#include "shell/build_settings.h"
+
+namespace er {
+
+const std::map<std::string, std::string>& embeddedAssets();
+
+namespace {
+
+constexpr const char* kWindowTitle = "Eleven Rooms";
+
+std::string soundRecipes() {
+  auto& assets = embeddedAssets();
+  auto it = assets.find("sounds.json");
+  if (it != assets.end()) return it->second;
+  std::cerr << "elevenrooms: the sound recipes are missing from this build; the game runs without sound\n";
+  return "{}";
+}
+
+void reportDrawCost(const DrawCost& cost) {
+  std::cerr << "elevenrooms: drew " << cost.frames << " frames";
+  if (cost.frames > 0) std::cerr << ", " << cost.cpuSeconds * 1000 / cost.frames << " ms of CPU each";
+  std::cerr << "\n";
+}
+
+// Everything that needs the window, from the store to the session; ends the way closing the app does.
+void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary& library) {
+  FileStoreProvider stores(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder);
+  DesktopPlatform desktop(stores, soundRecipes(), {kWalkthroughUrl, kPrivacyUrl});
+  Platform platform = desktop.platform();
+  auto session = std::make_unique<Session>(platform, library);
+
+  DesktopLoop loop(window, desktop.lifecycle, desktop.network);
+  loop.run(session->stage());
+
+  desktop.lifecycle.leaveFront();
+  // A store that never held anything leaves no file behind.
+  Store& save = session->myVar().so();
+  if (save.size() > 0) save.flush();
+  session.reset();
+}
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& options) {
+  // The library is checked before any window opens, so bad data fails with its message alone.
+  const SymbolLibrary& library = gameLibrary();
+  std::string error;
+  if (!startSdlVideo(&error)) {
+    std::cerr << "elevenrooms: " << error << "\n";
+    return kNoWindowExit;
+  }
+  auto window = SdlWindow::open(kWindowTitle, library.stageWidth(), library.stageHeight(), &error);
+  if (!window) {
+    std::cerr << "elevenrooms: " << error << "\n";
+    SDL_Quit();
+    return kNoWindowExit;
+  }
+  play(options, *window, library);
+  if (options.reportDrawCost) reportDrawCost(window->drawCost());
+  window.reset();
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace er

@@ -1,0 +1,21 @@
+#pragma once
+// The game in a desktop window: the SDL backends, the save store in the user's data folder, one session,
+// and the main loop until the player closes the window.
+#include <string>
+
+namespace er {
+
+struct DesktopOptions {
+  std::string dataFolder;       // where the save lives; empty: the user's data folder (defaultDataFolder)
+  bool reportDrawCost = false;  // on exit, one line on stderr: frames drawn and their mean CPU time
+};
+
+// runDesktop's result when no window can be opened (no display): the caller may fall back to headless.
+constexpr int kNoWindowExit = 3;
+
+// Runs until the window closes or the game exits: the app then leaves the front (the game saves a
+// running game), the store writes what it holds, and the result is 0. kNoWindowExit, with a message on
+// stderr, when no window could be opened.
+int runDesktop(const DesktopOptions& options);
+
+}  // namespace er
