@@ -1,0 +1,106 @@
+// Draws every screen of the game into a folder of PNGs, for the README and for review.
+// Usage: er_gallery OUT_DIR
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/session.h"
+#include "runtime/backends/cairo/stage_png.h"
+#include "runtime/backends/memory/memory_platform.h"
+#include "shell/ads.h"
+#include "shell/scene_table.h"
+
+namespace er {
+namespace {
+
+class Gallery {
+ public:
+  explicit Gallery(std::filesystem::path out) : out_(std::move(out)) {}
+
+  bool shot(Session& s, const std::string& name) {
+    std::string err;
+    auto path = out_ / (name + ".png");
+    if (!writeStagePng(s.stage(), path.string(), &err)) {
+      std::cerr << "gallery: " << err << "\n";
+      ok_ = false;
+    } else {
+      std::cout << path.string() << "\n";
+    }
+    return ok_;
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  std::filesystem::path out_;
+  bool ok_ = true;
+};
+
+void tap(Stage& stage, Clip& c) {
+  Rect r = stage.stageBounds(c);
+  stage.pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+  stage.pointerUp(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+void waitForPlayPage(Session& s) {
+  while (s.stage().root().currentLabel() != "playpage") s.advance(100);
+}
+
+int run(const std::filesystem::path& out) {
+  std::filesystem::create_directories(out);
+  Gallery g(out);
+  {
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    s.advance(9000);
+    g.shot(s, "01_loader");
+    waitForPlayPage(s);
+    g.shot(s, "02_play_page");
+    Clip& root = s.stage().root();
+    tap(s.stage(), root.get("play_btn"));
+    g.shot(s, "03_instructions");
+    tap(s.stage(), root.get("next_btn"));
+    s.advance(83000);  // a minute and a bit on the clock
+    int n = 4;
+    for (const SceneRow& scene : kScenes) {
+      root.gotoAndStop(std::string(scene.label));
+      s.advance(100);
+      g.shot(s, (n < 10 ? "0" : "") + std::to_string(n) + "_scene_" + std::string(scene.label));
+      ++n;
+    }
+    root.gotoAndStop("f1");
+    tap(s.stage(), root.get("menubtn"));
+    tap(s.stage(), root.get("menubg").get("Symbol214_686").get("bg_snd"));
+    g.shot(s, "15_menu");
+    tap(s.stage(), root.get("menubg").get("sytrhuj_688"));
+    doubles.network.setConnected(false);
+    doubles.network.fireChange();
+    s.advance(2100);
+    g.shot(s, "16_no_network");
+    doubles.network.setConnected(true);
+    doubles.network.fireChange();
+    Ads& ads = s.ads();
+    ads.allremovedfuns();
+    root.gotoAndStop("finalpages");
+    g.shot(s, "17_final_page");
+  }
+  {
+    // A later launch with a saved game offers to continue.
+    MemoryPlatform doubles;
+    doubles.memoryStores.open("morvath31kel").write("lastFrame", 5);
+    Session s(doubles.platform(), gameLibrary());
+    waitForPlayPage(s);
+    g.shot(s, "18_play_page_continue");
+  }
+  return g.ok() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace er
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: er_gallery OUT_DIR\n";
+    return 2;
+  }
+  return er::run(argv[1]);
+}
