@@ -14,6 +14,12 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     };
     if (arg == "--headless")
       c.headless = true;
+    else if (arg == "--window")
+      c.window = true;
+    else if (arg == "--report-screens")
+      c.reportScreens = true;
+    else if (arg == "--report-draw-cost")
+      c.reportDrawCost = true;
     else if (arg == "--demo")
       c.demo = true;
     else if (arg == "--help" || arg == "-h")
@@ -26,21 +32,28 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       c.error = "unknown argument \"" + arg + "\"";
   }
   if (!c.error.empty() || c.help) return c;
-  if (!c.script.empty() && c.demo)
+  if (c.headless && c.window)
+    c.error = "--headless and --window exclude each other";
+  else if (!c.script.empty() && c.demo)
     c.error = "--script and --demo exclude each other";
-  else if (!c.script.empty() && !c.headless)
-    c.error = "--script needs --headless";
-  else if (c.headless && c.script.empty() && !c.demo)
-    c.error = "--headless needs --script FILE|- or --demo";
+  else if (!c.script.empty() && !c.headless && !c.window)
+    c.error = "--script needs --headless or --window";
+  else if ((c.headless || c.window) && c.script.empty() && !c.demo)
+    c.error = std::string(c.headless ? "--headless" : "--window") + " needs --script FILE|- or --demo";
   return c;
 }
 
 std::string usageText() {
-  return "usage: elevenrooms [--headless (--script FILE|- | --demo)] [--data-dir DIR]\n"
+  return "usage: elevenrooms [--data-dir DIR]                  play in a window\n"
+         "       elevenrooms (--headless | --window) (--script FILE|- | --demo) [--data-dir DIR]\n"
          "  --headless        run with no window, driven by a script\n"
+         "  --window          run a script in the real window, shown as it plays\n"
          "  --script FILE|-   the driver script to run (- reads standard input)\n"
          "  --demo            play the built-in demo (each step is printed)\n"
-         "  --data-dir DIR    keep saves in DIR (default: a fresh temporary folder)\n"
+         "  --data-dir DIR    keep saves in DIR (default: the user's data folder when playing,\n"
+         "                    a fresh temporary folder for a script or the demo)\n"
+         "  --report-screens  playing: print \"screen LABEL\" whenever another screen shows\n"
+         "  --report-draw-cost  playing: print the frames drawn and their CPU cost at the end\n"
          "  --help            show this text\n";
 }
 

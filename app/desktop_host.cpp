@@ -44,7 +44,14 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
   auto session = std::make_unique<Session>(platform, library);
 
   DesktopLoop loop(window, desktop.lifecycle, desktop.network);
-  loop.run(session->stage());
+  std::string shown;
+  auto reportScreen = [&shown](Stage& stage) {
+    std::string label = stage.root().currentLabel();
+    if (label == shown) return;
+    shown = label;
+    std::cout << "screen " << label << std::endl;
+  };
+  loop.run(session->stage(), options.reportScreens ? std::function<void(Stage&)>(reportScreen) : nullptr);
 
   desktop.lifecycle.leaveFront();
   // A store that never held anything leaves no file behind.

@@ -171,13 +171,29 @@ bool Driver::execute(const std::string& rawLine, int lineNo) {
                                     : args.words.size() != static_cast<size_t>(command->arity))
     return report(problem("usage: " + usage));
   if (Step failed = (this->*command->handler)(args)) return report(*failed);
+  if (options_.present && app()) options_.present(session().stage());
   return true;
+}
+
+void Driver::advance(int64_t ms) {
+  if (!options_.present) {
+    session().advance(ms);
+    return;
+  }
+  Stage& stage = session().stage();
+  for (int64_t left = ms; left > 0;) {
+    int64_t nextTick = (stage.frameTicks() + 1) * 1000 / stage.fps();
+    int64_t step = std::clamp<int64_t>(nextTick - stage.now(), 1, left);
+    stage.advance(step);
+    left -= step;
+    options_.present(stage);
+  }
 }
 
 Driver::Step Driver::wait(const Args& a) {
   std::optional<int64_t> ms = milliseconds(a.words[0]);
   if (!ms) return problem("wait takes a time in whole milliseconds, found \"" + a.words[0] + "\"");
-  session().advance(*ms);
+  advance(*ms);
   return std::nullopt;
 }
 
@@ -200,7 +216,7 @@ Driver::Step Driver::waitUntil(const Args& a) {
   for (int64_t waited = 0; waited < limit;) {
     int64_t nextTick = (stage.frameTicks() + 1) * 1000 / stage.fps();
     int64_t step = std::clamp<int64_t>(nextTick - stage.now(), 1, limit - waited);
-    session().advance(step);
+    advance(step);
     waited += step;
     if (check(e, &found)) return std::nullopt;
   }

@@ -10,6 +10,7 @@
 // - The hit log names the clip under the pointer at the press and, when a handler changed what lies
 //   there, the one under it at the release.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ namespace er {
 struct DriverOptions {
   std::filesystem::path dataFolder;  // empty: a fresh temporary folder, removed with the driver
   bool echo = false;                 // print every step (and what each tap hit) before it runs
+  // Shows the stage as it stands (the window); called after every frame of a wait and every command.
+  std::function<void(Stage&)> present;
 };
 
 // Why a step failed: either what it wanted and what it met, or, for a line that cannot run at all,
@@ -109,6 +112,8 @@ class Driver {
   Step dump(const Args& a);
 
   Session& session() { return app_->session(); }
+  // Moves the virtual clock; with a presenter, frame by frame so each frame is shown.
+  void advance(int64_t ms);
   MemoryPlatform& doubles() { return app_->doubles(); }
   void launch();
   void say(const std::string& line);  // echo only

@@ -128,7 +128,7 @@ Driver::Step Driver::select(const Args& a) {
     const std::string button = down ? "pannals.Up_Arr" : "pannals.Down_Arr";
     if (Step failed = pointAt(Gesture::Tap, button, "select " + n + ": page " + (down ? "on" : "back")))
       return failed;
-    session().advance(kPageMoveMs);
+    advance(kPageMoveMs);
   }
   if (icon.clip->currentFrame() == 2) return std::nullopt;  // already the selected item
   return pointAt(Gesture::Tap, iconPath, "select " + n);

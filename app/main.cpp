@@ -1,34 +1,33 @@
-// The elevenrooms program: the headless driver, and for now the demo in place of the window host.
+// The elevenrooms program: the game in a window, or a driver script (or the demo) headless or shown in
+// the window.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/demo_script.h"
+#include "app/desktop_host.h"
 #include "app/driver.h"
+#include "app/window_presenter.h"
 
 // Fontconfig keeps its caches for the life of the process; sanitizer builds must not call that a leak.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-int main(int argc, char** argv) {
-  er::CommandLine args = er::parseCommandLine(argc, argv);
-  if (args.help) {
-    std::cout << er::usageText();
-    return 0;
-  }
-  if (!args.error.empty()) {
-    std::cerr << "elevenrooms: " << args.error << "\n" << er::usageText();
-    return 2;
-  }
+namespace {
 
+constexpr const char* kNoDisplay = "No display found: playing the built-in demo headless instead.\n";
+
+int runScript(const er::CommandLine& args) {
   er::DriverOptions options;
   options.dataFolder = args.dataDir;
-  if (!args.headless) {
-    std::cout << "No window host in this build: playing the built-in demo headless instead.\n";
-    args.demo = true;
-  }
   options.echo = args.demo;
-
+  std::unique_ptr<er::WindowPresenter> window;
+  if (args.window) {
+    std::string error;
+    window = er::WindowPresenter::open(&error);
+    if (window) options.present = [&window](er::Stage& stage) { window->show(stage); };
+    else std::cerr << "elevenrooms: " << error << "; running the script headless instead\n";
+  }
   std::ifstream file;
   std::istringstream demo;
   std::istream* script = &std::cin;
@@ -45,4 +44,26 @@ int main(int argc, char** argv) {
   }
   er::Driver driver(options);
   return driver.run(*script, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  er::CommandLine args = er::parseCommandLine(argc, argv);
+  if (args.help) {
+    std::cout << er::usageText();
+    return 0;
+  }
+  if (!args.error.empty()) {
+    std::cerr << "elevenrooms: " << args.error << "\n" << er::usageText();
+    return 2;
+  }
+  if (args.headless || args.window) return runScript(args);
+
+  int played = er::runDesktop(
+      {.dataFolder = args.dataDir, .reportDrawCost = args.reportDrawCost, .reportScreens = args.reportScreens});
+  if (played != er::kNoWindowExit) return played;
+  std::cout << kNoDisplay;
+  args.headless = args.demo = true;
+  return runScript(args);
 }

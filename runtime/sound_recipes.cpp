@@ -113,8 +113,10 @@ std::optional<double> pitchOf(std::string_view name) {
   if (letter < 'A' || letter > 'G') return std::nullopt;
   int semitone = kSemitones[letter - 'A'];
   size_t i = 1;
-  if (name[i] == '#') ++semitone, ++i;
-  else if (name[i] == 'b') --semitone, ++i;
+  if (name[i] == '#')
+    ++semitone, ++i;
+  else if (name[i] == 'b')
+    --semitone, ++i;
   if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return std::nullopt;
   int octave = name[i] - '0';
   int midi = 12 * (octave + 1) + semitone;

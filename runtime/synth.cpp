@@ -8,7 +8,9 @@ namespace er {
 namespace {
 
 // Note boundaries are placed from the running beat count, so rounding never accumulates along a voice.
-size_t frameAt(double beats, double tempo) { return static_cast<size_t>(std::lround(beats * 60.0 / tempo * kSampleRate)); }
+size_t frameAt(double beats, double tempo) {
+  return static_cast<size_t>(std::lround(beats * 60.0 / tempo * kSampleRate));
+}
 
 double voiceBeats(const Voice& v) {
   double beats = 0;
@@ -71,7 +73,8 @@ void addVoice(const Voice& v, double tempo, std::vector<double>& left, std::vect
     beats += n.beats;
     if (n.frequency <= 0 || end <= begin) continue;
     size_t length = end - begin;
-    size_t edge = std::max<size_t>(1, std::min<size_t>(std::lround(kNoteEdgeSeconds * kSampleRate), length / 4));
+    size_t edge =
+        std::max<size_t>(1, std::min<size_t>(std::lround(kNoteEdgeSeconds * kSampleRate), length / 4));
     double step = n.frequency / kSampleRate, phase = 0;
     for (size_t i = 0; i < length; ++i) {
       double s = waveAt(v.wave, phase, noise) * envelopeAt(v, static_cast<double>(i) / kSampleRate) *

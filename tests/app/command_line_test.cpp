@@ -23,7 +23,10 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
       {{"--headless", "--script"}, "--script needs a value", false, false},
       {{"--data-dir"}, "--data-dir needs a value", false, false},
       {{"--headless"}, "--headless needs --script FILE|- or --demo", false, false},
-      {{"--script", "a.er"}, "--script needs --headless", false, false},
+      {{"--script", "a.er"}, "--script needs --headless or --window", false, false},
+      {{"--window"}, "--window needs --script FILE|- or --demo", false, false},
+      {{"--window", "--headless", "--demo"}, "--headless and --window exclude each other", false, false},
+      {{"--window", "--script", "a.er"}, "", false, false},
       {{"--headless", "--demo", "--script", "a.er"}, "--script and --demo exclude each other", false, false},
       {{"--fast"}, "unknown argument \"--fast\"", false, false},
   };
@@ -40,7 +43,7 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
   }
 }
 
-// The program itself: exit codes and the demo in place of a window.
+// The program itself: exit codes, and the demo when no window can open.
 TEST(Program, ExitsWithTheDriverStatusOrTwoForUnusableArguments) {
   struct Run {
     std::string args;
@@ -51,11 +54,12 @@ TEST(Program, ExitsWithTheDriverStatusOrTwoForUnusableArguments) {
       {"--bogus", 2, "usage: elevenrooms"},
       {"--help", 0, "usage: elevenrooms"},
       {"--headless --script /nonexistent/x.er", 2, "cannot read the script"},
-      {"", 0, "No window host in this build: playing the built-in demo headless instead."},
+      {"", 0, "No display found: playing the built-in demo headless instead."},
       {"--headless --script - < /dev/null", 0, ""},
   };
   for (const Run& r : runs) {
-    std::string command = std::string(ER_BINARY) + " " + r.args + " 2>&1";
+    // No display for any of these runs: the program must say so and fall back to the demo.
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(ER_BINARY) + " " + r.args + " 2>&1";
     FILE* p = ::popen(command.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string output;

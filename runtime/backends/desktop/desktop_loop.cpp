@@ -17,6 +17,15 @@ bool startSdlVideo(std::string* error) {
     if (error) *error = std::string("cannot start the display: ") + SDL_GetError();
     return false;
   }
+  // With no display SDL falls back to drivers that show nothing, and the game would run unseen and
+  // unreachable. Those count as no display unless asked for by name.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+    if (error) *error = "no display to open a window on";
+    SDL_Quit();
+    return false;
+  }
   return true;
 }
 
@@ -80,7 +89,7 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
   }
 }
 
-void DesktopLoop::run(Stage& stage) {
+void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep) {
   uint64_t last = SDL_GetTicks64();
   uint64_t nextPoll = last + kNetworkPollMs;
   while (!quit_ && !lifecycle_.exitRequested()) {
@@ -93,6 +102,7 @@ void DesktopLoop::run(Stage& stage) {
     int64_t step = std::min<int64_t>(static_cast<int64_t>(now - last), kMaxStepMs);
     last = now;
     if (step > 0) stage.advance(step);
+    if (afterStep) afterStep(stage);
     if (now >= nextPoll) {
       network_.poll();
       nextPoll = now + kNetworkPollMs;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "runtime/backends/desktop/desktop_lifecycle.h"
@@ -28,7 +29,8 @@ class DesktopLoop {
 
   // Runs until the window closes or the game calls Lifecycle::exit(). Returns with the app still in
   // front if it was; leaving the front and saving is the caller's part of ending.
-  void run(Stage& stage);
+  // `afterStep` (optional) runs after every step of the clock, before drawing.
+  void run(Stage& stage, const std::function<void(Stage&)>& afterStep = {});
 
   // One event: pointer input goes to the stage, window events to the window and the lifecycle.
   void handle(const SDL_Event& e, Stage& stage);

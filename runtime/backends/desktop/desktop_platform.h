@@ -15,7 +15,8 @@ namespace er {
 struct DesktopPlatform {
   // `stores` must outlive this. `soundRecipes` is the recipes document; `webAddresses` the addresses the
   // web opener may open.
-  DesktopPlatform(StoreProvider& stores, const std::string& soundRecipes, std::vector<std::string> webAddresses)
+  DesktopPlatform(StoreProvider& stores, const std::string& soundRecipes,
+                  std::vector<std::string> webAddresses)
       : stores(stores), sound(soundRecipes), web(std::move(webAddresses)) {}
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;

@@ -24,7 +24,8 @@ std::vector<NetworkInterface> interfacesFrom(const ifaddrs* list) {
     if (!a->ifa_name) continue;
     bool active = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
     // getifaddrs lists an interface once per address family; one address that is active is enough.
-    auto same = std::find_if(result.begin(), result.end(), [&](auto& itf) { return itf.name == a->ifa_name; });
+    auto same =
+        std::find_if(result.begin(), result.end(), [&](auto& itf) { return itf.name == a->ifa_name; });
     if (same == result.end())
       result.push_back({a->ifa_name, active});
     else

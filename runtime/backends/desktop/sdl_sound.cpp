@@ -49,7 +49,8 @@ void SdlSound::load(const SoundRecipes& recipes) {
     if (asset.pcm.empty()) continue;
     asset.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(asset.pcm.data()),
                                     static_cast<Uint32>(asset.pcm.size() * sizeof(int16_t)));
-    if (!asset.chunk) std::cerr << "elevenrooms: sound \"" << name << "\" cannot load: " << Mix_GetError() << "\n";
+    if (!asset.chunk)
+      std::cerr << "elevenrooms: sound \"" << name << "\" cannot load: " << Mix_GetError() << "\n";
   }
 }
 

@@ -24,7 +24,8 @@ std::pair<int, int> openingSize(double stageWidth, double stageHeight) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
     scale = std::min({1.0, usable.w / stageWidth, usable.h / stageHeight});
-  return {std::max(1, static_cast<int>(stageWidth * scale)), std::max(1, static_cast<int>(stageHeight * scale))};
+  return {std::max(1, static_cast<int>(stageWidth * scale)),
+          std::max(1, static_cast<int>(stageHeight * scale))};
 }
 
 bool buttonUnder(const Stage& stage, double x, double y) {
@@ -83,7 +84,8 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::makeTexture(std::string* error) {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+    SDL_GetWindowSize(window_, &w, &h);
   w = std::max(w, 1), h = std::max(h, 1);
   if (texture_ && w == textureWidth_ && h == textureHeight_) return true;
   if (texture_) SDL_DestroyTexture(texture_);
@@ -137,9 +139,8 @@ void SdlWindow::drawInto(const Stage& stage) {
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   double started = threadCpuSeconds();
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                 CAIRO_FORMAT_ARGB32, textureWidth_,
-                                                                 textureHeight_, pitch);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, textureWidth_, textureHeight_, pitch);
   cairo_t* cr = cairo_create(surface);
   if (canvas_)
     canvas_->setTarget(cr);
