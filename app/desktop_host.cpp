@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <sys/resource.h>
+
 #include <iostream>
 #include <map>
 #include <memory>
@@ -30,9 +32,21 @@ std::string soundRecipes() {
   return "{}";
 }
 
-void reportDrawCost(const DrawCost& cost) {
+double processCpuSeconds() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
+  using ms = std::chrono::duration<double, std::milli>;
   std::cerr << "elevenrooms: drew " << cost.frames << " frames";
-  if (cost.frames > 0) std::cerr << ", " << cost.cpuSeconds * 1000 / cost.frames << " ms of CPU each";
+  if (cost.frames > 0) {
+    std::cerr << ", " << cost.cpuSeconds * 1000 / cost.frames << " ms of drawing CPU each, "
+              << processCpuSeconds() * 1000 / cost.frames << " ms of process CPU per drawn frame";
+    std::cerr << "; first frame on screen " << ms(cost.firstPresented - options.started).count()
+              << " ms after start";
+  }
   std::cerr << "\n";
 }
 
@@ -77,7 +91,7 @@ int runDesktop(const DesktopOptions& options) {
     return kNoWindowExit;
   }
   play(options, *window, library);
-  if (options.reportDrawCost) reportDrawCost(window->drawCost());
+  if (options.reportDrawCost) reportDrawCost(options, window->drawCost());
   window.reset();
   SDL_Quit();
   return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The game in a desktop window: the SDL backends, the save store in the user's data folder, one session,
 // and the main loop until the player closes the window.
+#include <chrono>
 #include <string>
 
 namespace er {
@@ -8,6 +9,7 @@ namespace er {
 struct DesktopOptions {
   std::string dataFolder;       // where the save lives; empty: the user's data folder (defaultDataFolder)
   bool reportDrawCost = false;  // on exit, one line on stderr: frames drawn and their mean CPU time
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  // for the report
   bool reportScreens = false;   // a line "screen LABEL" on stdout whenever the root shows another screen
 };
 

@@ -1,5 +1,6 @@
 // The elevenrooms program: the game in a window, or a driver script (or the demo) headless or shown in
 // the window.
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -49,6 +50,7 @@ int runScript(const er::CommandLine& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   er::CommandLine args = er::parseCommandLine(argc, argv);
   if (args.help) {
     std::cout << er::usageText();
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
   if (args.headless || args.window) return runScript(args);
 
   int played = er::runDesktop(
-      {.dataFolder = args.dataDir, .reportDrawCost = args.reportDrawCost, .reportScreens = args.reportScreens});
+      {.dataFolder = args.dataDir, .reportDrawCost = args.reportDrawCost, .started = started,
+       .reportScreens = args.reportScreens});
   if (played != er::kNoWindowExit) return played;
   std::cout << kNoDisplay;
   args.headless = args.demo = true;

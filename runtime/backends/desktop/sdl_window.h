@@ -3,6 +3,7 @@
 // Cairo straight into the pixels of an SDL streaming texture, and only when the picture can have changed.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class CairoCanvas;
 struct DrawCost {
   int64_t frames = 0;
   double cpuSeconds = 0;
+  std::chrono::steady_clock::time_point firstPresented{};  // when the first picture reached the screen
 };
 
 class SdlWindow {
