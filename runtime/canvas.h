@@ -26,6 +26,8 @@ class Canvas {
   virtual void scale(double sx, double sy) = 0;
   // Multiplies the alpha of everything drawn until the matching restore.
   virtual void multiplyAlpha(double a) = 0;
+  // Limits everything drawn until the matching restore to the rectangle (current coordinates).
+  virtual void clipRect(const Rect& r) = 0;
 
   virtual void clear(const Color& c) = 0;
   virtual void rect(const Rect& r, const Color* fill, const Color* stroke, double width) = 0;

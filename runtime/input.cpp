@@ -21,8 +21,12 @@ bool ownPicturesContain(const Clip& c, double lx, double ly) {
   return false;
 }
 
+bool outsideMask(const Clip& c, double lx, double ly) {
+  return c.symbol().mask && !c.symbol().mask->contains(lx, ly);
+}
+
 bool anyVisiblePictureContains(const Clip& c, double lx, double ly) {
-  if (!c.visible) return false;
+  if (!c.visible || outsideMask(c, lx, ly)) return false;
   if (ownPicturesContain(c, lx, ly)) return true;
   for (auto& k : c.children()) {
     auto [kx, ky] = intoClip(*k, lx, ly);
@@ -36,6 +40,7 @@ Clip* hit(const Clip& cc, double px, double py) {
   Clip& c = const_cast<Clip&>(cc);
   if (!c.visible) return nullptr;  // alpha 0 still hits
   auto [lx, ly] = intoClip(c, px, py);
+  if (outsideMask(c, lx, ly)) return nullptr;  // what the mask hides takes no pointer either
   if (c.mouseChildren) {
     auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
@@ -67,17 +72,24 @@ Rect intoParent(const Clip& c, const Rect& r) {
   return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
 }
 
+Rect intersect(const Rect& a, const Rect& b) {
+  double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
 // Bounds in the coordinates of c's parent.
 void boundsIn(const Clip& c, Rect& acc, bool& any) {
   if (!c.visible) return;
-  auto toParent = [&](const Rect& r) { return intoParent(c, r); };
-  if (c.symbol().hitArea) unite(acc, any, toParent(*c.symbol().hitArea));
+  Rect own;
+  bool anyOwn = false;
+  if (c.symbol().hitArea) unite(own, anyOwn, *c.symbol().hitArea);
   for (auto& s : c.symbol().shapes)
-    if (s.onFrame(c.currentFrame())) unite(acc, any, toParent(s.bounds()));
-  Rect kids;
-  bool anyKid = false;
-  for (auto& k : c.children()) boundsIn(*k, kids, anyKid);
-  if (anyKid) unite(acc, any, toParent(kids));
+    if (s.onFrame(c.currentFrame())) unite(own, anyOwn, s.bounds());
+  for (auto& k : c.children()) boundsIn(*k, own, anyOwn);
+  if (!anyOwn) return;
+  if (c.symbol().mask) own = intersect(own, *c.symbol().mask);
+  unite(acc, any, intoParent(c, own));
 }
 
 }  // namespace
@@ -102,6 +114,7 @@ Rect Stage::stageBounds(const Clip& clip) const {
   // Up the chain into stage coordinates; an invisible ancestor hides everything.
   for (const Clip* p = clip.parent(); p; p = p->parent()) {
     if (!p->visible) return {};
+    if (p->symbol().mask) r = intersect(r, *p->symbol().mask);
     r = intoParent(*p, r);
   }
   return r;

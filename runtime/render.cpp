@@ -134,6 +134,7 @@ void drawClip(const Clip& clip, Canvas& canvas) {
     Rect b = visibleBounds(clip);
     if (!b.empty()) canvas.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
   }
+  if (clip.symbol().mask) canvas.clipRect(*clip.symbol().mask);
   for (const Shape& s : clip.symbol().shapes)
     if (s.onFrame(clip.currentFrame())) drawShape(clip, s, canvas);
   for (const ClipPtr& k : clip.children()) drawClip(*k, canvas);

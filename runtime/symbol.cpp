@@ -196,6 +196,7 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
       for (auto& c : j.value("children", json::array())) s.placements.push_back(parsePlacement(name, c, s.frames));
       for (auto& p : j.value("pictures", json::array())) s.shapes.push_back(parseShape(name, p, s.frames));
       if (j.contains("hit")) s.hitArea = parseRect(name, j["hit"]);
+      if (j.contains("mask")) s.mask = parseRect(name, j["mask"]);
       for (auto& f : j.value("stops", json::array())) {
         int frame = f.get<int>();
         if (frame < 1 || frame > s.frames) fail(name, "stop on frame " + std::to_string(frame) + " past the end");

@@ -63,6 +63,7 @@ struct Symbol {
   std::vector<Placement> placements;                // in depth order, bottom first
   std::vector<Shape> shapes;
   std::optional<Rect> hitArea;
+  std::optional<Rect> mask;  // only what lies inside shows and takes the pointer: the clip and its subtree
   std::vector<int> stops;  // frames whose script begins with a stop, for clips that need no code of their own
 
   std::optional<int> frameOf(const std::string& label) const;

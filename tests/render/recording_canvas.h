@@ -15,6 +15,7 @@ class RecordingCanvas : public Canvas {
   void translate(double x, double y) override { add("translate", x, y); }
   void scale(double sx, double sy) override { add("scale", sx, sy); }
   void multiplyAlpha(double a) override { add("alpha", a); }
+  void clipRect(const Rect& r) override { add("clip", r.x, r.y, r.w, r.h); }
   void clear(const Color& c) override { add("clear", c.r, c.g, c.b); }
   void rect(const Rect& r, const Color*, const Color*, double) override { add("rect", r.x, r.y, r.w, r.h); }
   void roundRect(const Rect& r, double, const Color*, const Color*, double) override {

@@ -69,6 +69,12 @@ void CairoCanvas::restore() {
   cairo_restore(cr_);
 }
 
+void CairoCanvas::clipRect(const Rect& r) {
+  if (hidden()) return;
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  cairo_clip(cr_);
+}
+
 void CairoCanvas::translate(double x, double y) {
   if (hidden()) return;
   if (!std::isfinite(x) || !std::isfinite(y)) {

@@ -27,6 +27,7 @@ class CairoCanvas : public Canvas {
   void save() override;
   void restore() override;
   void translate(double x, double y) override;
+  void clipRect(const Rect& r) override;
   void scale(double sx, double sy) override;
   // Below 1 the following drawing goes to a group painted with that alpha at the matching restore, so
   // overlapping pictures of one clip fade as one; 1 and above cost nothing.
