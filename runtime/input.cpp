@@ -145,6 +145,7 @@ class Dispatcher {
 };
 
 void Stage::pointerDown(double x, double y) {
+  pointer_ = {x, y};
   Clip* t = hitTest(x, y);
   pressed_.reset();
   if (!t) return;
@@ -153,6 +154,7 @@ void Stage::pointerDown(double x, double y) {
 }
 
 void Stage::pointerUp(double x, double y) {
+  pointer_ = {x, y};
   Clip* t = hitTest(x, y);
   ClipPtr down = pressed_.lock();
   pressed_.reset();

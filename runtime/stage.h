@@ -59,6 +59,8 @@ class Stage {
   void pointerDown(double x, double y);
   void pointerUp(double x, double y);
   Clip* hitTest(double x, double y) const;
+  // Where the pointer last went down or up, in stage coordinates.
+  std::pair<double, double> pointer() const { return pointer_; }
   // The union of the clip's visible pictures and its visible descendants' in stage coordinates.
   Rect stageBounds(const Clip& clip) const;
   // Stage point -> the clip's own coordinates.
@@ -84,6 +86,7 @@ class Stage {
   Tweens tweens_;
   int64_t ticks_ = 0;
   std::weak_ptr<Clip> pressed_;  // the target of the last pointer down
+  std::pair<double, double> pointer_{0, 0};
   std::vector<std::string> errors_;
   std::vector<ClipPtr> standIns_;  // detached clips handed out for missing children
   Symbol empty_;

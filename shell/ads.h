@@ -3,6 +3,7 @@
 // the operations every clip reaches through the root (gate, sounds, inventory, navigation, clocks).
 #include <string>
 
+#include "inventory/inventory.h"
 #include "runtime/clip.h"
 #include "shell/game.h"
 #include "state/run_fields.h"
@@ -17,6 +18,7 @@ class Ads : public Behaviour, public RunFields {
   Game& game() const { return game_; }
   MyVar& my() const { return game_.my; }
   Clip& child(const char* name) const { return root_.get(name); }
+  Inventory& inventory() { return inventory_; }
 
   // --- screens ---
   void startup();           // frame 1
@@ -35,7 +37,6 @@ class Ads : public Behaviour, public RunFields {
   void Right_btnFun();
   void Left_btnFun();
   void Down_btnFun();
-  void deselectAll();  // every icon and slot frame back to frame 1
 
   // --- input gate ---
   void EnabledFunc();
@@ -79,6 +80,7 @@ class Ads : public Behaviour, public RunFields {
   void wireRate();
   Clip& root_;
   Game& game_;
+  Inventory inventory_{*this};
 };
 
 // The document class of a clip's stage.

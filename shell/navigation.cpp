@@ -59,7 +59,8 @@ void Ads::coomonfunscalls() {
   Clip& menuRate = child("menubg").get("rateBtn");
   makeButton(menuRate);
   menuRate.on("press", "rateFun", [this] { rateFun(); });
-  // The saved inventory order (empty in a new game) onto the slot frames.
+  // The saved inventory order (empty in a new game) onto the slot frames: the root's copy, which a
+  // continue loaded together with the record's.
   Clip& content = child("pannals").get("content");
   for (size_t k = 0; k < array.size(); ++k) {
     Clip& icon = content.get("md" + std::to_string(int(array[k].number())));
@@ -74,14 +75,8 @@ void Ads::coomonfunscalls() {
   walk.on("click", "walk_fun", [this] { walkFun(); });
 }
 
-void Ads::deselectAll() {
-  Clip& content = child("pannals").get("content");
-  for (int id = 1; id <= my().total; ++id) content.get("md" + std::to_string(id)).gotoAndStop(1);
-  for (size_t k = 0; k < my().array.size(); ++k) content.get("nn" + std::to_string(k)).gotoAndStop(1);
-}
-
 void Ads::Right_btnFun() {
-  deselectAll();
+  inventory_.panMdFun();
   playSound("Button");
   root_.gotoAndStop(Rstr);
 }

@@ -106,12 +106,7 @@ void Ads::loadbtn_fun() {
 void Ads::allremovedfuns() {
   game_.stage.clearInterval(gid);
   gameStatus = true;
-  Clip& content = child("pannals").get("content");
-  for (int id = 1; id <= my().total; ++id) {
-    Clip& icon = content.get("md" + std::to_string(id));
-    icon.buttonMode = false;
-    icon.off("press", "pannalscontentclicks");
-  }
+  inventory_.makeInert();
 }
 
 void Ads::finalPage() {

@@ -10,6 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import art  # noqa: E402
+import hints_lib  # noqa: E402
+import inventory_lib  # noqa: E402
+import world_lib  # noqa: E402
 
 FPS = 30
 W, H = 800, 480
@@ -62,7 +65,8 @@ scene_direct = {
 for i, label in enumerate(SCENES):
     frame = 4 + i
     root_children.append(child("scene", "Backdrop_" + label, frame))
-    for c in scene_direct.get(label, []):
+    # Doors lie beneath the scene's board, so an open view covers them.
+    for c in scene_direct.get(label, []) + world_lib.scene_children(label, child):
         c["frames"] = frame
         root_children.append(c)
 span = list(SCENE_FRAMES)
@@ -70,14 +74,15 @@ root_children += [
     child("netcheck", "Symbol6copy11_690", span),
     child("tmt", "ClockPanel", span, x=12, y=10),
     child("txt1", "CountdownText", span, x=12, y=44, visible=False),
-    child("Left_btn", "ArrowLeft", span, x=10, y=170),
+    child("Left_btn", "ArrowLeft", span, x=100, y=170),
     child("Right_btn", "ArrowRight", span, x=730, y=170),
     child("Down_btn", "ArrowDown", span, x=370, y=318, visible=False),
-    child("pannals", "Symbol407copy_494", span, x=0, y=390),
+    *inventory_lib.root_children(child, span),
     child("walk_btn", "WalkButton", span, x=664, y=10),
     child("watch_vid", "Symbol2copy40_681", span, visible=False),
     child("menubtn", "MenuButton", span, x=736, y=10),
     child("ntxt", "NoticeText", span, x=400, y=360),
+    *hints_lib.root_children(child, span),
     child("rateBtn", "RateButton", [2, 4], x=668, y=58),
     child("menubg", "MenuPanel", span, y=-590),
     child("BlackTween", "Curtain", span),
@@ -139,15 +144,10 @@ sym("MusicToggle", 2, stops=[1])
 sym("EffectsToggle", 2, stops=[1])
 sym("sytrhuj_688")
 
-# --- inventory strip (laid out further by its own code) --------------------------------------------
-slots = 20
-content = [child("nn%d" % k, "SlotFrame", x=45 + 78 * k, y=44) for k in range(slots)]
-content += [child("md%d" % k, "Icon%d" % k, x=-200, y=44) for k in range(1, 64)]
-sym("Symbol407copy_494", children=[child("content", "PanelContent")])
-sym("PanelContent", children=content)
-sym("SlotFrame", 2, stops=[1])
-for k in range(1, 64):
-    sym("Icon%d" % k, 2, stops=[1])
+# --- content families, each in its own module ------------------------------------------------------
+inventory_lib.symbols(sym, child)
+world_lib.symbols(sym, child)
+hints_lib.symbols(sym, child)
 
 # --- notice, break overlay, gate-holding clips --------------------------------------------------------
 sym("Symbol1copy96_35", children=[
@@ -171,6 +171,8 @@ sym("darf_440_674")
 def main():
     missing = []
     for name, s in symbols.items():
+        if "pictures" in s:  # drawn by the family's own module
+            continue
         pics = art.pictures(name, s)
         if pics is None:
             missing.append(name)
