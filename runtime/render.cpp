@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/geometry.h"
+
 namespace er {
 namespace {
 
@@ -12,23 +14,6 @@ namespace {
 bool draws(const Clip& c) {
   return c.visible && c.alpha > 0 && c.scaleX != 0 && c.scaleY != 0 && std::isfinite(c.x) &&
          std::isfinite(c.y) && std::isfinite(c.scaleX) && std::isfinite(c.scaleY);
-}
-
-void unite(Rect& acc, bool& any, const Rect& r) {
-  if (!any) {
-    acc = r, any = true;
-    return;
-  }
-  double x0 = std::min(acc.x, r.x), y0 = std::min(acc.y, r.y);
-  double x1 = std::max(acc.x + acc.w, r.x + r.w), y1 = std::max(acc.y + acc.h, r.y + r.h);
-  acc = {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Maps a rectangle of the child's coordinates into its holder's; a negative scale mirrors it.
-Rect toHolder(const Clip& c, const Rect& r) {
-  double x0 = c.x + r.x * c.scaleX, x1 = c.x + (r.x + r.w) * c.scaleX;
-  double y0 = c.y + r.y * c.scaleY, y1 = c.y + (r.y + r.h) * c.scaleY;
-  return {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
 }
 
 bool boundsOf(const Clip& c, Rect& out) {
@@ -44,7 +29,7 @@ bool boundsOf(const Clip& c, Rect& out) {
   }
   for (const ClipPtr& k : c.children()) {
     Rect kb;
-    if (draws(*k) && boundsOf(*k, kb)) unite(out, any, toHolder(*k, kb));
+    if (draws(*k) && boundsOf(*k, kb)) unite(out, any, intoParent(*k, kb));
   }
   return any;
 }

@@ -2,16 +2,10 @@
 #include <string>
 
 #include "shell/ads.h"
+#include "shell/controls.h"
 #include "shell/scene_table.h"
 
 namespace er {
-
-namespace {
-void makeButton(Clip& c) {
-  c.buttonMode = true;
-  c.tabEnabled = false;
-}
-}  // namespace
 
 void Ads::sceneEntry(int frame) {
   const SceneRow& scene = *sceneAt(frame);

@@ -3,16 +3,10 @@
 #include <string>
 
 #include "shell/ads.h"
+#include "shell/controls.h"
 #include "shell/scene_table.h"
 
 namespace er {
-
-namespace {
-void makeButton(Clip& c) {
-  c.buttonMode = true;
-  c.tabEnabled = false;
-}
-}  // namespace
 
 void Ads::startup() {
   // 1. Network; the first use of the record opens the store.
