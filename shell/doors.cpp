@@ -30,7 +30,8 @@ const std::array<DoorRow, 4> kDoors{{
        return anyPending(m.ObjArr, {52, 42, 51, 7, 8, 1, 30}) || anyPending(m.HitArr, {56, 20});
      }},
     {.cls = "Symbol216copy2_369", .hotspot = "mc", .target = "f9",
-     .wired = [](const MyVar& m) { return anyPending(m.ObjArr, {57, 45}); }},
+     // Also while the board of "f9" has a view: its content must not be lost behind a closed door.
+     .wired = [](const MyVar& m) { return anyPending(m.ObjArr, {57, 45}) || m.MArr4.size() > 1; }},
     {.cls = "Symbol374_871", .hotspot = "mc", .target = "f10",
      .wired = [](const MyVar& m) { return m.MArr10.size() > 1; },
      .leadsOn = [](const MyVar& m) { return isDone(m.HitArr, 56); }},

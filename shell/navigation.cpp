@@ -63,10 +63,13 @@ void Ads::coomonfunscalls() {
     icon.y = slot.y;
   }
   showSmartBanner();
+  inventory_.BtextFun();
+  inventory_.WtextFun();
   child("watch_vid").visible = false;
   Clip& walk = child("walk_btn");
   walk.buttonMode = true;
   walk.on("click", "walk_fun", [this] { walkFun(); });
+  inventory_.inventrys();
 }
 
 void Ads::Right_btnFun() {

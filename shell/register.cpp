@@ -1,3 +1,6 @@
+#include "content/content_clips.h"
+#include "content/hints.h"
+#include "inventory/inventory_clips.h"
 #include "shell/ads.h"
 #include "shell/shell_clips.h"
 
@@ -11,6 +14,9 @@ void registerShell(Stage& stage, Game& game) {
   registerBreakOverlay(stage);
   registerMenuClips(stage);
   registerNoticeClips(stage);
+  registerInventory(stage);
+  registerContent(stage);
+  registerHints(stage);
 }
 
 }  // namespace er

@@ -72,8 +72,8 @@ for i, label in enumerate(SCENES):
 span = list(SCENE_FRAMES)
 root_children += [
     child("netcheck", "Symbol6copy11_690", span),
-    child("tmt", "ClockPanel", span, x=12, y=10),
-    child("txt1", "CountdownText", span, x=12, y=44, visible=False),
+    child("tmt", "ClockPanel", span, x=104, y=10),
+    child("txt1", "CountdownText", span, x=104, y=44, visible=False),
     child("Left_btn", "ArrowLeft", span, x=100, y=340),
     child("Right_btn", "ArrowRight", span, x=730, y=340),
     child("Down_btn", "ArrowDown", span, x=370, y=410, visible=False),

@@ -1,10 +1,251 @@
-"""The zoom boards of the scenes, their views and every content clip in them."""
+"""The zoom boards of the scenes, their views and every content clip in them.
+
+Every board lies at the scene's origin with its views m1..mN (also at the origin: a view draws its closed
+look where it stands in the scene and its open close-up over the whole scene area) and, above them, its
+zoom buttons d1..dN over the closed looks. Doors of the scene lie beneath the board (library.py), so an
+open view covers them.
+"""
+import re
+
+import world_art as wa
+from world_places import BOARDS, SCENE_CLIPS
+
+# View class -> (frames, open frames (from, to), closed-look frames).
+VIEW_FRAMES = {
+    "Symbol7_119": (4, (2, 3), [1, 4]),
+    "Symbol6_347": (5, (2, 4), [1, 5]),
+    "Symbol9_182": (113, (2, 113), [1]),
+    "Symbol42_1034": (25, (2, 24), [1, 25]),
+}
+CLOSEUP = (3, (2, 2), [1, 3])
+GENERIC = (2, (2, 2), [1])
+
+# Places for closed looks in a scene, clear of the doors, the arrows, the strip and the corner buttons.
+TOP = [(140, 50, 88, 60), (236, 50, 88, 60), (332, 50, 88, 60), (428, 50, 88, 60), (524, 50, 88, 60)]
+LEFT = [(212, 118, 92, 62), (212, 188, 92, 62), (212, 258, 92, 58)]
+RIGHT = [(496, 118, 92, 62), (496, 188, 92, 62), (496, 258, 92, 58)]
+BOTTOM = [(172, 326, 90, 58), (270, 326, 90, 58), (440, 326, 90, 58), (538, 326, 90, 58), (636, 326, 84, 58)]
+CELLS = {"main": TOP + LEFT + RIGHT + BOTTOM, "f1": TOP + LEFT, "f2": [(290, 86, 220, 150)],
+         "f3": LEFT + RIGHT, "f5": BOTTOM + TOP}
+DEFAULT_CELLS = TOP + LEFT + RIGHT + BOTTOM
+FIXED_CELLS = {("main", 20): (327, 124, 146, 196)}   # the exit view is the great front door
+
+# Clips whose timeline other code drives: frame counts, labels, stops, and the children code names.
+SPECIAL = {
+    "Symbol1copy17_895": {"frames": 2, "sub_step": 50, "sub_origin": (-125, 0)},
+    "l_lkj__900": {"frames": 35}, "hjohjo_907": {"frames": 37}, "jkpkjp_902": {"frames": 36},
+    "ghjohjo_904": {"frames": 34}, "fghighi_898": {"frames": 34}, "Symbol217_896": {"frames": 32},
+    "Symbol1copy33_875": {"frames": 319, "stops": [1]},
+    "Symbol4copy13_876": {"frames": 42, "stops": [1], "extra": [("mc", "TapArea", 2)]},
+    "Symbol432_881": {"frames": 16, "stops": [1]},
+    "Symbol168copy_947": {"frames": 13, "stops": [1], "labels": {"end": 13}},
+    "Symbol169_950": {"frames": 14, "stops": [1]},
+    "Symbol421_355": {"frames": 37, "stops": [1]},
+    "Symbol68copy7_210": {"frames": 9, "stops": [1]},
+    "Symbol425_873": {"extra": [("mc", "TapArea", 2)]},
+    "Symbol55_109": {"extra": [("d1", "TapArea", 1), ("d2", "TapArea", 1), ("d3", "TapArea", 1)]},
+    "Symbol6copy_827": {"item": 12, "extra": [("horse", "HorseBody", 2)]},
+    "Symbol4copy2_819": {"extra": [("horse", "HorseBody", 2)]},
+    "Symbol435_946": {"sub_step": 46},
+    "Symbol95_1010": {"frames": 2, "stops": [1], "sub_frames": [2, 2]},
+    "Symbol111copy_1073": {"frames": 4, "stops": [1], "sub_frames": [3, 4]},
+}
+# Roles of the clips on the boards themselves (for their pictures).
+BOARD_ROLES = {"Symbol1copy33_875": "mover", "Symbol4copy13_876": "tap reaction", "Symbol5copy16_879": "use 56",
+               "Symbol435_946": "lights", "Symbol425_873": "tap reaction", "Symbol168copy_947": "light",
+               "Symbol4copy3_718": "tap reaction"}
+# Classes the shell's library defines itself (timeline-only clips): placed here, defined there.
+DEFINED_ELSEWHERE = {"Symbol7_720", "Symbol5copy4_709", "Symbol10copy_174", "Symbol10_727"}
+HOTSPOTS = {"Symbol568_733": "pt1", "Symbol66_257": "pt3"}
+
+
+def _item_of(role):
+    if role.startswith("white piece"):
+        return 29
+    m = re.match(r"(pickup|mirror of) item (\d+)", role)
+    return int(m.group(2)) if m else None
+
+
+def _view_class(board, k, cls):
+    return "GenericView_%s_%d" % (BOARDS[board]["scene"], k) if cls == "GenericView" else cls
+
+
+ROLES = {}
+
+
+def _note_roles():
+    for b in BOARDS.values():
+        for k, (cls, kind, reach, contents) in b["views"].items():
+            for c in contents:
+                ROLES[c[0]] = ""
+    import world_places
+    src = open(world_places.__file__).read()
+    for cls, role in re.findall(r"\('([^']+)', [^\n]*\),  # ([^\n]*)", src):
+        ROLES[cls] = role
+
+
+class Builder:
+    def __init__(self, sym, child):
+        self.sym, self.child = sym, child
+        self.defined = set()
+
+    def define(self, name, frames=1, labels=None, children=None, stops=None, pictures=None):
+        if name in DEFINED_ELSEWHERE or name in self.defined:
+            return
+        self.defined.add(name)
+        s = self.sym(name, frames, labels, children, stops=stops)
+        s["pictures"] = pictures or []
+
+    # --- a content clip and everything it holds ---
+    def content(self, cls, name, x, y, frames, subs, scene, small=False):
+        """Defines cls (once) with its children `subs` and returns its placement."""
+        if cls in ("UnnamedHolder", "UnnamedPicture"):
+            cls = "%s_%s" % (cls, name)
+        role = ROLES.get(cls) or BOARD_ROLES.get(cls, "")
+        special = SPECIAL.get(cls, {})
+        inner = [s for s in subs if s[2] == "inner"]
+        own_frames = special.get("frames", 2 if inner else 1)
+        stops = special.get("stops", [1] if inner else None)
+        children = []
+        for i, (scls, sholder, slook, sname) in enumerate(subs):
+            step = special.get("sub_step", 60)
+            ox, oy = special.get("sub_origin", (14, 10))
+            sx, sy = (ox + step * i, oy) if slook != "inner" else (30 + 140 * i - x + wa.PANEL[0], 120 - y + wa.PANEL[1])
+            span = [2, own_frames] if slook == "inner" else special.get("sub_frames", [1, own_frames])
+            children.append(self.content(scls, sname or scls, sx, sy, span, self.subs_of(scls, sname), scene))
+        for cname, ccls, cframes in special.get("extra", []):
+            children.append(self.child(cname, ccls, x=10, y=10))
+            art = wa.horse_art(0, 0, 0.9) if ccls == "HorseBody" else wa.on_frames(
+                [wa.rect(0, 0, 40, 40, wa.alpha("#ffffff", 0.06))], 1)
+            self.define(ccls, cframes, stops=[1] if cframes > 1 else None, pictures=art)
+        item = special.get("item", _item_of(role))
+        if item is not None:
+            hot = HOTSPOTS.get(cls, "pt2")
+            pic = "LyingItem%d" % item
+            self.define(pic, pictures=wa.item_picture(item, 0.8 if small else 1.0))
+            children.append(self.child(hot, pic, x=SMALL_HALF if small else 56, y=SMALL_HALF if small else 44))
+            pictures = []
+        elif cls.startswith("UnnamedPicture"):
+            pictures = wa.motif("painting", 0, 0, 80, 56, wa.palette(scene))
+        elif cls.startswith("UnnamedHolder"):
+            pictures = wa.holder_art(name)
+        elif cls in ("l_lkj__900", "hjohjo_907", "jkpkjp_902", "ghjohjo_904", "fghighi_898", "Symbol217_896"):
+            pictures = wa.stone([2, own_frames])
+        elif cls == "Symbol1copy17_895":
+            pictures = wa.blocker()
+        elif small:
+            pictures = wa.small_art(role)
+        else:
+            pictures = wa.content_art(cls, role)
+        if inner:
+            pictures = pictures + wa.on_frames(wa.inner_panel(x, y), 2)
+        self.define(cls, own_frames, special.get("labels"), children, stops, pictures)
+        return self.child(name, cls, frames, x=x, y=y)
+
+    def subs_of(self, holder_cls, holder_name):
+        out = []
+        for c in self.all_contents:
+            if c[1] is None or c[1] not in (holder_cls, holder_name):
+                continue
+            names = re.match(r".*\b(\w)1\.\.\1(\d+)", (c[3] or "") + " " + ROLES.get(c[0], ""))
+            if names:  # several instances of one class, named d1..d7 or m1..m11
+                out += [(c[0], c[1], c[2], "%s%d" % (names.group(1), i)) for i in range(1, int(names.group(2)) + 1)]
+            else:
+                out.append(c)
+        return out
+
+    # --- a view ---
+    def view(self, board, k, cls, kind, reach, contents, cell):
+        scene = BOARDS[board]["scene"]
+        p = wa.palette(scene)
+        vcls = _view_class(board, k, cls)
+        frames, (o1, o2), closed = VIEW_FRAMES.get(cls, GENERIC if cls == "GenericView" else CLOSEUP)
+        if cls == "Symbol36_886":
+            frames, (o1, o2), closed = 3, (2, 2), [1, 3]
+        self.all_contents = contents
+        look = wa.motif_for(cls, kind, k)
+        pictures = []
+        if cell and reach:
+            for f in closed:
+                pictures += wa.closed_look(look, cell, p, f)
+        title = {"Symbol9_182": "Front door"}.get(cls, look.capitalize())
+        pictures += wa.open_look(look, title, p, [o1, o2])
+        children = [self.child("Down_btn", "ViewBack", [o1, o2], x=470, y=412)]
+        tops = [c for c in contents if c[1] is None]
+        grid = hints = closed_i = 0
+        for ccls, _, clook, cname in tops:
+            name = cname or ccls
+            subs = self.subs_of(ccls, cname)
+            role = ROLES.get(ccls, "")
+            if clook == "closed":
+                cx = cell[0] + cell[2] + 6 + closed_i * (wa.SMALL + 6)
+                closed_i += 1
+                children.append(self.content(ccls, name, cx, cell[1], 1, subs, scene, small=True))
+            elif role.startswith("hint"):
+                children.append(self.content(ccls, name, 730 - 56 * hints, 350, [o1, o2], subs, scene))
+                hints += 1
+            else:
+                gx, gy = 160 + 150 * (grid % 4), 130 + 130 * (grid // 4)
+                grid += 1
+                children.append(self.content(ccls, name, gx, gy, [o1, o2], subs, scene))
+        if cls == "Symbol36_886":
+            children += [self.child("Right_btn", "WayDoor", 3, x=590, y=258),
+                         self.child("mc1", "WayDoor", 3, x=660, y=258)]
+        self.define(vcls, frames, None, children, None, pictures)
+        return vcls
+
+    def board(self, board):
+        b = BOARDS[board]
+        scene, n = b["scene"], b["views_n"]
+        cells = list(CELLS.get(scene, DEFAULT_CELLS))
+        children = []
+        # clips on the board itself
+        self.all_contents = b["children"]
+        tops = [c for c in b["children"] if c[1] is None]
+        for i, (ccls, holder, _, cname) in enumerate(tops):
+            x, y = {"Symbol1copy17_895": (400, 296), "Symbol435_946": (150, 300)}.get(ccls, (172 + 340 * i, 320))
+            children.append(self.content(ccls, cname or ccls, x, y, 1, self.subs_of(ccls, cname), scene))
+        views, buttons = [], []
+        for k in range(1, n + 1):
+            cls, kind, reach, contents = b["views"][k]
+            cell = None
+            if reach:
+                cell = FIXED_CELLS.get((scene, k)) or cells.pop(0)
+                if any(c[2] == "closed" and c[1] is None for c in contents) and (scene, k) not in FIXED_CELLS:
+                    cells.pop(0)  # the cell beside it holds what lies on the closed look
+            vcls = self.view(board, k, cls, kind, reach, contents, cell)
+            views.append(self.child("m%d" % k, vcls))
+            x, y, w, h = cell or (0, 0, 100, 100)
+            buttons.append(self.child("d%d" % k, "ZoomButton", x=x, y=y, scaleX=w / 100, scaleY=h / 100))
+        self.define(board, 1, None, children + views + buttons, None, [])
+
+
+SMALL_HALF = wa.SMALL / 2
 
 
 def scene_children(label, child):
     """Placements on the scene's root frame above its doors: the board and the clips lying on the scene."""
-    return []
+    out = []
+    for board, b in BOARDS.items():
+        if b["scene"] == label:
+            out.append(child("board", board))
+    tops = [c for c in SCENE_CLIPS.get(label, []) if c[1] is None]
+    for i, (cls, _, _, name) in enumerate(tops):
+        out.append(child(name or cls, cls, x=200 + 180 * i, y=250))
+    return out
 
 
 def symbols(sym, child):
-    pass
+    _note_roles()
+    b = Builder(sym, child)
+    for board in BOARDS:
+        b.board(board)
+    # clips lying directly on a scene, with what they hold
+    for label, clips in SCENE_CLIPS.items():
+        b.all_contents = clips
+        tops = [c for c in clips if c[1] is None]
+        for i, (cls, _, _, name) in enumerate(tops):
+            b.content(cls, name or cls, 200 + 180 * i, 250, 1, b.subs_of(cls, name), label)
+    b.define("ZoomButton", 2, stops=[1], pictures=wa.zoom_button())
+    b.define("ViewBack", pictures=wa.back_button())
+    b.define("WayDoor", pictures=wa.way_door())

@@ -1,0 +1,11 @@
+#pragma once
+// A clip that collects the takes of the pickups it holds and decides, after each, whether its view is done.
+namespace er {
+
+class CollectionHolder {
+ public:
+  virtual ~CollectionHolder() = default;
+  virtual void splFun() = 0;
+};
+
+}  // namespace er

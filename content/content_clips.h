@@ -1,0 +1,15 @@
+#pragma once
+// Registration of the content families with the stage.
+#include "runtime/stage.h"
+
+namespace er {
+
+void registerBoards(Stage& stage);
+void registerZoomViews(Stage& stage);
+void registerF2Way(Stage& stage);
+void registerPickups(Stage& stage);
+
+// Every content family.
+void registerContent(Stage& stage);
+
+}  // namespace er

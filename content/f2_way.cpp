@@ -1,0 +1,93 @@
+// The way on from "f2": the socket view with its two doors, and the blocker with its ring of six
+// stones that glow one after another until the socket is done.
+#include <array>
+#include <string>
+
+#include "content/content_clips.h"
+#include "content/zoom_views.h"
+#include "shell/ads.h"
+#include "shell/controls.h"
+#include "shell/scene_table.h"
+
+namespace er {
+
+namespace {
+
+// The socket view: frame 1 closed, frame 2 open, frame 3 the closed look with the doors, taken once the
+// four items are used.
+class SocketDoorsView : public Behaviour {
+ public:
+  explicit SocketDoorsView(Clip& view) {
+    view.setScript(1, [&view] {
+      view.stop();
+      if (f2SocketDone(adsOf(view).my())) view.gotoAndStop(3);
+    });
+    view.setScript(2, [&view] {
+      view.stop();
+      wireBackControl(view);
+    });
+    view.setScript(3, [&view] {
+      view.stop();
+      wireDoor(view, "Right_btn", "f6");
+      wireDoor(view, "mc1", "f7");
+    });
+  }
+
+ private:
+  static void wireDoor(Clip& view, const char* hotspot, const char* target) {
+    Clip& hot = view.get(hotspot);
+    makeButton(hot);
+    hot.on("press", "mc_Fun", [&view, target] { adsOf(view).root().gotoAndStop(target); });
+  }
+};
+
+class Blocker : public Behaviour {
+ public:
+  explicit Blocker(Clip& dor) {
+    dor.setScript(1, [&dor] {
+      dor.stop();
+      if (f2SocketDone(adsOf(dor).my()))
+        dor.gotoAndStop(dor.totalFrames());
+      else
+        dor.get("m1").gotoAndPlay(2);
+    });
+    dor.setScript(2, [&dor] { dor.stop(); });
+  }
+};
+
+struct RingRow {
+  const char* cls;
+  int lastFrame;
+  const char* next;
+};
+
+const std::array<RingRow, 6> kRing{{
+    {.cls = "l_lkj__900", .lastFrame = 35, .next = "m2"},
+    {.cls = "hjohjo_907", .lastFrame = 37, .next = "m3"},
+    {.cls = "jkpkjp_902", .lastFrame = 36, .next = "m4"},
+    {.cls = "ghjohjo_904", .lastFrame = 34, .next = "m5"},
+    {.cls = "fghighi_898", .lastFrame = 34, .next = "m6"},
+    {.cls = "Symbol217_896", .lastFrame = 32, .next = "m1"},
+}};
+
+class RingStone : public Behaviour {
+ public:
+  RingStone(Clip& stone, const RingRow& row) {
+    stone.setScript(1, [&stone] { stone.stop(); });
+    stone.setScript(row.lastFrame, [&stone, &row] {
+      stone.stop();
+      if (Clip* holder = stone.parent()) holder->get(row.next).gotoAndPlay(2);
+    });
+  }
+};
+
+}  // namespace
+
+void registerF2Way(Stage& stage) {
+  stage.registerBehaviour("Symbol36_886", [](Clip& c) { return std::make_unique<SocketDoorsView>(c); });
+  stage.registerBehaviour("Symbol1copy17_895", [](Clip& c) { return std::make_unique<Blocker>(c); });
+  for (const RingRow& row : kRing)
+    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<RingStone>(c, row); });
+}
+
+}  // namespace er

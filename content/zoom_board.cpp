@@ -1,0 +1,156 @@
+#include "content/zoom_board.h"
+
+#include "shell/ads.h"
+#include "shell/controls.h"
+#include "shell/scene_table.h"
+
+namespace er {
+
+namespace {
+
+const SceneRow* sceneNamed(std::string_view label) {
+  for (const SceneRow& s : kScenes)
+    if (s.label == label) return &s;
+  return nullptr;
+}
+
+}  // namespace
+
+ZoomBoard::ZoomBoard(Clip& board, const BoardRow& row) : board_(board), row_(row), ind_(row.views + 1, -1) {
+  board.setScript(1, [this] {
+    board_.stop();
+    MoveFun1();
+    if (row_.hidesFishAtSetup && isDone(ads().my().HitArr, 56)) {
+      board_.get("fish").visible = false;
+      board_.get("nc").visible = false;
+    }
+  });
+}
+
+Ads& ZoomBoard::ads() const { return adsOf(board_); }
+List& ZoomBoard::list() const { return ads().my().*row_.list; }
+Clip& ZoomBoard::button(int k) const { return board_.get("d" + std::to_string(k)); }
+Clip& ZoomBoard::view(int k) const { return board_.get("m" + std::to_string(k)); }
+
+void ZoomBoard::MoveFun1() {
+  for (int k = 1; k <= row_.views; ++k) button(k).gotoAndStop(2);
+  // Every view's depth, members or not: funr opens view 9 before it ever was a member, and its close
+  // must find a recorded depth.
+  for (int k = 1; k <= row_.views; ++k) ind_[k] = board_.depthOf(view(k));
+  const List members = list();  // a copy: a reopen below must not disturb the walk
+  for (size_t i = 1; i < members.size(); ++i) {
+    int k = int(members[i].number());
+    if (k < 1 || k > row_.views) continue;
+    Clip& d = button(k);
+    d.gotoAndStop(1);
+    makeButton(d);
+    d.on("click", "m_fun1", [this, k] { m_fun1(k); });
+  }
+  TopcountFun();
+}
+
+void ZoomBoard::TopcountFun() {
+  MyVar& my = ads().my();
+  const List members = list();
+  for (size_t i = 1; i < members.size(); ++i)
+    if (my.TopCount >= 1 && Value(my.TopCount) == members[i]) open(my.TopCount);
+}
+
+void ZoomBoard::m_fun1(int k) {
+  MyVar& my = ads().my();
+  if (my.HitClip) return;
+  my.TopCount = k;
+  open(k);
+}
+
+void ZoomBoard::open(int k) {
+  Ads& a = ads();
+  dclip_ = &button(k);
+  dclip_->gotoAndStop(2);
+  mclip_ = &view(k);
+  a.my().HitClip = true;
+  a.child("Right_btn").visible = false;
+  a.child("Left_btn").visible = false;
+  if (Clip* parent = board_.parent()) parent->get("Down_btn").visible = true;
+  setFun();
+}
+
+void ZoomBoard::setFun() {
+  if (!mclip_) return;
+  board_.setDepth(*mclip_, int(board_.children().size()) - 1);
+  mclip_->gotoAndStop(2);
+}
+
+void ZoomBoard::close(bool resetViews) {
+  Ads& a = ads();
+  MyVar& my = a.my();
+  my.TopCount = 0;
+  my.down_num = 0;
+  const SceneRow* scene = sceneNamed(row_.scene);
+  a.child("Right_btn").visible = !scene || rightArrowShown(scene->rightShown, my);
+  a.child("Left_btn").visible = true;
+  if (Clip* parent = board_.parent()) parent->get("Down_btn").visible = false;
+  if (resetViews)
+    for (int k = 1; k <= row_.views; ++k) view(k).gotoAndStop(1);
+  if (mclip_) {
+    int k = std::stoi(mclip_->name().substr(1));
+    board_.setDepth(*mclip_, ind(k));
+  }
+  my.HitClip = false;
+  MoveFun1();
+}
+
+void ZoomBoard::endFun() { close(true); }
+void ZoomBoard::endFun1() { close(false); }
+
+void ZoomBoard::arrSpliceFun(int k) {
+  List& l = list();
+  MyVar& my = ads().my();
+  for (size_t i = 1; i < l.size(); ++i) {
+    if (l[i] != Value(k)) continue;
+    if (k >= 1 && k <= row_.views) {
+      Clip& d = button(k);
+      d.buttonMode = false;
+      d.off("click", "m_fun1");
+    }
+    l.erase(l.begin() + long(i));
+    my.TopCount = 0;
+    my.down_num = 0;
+    my.HitClip = false;
+  }
+}
+
+void ZoomBoard::addObjFun(int k) {
+  list().push_back(k);
+  MoveFun1();
+}
+
+// Does not test HitClip and does not close the view that is open: its caller moves that view on.
+void ZoomBoard::funr() {
+  if (!row_.hasFunr) return;
+  ads().my().TopCount = 9;
+  open(9);
+}
+
+void ZoomBoard::stoneFun() {
+  if (!row_.hasStones) return;
+  Clip& dor = board_.get("dor");
+  for (int k = 1; k <= 6; ++k) dor.get("m" + std::to_string(k)).gotoAndStop(1);
+  dor.gotoAndStop(2);
+}
+
+ZoomBoard* boardAbove(Clip& clip, int levels) {
+  Clip* c = &clip;
+  for (int i = 0; i < levels && c; ++i) c = c->parent();
+  ZoomBoard* board = c ? c->as<ZoomBoard>() : nullptr;
+  if (!board)
+    clip.stage().error(clip.className() + ": no zoom board " + std::to_string(levels) + " level(s) up");
+  return board;
+}
+
+void MarrSpliceFun40(int k, List& list) {
+  for (size_t i = 1; i < list.size(); ++i)
+    if (list[i] == Value(k)) list.erase(list.begin() + long(i));
+}
+
+}  // namespace er

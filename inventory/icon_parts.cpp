@@ -1,0 +1,39 @@
+// The parts d1, d2 of item 45's icon tell how many uses are left. They hide themselves from the record
+// when the icon is built, so a continued game shows the spent parts gone as well.
+#include <array>
+
+#include "inventory/inventory_clips.h"
+#include "shell/ads.h"
+
+namespace er {
+
+namespace {
+
+struct IconPartRow {
+  const char* cls;
+  int opening;  // the openArr entry whose 0 hides the part
+};
+
+const std::array<IconPartRow, 2> kIconParts{{
+    {.cls = "Symbol28_590", .opening = 5},
+    {.cls = "Symbol32_592", .opening = 6},
+}};
+
+class IconPart : public Behaviour {
+ public:
+  IconPart(Clip& clip, const IconPartRow& row) {
+    clip.setScript(1, [&clip, &row] {
+      clip.stop();
+      if (isDone(adsOf(clip).my().openArr, row.opening)) clip.visible = false;
+    });
+  }
+};
+
+}  // namespace
+
+void registerIconParts(Stage& stage) {
+  for (const IconPartRow& row : kIconParts)
+    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<IconPart>(c, row); });
+}
+
+}  // namespace er

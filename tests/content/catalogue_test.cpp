@@ -1,0 +1,166 @@
+// The content tables against the item catalogue and the world map: each item comes from the clip the
+// catalogue names, and each call that retires a view names the view its clip really lies in, at the
+// depth the call assumes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "content/pickup_table.h"
+
+namespace er {
+namespace {
+
+// Item -> the clips whose take sets its flag.
+const std::map<int, std::vector<std::string>> kGivers = {
+    {1, {"Symbol69_83"}},
+    {2, {"Symbol59_100"}},
+    {4, {"Symbol58_277"}},
+    {5, {"Symbol369_925"}},
+    {6, {"Symbol60_201"}},
+    {7, {"Symbol61_247"}},
+    {8, {"Symbol61_247"}},
+    {9, {"Symbol262_241"}},
+    {10, {"Symbol54_237"}},
+    {11, {"Symbol81_862"}},
+    {12, {"Symbol6copy_827"}},
+    {13, {"Symbol86_780"}},
+    {15, {"Symbol80_732"}},
+    {16, {"Symbol80_732"}},
+    {17, {"Symbol87_698"}},
+    {18, {"Symbol87_698"}},
+    {19, {"Symbol87_698"}},
+    {20, {"Symbol82_850"}},
+    {22, {"Symbol78copy_812"}},
+    {23, {"Symbol326_768"}},
+    {24, {"Symbol79_803"}},
+    {25, {"Symbol85copy2_765"}},
+    {26, {"Symbol568_733"}},
+    {27, {"Symbol85copy_770"}},
+    {28, {"Symbol84_757"}},
+    {29, {"Symbol84_757", "Symbol66_257"}},
+    {30, {"Symbol563copy_1067"}},
+    {31, {"Symbol75_127"}},
+    {32, {"Symbol89_920"}},
+    {33, {"Symbol187_405"}},
+    {34, {"Symbol91_935"}},
+    {35, {"Symbol94_987"}},
+    {36, {"Symbol92_981"}},
+    {37, {"Symbol87_698"}},
+    {38, {"Symbol42_1034"}},
+    {39, {"Symbol477_1021"}},
+    {40, {"Symbol478_1019"}},
+    {41, {"Symbol127_1049"}},
+    {42, {"Symbol215_305"}},
+    {43, {"Symbol98_1029"}},
+    {45, {"Symbol111copy_1073", "Symbol73_318"}},
+    {46, {"Symbol55_109"}},
+    {47, {"s_338"}},
+    {48, {"Symbol185_399"}},
+    {49, {"Symbol170_130"}},
+    {51, {"Symbol235_308"}},
+    {52, {"Symbol71_285"}},
+    {53, {"Symbol64_329"}},
+    {54, {"Symbol57_262"}},
+    {55, {"Symbol189_411"}},
+    {56, {"Symbol67copy2_212"}},
+    {57, {"Symbol385_1069", "Symbol76_231"}},
+    {59, {"Symbol530_341"}},
+    {60, {"Symbol531_864"}},
+    {61, {"Symbol184_390"}},
+    {62, {"Symbol404_345"}},
+    {63, {"Symbol401_343"}},
+};
+
+// Where the world map puts each pickup: its board and view.
+struct Place {
+  const char* board;
+  int view;
+};
+const std::map<std::string, Place> kPlaces = {
+    {"Symbol170_130", {"Symbol234_1100", 4}},  {"Symbol369_925", {"Symbol2_79", 12}},
+    {"Symbol401_343", {"Symbol110_1055", 2}},  {"Symbol404_345", {"Symbol2_79", 15}},
+    {"Symbol477_1021", {"Symbol26_977", 3}},   {"Symbol478_1019", {"Symbol26_977", 3}},
+    {"Symbol530_341", {"Symbol2_79", 4}},      {"Symbol563copy_1067", {"Symbol110_1055", 1}},
+    {"Symbol59_100", {"Symbol2_79", 2}},       {"Symbol92_981", {"Symbol48_911", 1}},
+    {"Symbol262_241", {"Symbol2_79", 14}},     {"Symbol326_768", {"Symbol18_693", 10}},
+    {"Symbol531_864", {"Symbol234_1100", 3}},  {"Symbol568_733", {"Symbol18_693", 6}},
+    {"Symbol215_305", {"Symbol110_1055", 2}},  {"Symbol235_308", {"Symbol110_1055", 2}},
+    {"Symbol66_257", {"Symbol2_79", 16}},      {"Symbol383_1062", {"Symbol110_1055", 2}},
+    {"Symbol384_1064", {"Symbol110_1055", 2}},
+};
+
+// Depth of `cls` below the symbol `holder` (1 = a child of it), following the authoring placements.
+std::optional<int> depthBelow(const SymbolLibrary& lib, const std::string& holder, const std::string& cls) {
+  const Symbol* s = lib.find(holder);
+  if (!s) return std::nullopt;
+  for (const Placement& p : s->placements) {
+    if (p.cls == cls) return 1;
+    if (auto d = depthBelow(lib, p.cls, cls)) return *d + 1;
+  }
+  return std::nullopt;
+}
+
+// The view number of the board under which `cls` lies, with its depth below the view.
+std::optional<std::pair<int, int>> placedIn(const SymbolLibrary& lib, const std::string& board,
+                                            const std::string& cls) {
+  const Symbol* b = lib.find(board);
+  if (!b) return std::nullopt;
+  for (const Placement& p : b->placements)
+    if (p.name.size() > 1 && p.name[0] == 'm' && std::isdigit(static_cast<unsigned char>(p.name[1])))
+      if (auto d = depthBelow(lib, p.cls, cls)) return std::pair{std::stoi(p.name.substr(1)), *d};
+  return std::nullopt;
+}
+
+TEST(Catalogue, EveryPickupGivesTheItemTheCatalogueNamesItFor) {
+  for (const PickupRow& row : kPickups) {
+    auto givers = kGivers.find(row.item);
+    ASSERT_NE(givers, kGivers.end()) << row.cls << " offers item " << row.item << ", which nothing gives";
+    const auto& names = givers->second;
+    bool gives = std::find(names.begin(), names.end(), row.cls) != names.end();
+    // A mirror only shows an item that a pickup beside it gives.
+    EXPECT_EQ(gives, row.after != AfterTake::Passive) << row.cls << " item " << row.item;
+    if (row.after == AfterTake::Passive) {
+      bool besideItsGiver = std::any_of(kPickups.begin(), kPickups.end(), [&](const PickupRow& other) {
+        return other.item == row.item && other.after != AfterTake::Passive &&
+               kPlaces.at(other.cls).board == std::string(kPlaces.at(row.cls).board) &&
+               kPlaces.at(other.cls).view == kPlaces.at(row.cls).view;
+      });
+      EXPECT_TRUE(besideItsGiver) << row.cls;
+    }
+  }
+}
+
+TEST(Catalogue, NoItemHasTwoPickups) {
+  std::map<int, int> active;
+  for (const PickupRow& row : kPickups)
+    if (row.after != AfterTake::Passive) ++active[row.item];
+  for (auto [item, n] : active) EXPECT_EQ(n, 1) << "item " << item;
+}
+
+TEST(Catalogue, EveryPickupLiesWhereTheWorldPutsItAndRetiresThatView) {
+  const SymbolLibrary& lib = gameLibrary();
+  for (const PickupRow& row : kPickups) {
+    ASSERT_TRUE(kPlaces.count(row.cls)) << row.cls;
+    const Place& place = kPlaces.at(row.cls);
+    auto placed = placedIn(lib, place.board, row.cls);
+    ASSERT_TRUE(placed) << row.cls << " is not placed on " << place.board;
+    EXPECT_EQ(placed->first, place.view) << row.cls;
+    if (row.after == AfterTake::Splice || row.after == AfterTake::WhitePiece) {
+      EXPECT_EQ(row.view, place.view) << row.cls << " retires another view than the one it lies in";
+      // levels up = depth below the view + 1: the board is the view's holder
+      EXPECT_EQ(row.levels, placed->second + 1) << row.cls;
+    }
+    if (row.after == AfterTake::HolderSpl) {
+      EXPECT_EQ(placed->second, 2) << row.cls << " lies in its holder";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace er
