@@ -62,6 +62,13 @@ scene_direct = {
     "f1": [child("door10", "Symbol374_871", x=560, y=120)],
     "f3": [child("door5", "Symbol559_927", x=330, y=110)],
 }
+# The root's back button and the first scene's rate button lie beneath the scenes' boards: an open view
+# covers them and shows its own back control instead.
+span = list(SCENE_FRAMES)
+root_children += [
+    child("Down_btn", "ArrowDown", span, x=370, y=410, visible=False),
+    child("rateBtn", "RateButton", [2, 4], x=668, y=58),
+]
 for i, label in enumerate(SCENES):
     frame = 4 + i
     root_children.append(child("scene", "Backdrop_" + label, frame))
@@ -69,21 +76,18 @@ for i, label in enumerate(SCENES):
     for c in scene_direct.get(label, []) + world_lib.scene_children(label, child):
         c["frames"] = frame
         root_children.append(c)
-span = list(SCENE_FRAMES)
 root_children += [
     child("netcheck", "Symbol6copy11_690", span),
     child("tmt", "ClockPanel", span, x=104, y=10),
     child("txt1", "CountdownText", span, x=104, y=44, visible=False),
     child("Left_btn", "ArrowLeft", span, x=100, y=340),
     child("Right_btn", "ArrowRight", span, x=730, y=340),
-    child("Down_btn", "ArrowDown", span, x=370, y=410, visible=False),
     *inventory_lib.root_children(child, span),
     child("walk_btn", "WalkButton", span, x=664, y=10),
     child("watch_vid", "Symbol2copy40_681", span, visible=False),
     child("menubtn", "MenuButton", span, x=736, y=10),
     child("ntxt", "NoticeText", span, x=400, y=360),
     *hints_lib.root_children(child, span),
-    child("rateBtn", "RateButton", [2, 4], x=668, y=58),
     child("menubg", "MenuPanel", span, y=-590),
     child("BlackTween", "Curtain", span),
     child("BlackTween1", "Curtain", span),
