@@ -41,6 +41,19 @@ void tap(Stage& stage, Clip& c) {
   stage.pointerUp(r.x + r.w / 2, r.y + r.h / 2);
 }
 
+// A clip by its dotted path from the root.
+Clip& at(Stage& stage, const std::string& path) {
+  Clip* c = &stage.root();
+  size_t from = 0;
+  while (from <= path.size()) {
+    size_t dot = path.find('.', from);
+    c = &c->get(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+    if (dot == std::string::npos) break;
+    from = dot + 1;
+  }
+  return *c;
+}
+
 void waitForPlayPage(Session& s) {
   while (s.stage().root().currentLabel() != "playpage") s.advance(100);
 }
@@ -82,6 +95,38 @@ int run(const std::filesystem::path& out) {
     ads.allremovedfuns();
     root.gotoAndStop("finalpages");
     g.shot(s, "17_final_page");
+  }
+  {
+    // The world: an open view, the strip holding items, the close-up overlay and a hint.
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    waitForPlayPage(s);
+    tap(stage, at(stage, "play_btn"));
+    tap(stage, at(stage, "next_btn"));
+    s.advance(1000);
+    tap(stage, at(stage, "board.d14"));
+    s.advance(1000);
+    g.shot(s, "19_open_view");
+    tap(stage, at(stage, "board.m14.Down_btn"));
+    s.advance(1000);
+    for (int id : {5, 40, 57, 9}) {
+      ClipPtr found = stage.create("OkButton", "found");
+      stage.root().addChild(found);
+      stage.pointerDown(500, 200);
+      s.ads().inventory().subtakeInv(*found, id);
+      s.advance(600);
+    }
+    tap(stage, at(stage, "pannals.content.md5"));
+    g.shot(s, "20_strip_with_items");
+    tap(stage, at(stage, "pannals.content.md57"));
+    s.advance(500);
+    g.shot(s, "21_closeup_overlay");
+    tap(stage, at(stage, "panel.close"));
+    tap(stage, at(stage, "board.d4"));
+    s.advance(1000);
+    tap(stage, at(stage, "board.m4.Symbol579copy19_858.hint"));
+    g.shot(s, "22_hint");
   }
   {
     // A later launch with a saved game offers to continue.
