@@ -38,7 +38,8 @@ void Clock::runDueAt(int64_t t) {
   for (auto& tm : timers_)
     if (tm.live && tm.due == t) due.emplace_back(tm.seq, tm.handle);
   std::sort(due.begin(), due.end());
-  for (auto [seq, handle] : due) {
+  for (auto& entry : due) {
+    int handle = entry.second;
     auto it = std::find_if(timers_.begin(), timers_.end(), [&](auto& tm) { return tm.handle == handle; });
     if (it == timers_.end() || !it->live) continue;  // cancelled by an earlier callback
     std::function<void()> fn = it->fn;               // the callback may reallocate timers_

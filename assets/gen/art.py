@@ -308,11 +308,7 @@ def backdrop_main(p):
     s += [poly([330, 322, 470, 322, 560, 392, 240, 392], p["accent"]),   # rug towards the door
           poly([342, 330, 458, 330, 528, 392, 272, 392], light(p["accent"], 0.12))]
     s += doorway(90, 150, dark(trim, 0.35)) + doorway(600, 150, dark(trim, 0.35))
-    for x in (233, 507):                                           # two ancestors in gilt frames
-        s += picture_frame(x, 82, 60, 76, trim, "#2c2530", 7)
-        s += [circle(x + 30, 110, 11, "#d9b89a"), poly([x + 13, 151, x + 47, 151, x + 42, 126, x + 18, 126],
-                                                     "#4a3a5a")]
-    s += sconce(263, 176, trim) + sconce(537, 176, trim)
+    # the walls beside the front door are left bare: the hall's cabinets, safes and pictures hang there
     # the front door: an arched stone surround, two leaves, barred and padlocked
     stone = "#7a6a58"
     s += [rect(313, 150, 174, 170, stone), ell(313, 112, 174, 80, stone),
@@ -398,7 +394,7 @@ def backdrop_f3(p):
     # workbench
     s += [rect(78, 200, 244, 18, wood), rect(90, 218, 14, 62, dark(wood, 0.2)), rect(296, 218, 14, 62, dark(wood, 0.2)),
           rect(104, 250, 192, 8, dark(wood, 0.2)), rect(240, 182, 44, 18, steel), rect(256, 174, 12, 10, steel),
-          rect(110, 186, 70, 14, "#6a8a5a"), rect(118, 232, 60, 18, "#b8402e")]
+          rect(110, 186, 70, 14, "#6a8a5a")]
     s += hanging_lamp(200, 14, 10, "#3a4a52", 50)
     s += doorway(330, 110, dark(wood, 0.1))
     # shelves with tins and jars
@@ -411,8 +407,7 @@ def backdrop_f3(p):
     for x, y, w, h, c in tins:
         s += [rnd(x, y, w, h, 4, c), rect(x, y + 4, w, 4, alpha("#ffffff", 0.3))]
     # toolbox and a gear on the floor
-    s += [rect(500, 236, 110, 44, "#b8402e"), rect(500, 236, 110, 8, dark("#b8402e", 0.2)),
-          rnd(538, 224, 34, 14, 6, "#2a2a2a"), rnd(544, 230, 22, 8, 3, "#b8402e")]
+    # the toolbox on the floor is a close-up of the workshop, drawn by its closed look
     s += [regular(660, 258, 22, 8, steel, turn=0), regular(660, 258, 22, 8, steel, turn=22.5),
           circle(660, 258, 8, dark(wall, 0.2))]
     return s
@@ -542,9 +537,7 @@ def backdrop_f8(p):
             s.append(regular(x + 20, y, 5, 4, dark(wall, 0.08)))
     s += window(560, 60, 110, 120, wood, "#8ab8d8")
     s += [rect(544, 46, 30, 170, "#8a2a2a"), rect(656, 46, 30, 170, "#8a2a2a"), rect(540, 42, 150, 8, GOLD)]
-    s += picture_frame(150, 70, 130, 90, GOLD, "#e8d8a8", 7)
-    s += [poly([170, 90, 200, 84, 214, 110, 190, 140, 166, 124], "#7aa06a"),
-          poly([226, 96, 260, 92, 262, 130, 236, 142], "#7aa06a"), circle(246, 112, 3, "#b8402e")]
+    # the framed map over the desk is the study's first close-up, drawn by its closed look
     # desk
     s += [rect(180, 226, 260, 16, dark(wood, 0.1)), rect(190, 242, 80, 78, wood), rect(350, 242, 80, 78, wood),
           rect(202, 256, 56, 6, dark(wood, 0.3)), rect(202, 288, 56, 6, dark(wood, 0.3)), rect(362, 256, 56, 6, dark(wood, 0.3)),
@@ -614,8 +607,7 @@ def backdrop_f10(p):
     box = "#c89a5a"
     s += crate(100, 240, 90, 80, box, tape="#e6d2a0") + crate(196, 262, 70, 58, dark(box, 0.08), tape="#e6d2a0")
     s += crate(120, 184, 64, 56, light(box, 0.06), tape="#e6d2a0")
-    s += [rect(520, 258, 140, 62, "#6a3a2a"), rnd(520, 240, 140, 30, 12, "#7a4a32"), rect(520, 256, 140, 6, "#3a2a20"),
-          rect(580, 262, 20, 20, GOLD), rect(536, 240, 8, 80, "#3a2a20"), rect(636, 240, 8, 80, "#3a2a20")]
+    # the trunk on the right is a close-up of the attic, drawn by its closed look
     s += [poly([666, 320, 670, 220, 692, 200, 712, 214, 708, 320], "#ece6dc"),
           poly([684, 320, 692, 230, 704, 226, 704, 320], "#d6cec2")]
     s += hanging_lamp(470, 32, 40, "#3a3040", 30)

@@ -62,18 +62,19 @@ scene_direct = {
     "f1": [child("door10", "Symbol374_871", x=560, y=120)],
     "f3": [child("door5", "Symbol559_927", x=330, y=110)],
 }
-# The root's back button and the first scene's rate button lie beneath the scenes' boards: an open view
-# covers them and shows its own back control instead.
+# The root's back button lies beneath the scenes' pictures: every open view shows its own back control.
 span = list(SCENE_FRAMES)
 root_children += [
     child("Down_btn", "ArrowDown", span, x=370, y=410, visible=False),
-    child("rateBtn", "RateButton", [2, 4], x=668, y=58),
+    child("rateBtn", "RateButton", [2, 3], x=668, y=58),
 ]
 for i, label in enumerate(SCENES):
     frame = 4 + i
     root_children.append(child("scene", "Backdrop_" + label, frame))
     # Doors lie beneath the scene's board, so an open view covers them.
-    for c in scene_direct.get(label, []) + world_lib.scene_children(label, child):
+    # The first scene's rate button lies above its picture and beneath its board.
+    rate = [child("rateBtn", "RateButton", x=668, y=58)] if label == "main" else []
+    for c in scene_direct.get(label, []) + rate + world_lib.scene_children(label, child):
         c["frames"] = frame
         root_children.append(c)
 root_children += [

@@ -2,6 +2,7 @@
 simple pictures of every clip that lies in a view (items show their strip icon, spots and puzzles a
 plate that says what they are). Flat fills in the scene's palette, hardly any outlines.
 """
+from inventory_art import icon as strip_icon
 from art import (CREAM, GOLD, INK, PALETTES, alpha, bar, circle, dark, ell, icon, light, line, on_frames,
                  poly, rect, regular, rnd, star, text)
 
@@ -49,6 +50,8 @@ def motif(kind, x, y, w, h, p):
     if kind == "lockbox":
         return [rnd(x, y + 8, w, h - 8, 6, dark(accent, 0.1)), rnd(x + 8, y + 16, w - 16, h - 24, 4, light(accent, 0.1)),
                 rnd(x + w / 2 - 14, y, 28, 24, 12, "#9aa0b4"), rnd(x + w / 2 - 10, y + h / 2 - 6, 20, 16, 3, GOLD)]
+    if kind == "onwall":  # the thing is painted on the backdrop; only a faint frame marks it
+        return [rnd(x, y, w, h, 8, alpha("#ffffff", 0.06))]
     if kind == "exit":  # the great locked door of the hall
         return [rect(x, y, w, h, alpha("#000000", 0.0)), rnd(x + w / 2 - 18, y + h * 0.55, 36, 30, 6, GOLD),
                 circle(x + w / 2, y + h * 0.62, 5, "#3a2a10")]
@@ -191,10 +194,14 @@ def small_art(role):
     return content_art("", role)
 
 
+PICKUP_SCALE = 1.3   # an icon tile of 52 px drawn about 68 px wide in a view, 55 px on a closed look
+
+
 def item_picture(k, scale=1.0):
-    """The item as it lies in the world: its strip icon, so the player recognises it in the strip."""
-    shapes = [s for s in icon(k) if s.get("frames") != 2]
-    return [_scaled(s, scale) for s in shapes]
+    """The item as it lies in the world: its strip icon (tile, picture and name), unselected, so the player
+    recognises it in the strip; the tile is the pickup's tap area."""
+    shapes = [{key: v for key, v in s.items() if key != "frames"} for s in strip_icon(k) if s.get("frames") != 2]
+    return [_scaled(s, scale * PICKUP_SCALE) for s in shapes]
 
 
 def _scaled(s, f):
@@ -209,6 +216,8 @@ def _scaled(s, f):
         s["r"] = s["r"] * f
     if "size" in s:
         s["size"] = s["size"] * f
+    if "width" in s:
+        s["width"] = s["width"] * f
     return s
 
 

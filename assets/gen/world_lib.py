@@ -30,6 +30,54 @@ CELLS = {"main": TOP + LEFT + RIGHT + BOTTOM, "f1": TOP + LEFT, "f2": [(290, 86,
 DEFAULT_CELLS = TOP + LEFT + RIGHT + BOTTOM
 FIXED_CELLS = {("main", 20): (327, 124, 146, 196)}   # the exit view is the great front door
 
+# Where each reachable view's closed look lies, what it is and what the player calls it. Each sits on a
+# part of its backdrop that suits the thing (wall things on the wall, chests on the floor), clear of the
+# doors, the arrows, the clock, the corner buttons and each other.
+PLACES = {
+    ("main", 16): (216, 54, 90, 64, "painting", "Portrait"),
+    ("main", 17): (224, 126, 76, 56, "note", "Note"),
+    ("main", 4): (214, 190, 94, 54, "shelf", "Wall shelf"),
+    ("main", 2): (220, 254, 84, 58, "safe", "Wall safe"),
+    ("main", 15): (494, 54, 90, 64, "painting", "Painting"),
+    ("main", 11): (494, 126, 90, 56, "cabinet", "Glass cabinet"),
+    ("main", 9): (500, 190, 80, 56, "safe", "Iron safe"),
+    ("main", 10): (496, 254, 86, 58, "lockbox", "Button box"),
+    ("main", 12): (104, 52, 96, 70, "cabinet", "Tile cabinet"),
+    ("main", 3): (160, 330, 94, 60, "chest", "Chest"),
+    ("main", 6): (264, 334, 84, 56, "lockbox", "Lockbox"),
+    ("main", 13): (452, 334, 84, 56, "lockbox", "Strongbox"),
+    ("main", 14): (546, 326, 92, 64, "drawer", "Drawers"),
+    ("main", 21): (648, 334, 76, 56, "drawer", "Small drawers"),
+    ("main", 20): (327, 124, 146, 196, "exit", "Front door"),
+    ("f1", 5): (110, 60, 92, 66, "cabinet", "Glass cabinet"),
+    ("f1", 6): (260, 140, 88, 62, "lockbox", "Lockbox"),
+    ("f1", 11): (110, 212, 88, 62, "safe", "Small safe"),
+    ("f1", 10): (280, 60, 96, 66, "cabinet", "Cupboard"),
+    ("f1", 4): (340, 326, 92, 60, "chest", "Toy chest"),
+    ("f1", 12): (602, 326, 96, 62, "chest", "Chest"),
+    ("f1", 3): (684, 112, 60, 60, "note", "Note"),
+    ("f1", 9): (680, 192, 68, 60, "painting", "Small painting"),
+    ("f2", 1): (290, 86, 220, 150, "onwall", "Landscape"),
+    ("f3", 1): (500, 222, 110, 58, "chest", "Toolbox"),
+    ("f3", 3): (150, 220, 112, 60, "drawer", "Bench drawers"),
+    ("f3", 2): (624, 296, 88, 62, "safe", "Floor safe"),
+    ("f4", 1): (576, 222, 96, 72, "lockbox", "Star box"),
+    ("f5", 1): (240, 90, 84, 70, "painting", "Painting"),
+    ("f5", 2): (476, 90, 84, 70, "safe", "Alms box"),
+    ("f5", 3): (160, 384, 60, 56, "note", "Note"),
+    ("f8", 1): (150, 70, 130, 90, "painting", "Map"),
+    ("f8", 2): (190, 242, 80, 76, "drawer", "Desk drawers"),
+    ("f8", 3): (350, 242, 80, 76, "safe", "Desk safe"),
+    ("f8", 4): (440, 92, 90, 64, "lockbox", "Dial box"),
+    ("f9", 1): (96, 176, 150, 112, "onwall", "Deposit boxes"),
+    ("f10", 1): (276, 96, 56, 56, "note", "Note"),
+    ("f10", 2): (520, 240, 140, 80, "chest", "Trunk"),
+    ("f10", 3): (300, 232, 84, 86, "drawer", "Dresser"),
+    ("f10", 4): (560, 150, 100, 56, "shelf", "Shelf"),
+}
+# Where the clips lying on a closed look start, when not right beside it.
+CLOSED_AT = {("f9", 1): (574, 170)}
+
 # Clips whose timeline other code drives: frame counts, labels, stops, and the children code names.
 SPECIAL = {
     "Symbol1copy17_895": {"frames": 2, "sub_step": 50, "sub_origin": (-125, 0)},
@@ -163,12 +211,13 @@ class Builder:
         if cls == "Symbol36_886":
             frames, (o1, o2), closed = 3, (2, 2), [1, 3]
         self.all_contents = contents
-        look = wa.motif_for(cls, kind, k)
+        place = PLACES.get((scene, k))
+        look = place[4] if place else wa.motif_for(cls, kind, k)
         pictures = []
         if cell and reach:
             for f in closed:
                 pictures += wa.closed_look(look, cell, p, f)
-        title = {"Symbol9_182": "Front door"}.get(cls, look.capitalize())
+        title = place[5] if place else {"Symbol9_182": "Front door"}.get(cls, look.capitalize())
         pictures += wa.open_look(look, title, p, [o1, o2])
         children = [self.child("Down_btn", "ViewBack", [o1, o2], x=470, y=412)]
         tops = [c for c in contents if c[1] is None]
@@ -178,9 +227,10 @@ class Builder:
             subs = self.subs_of(ccls, cname)
             role = ROLES.get(ccls, "")
             if clook == "closed":
-                cx = cell[0] + cell[2] + 6 + closed_i * (wa.SMALL + 6)
+                ox, oy = CLOSED_AT.get((scene, k), (cell[0] + cell[2] + 6, cell[1]))
+                cx = ox + closed_i * (wa.SMALL + 6)
                 closed_i += 1
-                children.append(self.content(ccls, name, cx, cell[1], 1, subs, scene, small=True))
+                children.append(self.content(ccls, name, cx, oy, 1, subs, scene, small=True))
             elif role.startswith("hint"):
                 children.append(self.content(ccls, name, 730 - 56 * hints, 350, [o1, o2], subs, scene))
                 hints += 1
@@ -210,8 +260,12 @@ class Builder:
             cls, kind, reach, contents = b["views"][k]
             cell = None
             if reach:
-                cell = FIXED_CELLS.get((scene, k)) or cells.pop(0)
-                if any(c[2] == "closed" and c[1] is None for c in contents) and (scene, k) not in FIXED_CELLS:
+                if (scene, k) in PLACES:
+                    cell = PLACES[(scene, k)][:4]
+                else:
+                    cell = FIXED_CELLS.get((scene, k)) or cells.pop(0)
+                if any(c[2] == "closed" and c[1] is None for c in contents) and (scene, k) not in FIXED_CELLS \
+                        and (scene, k) not in PLACES:
                     cells.pop(0)  # the cell beside it holds what lies on the closed look
             vcls = self.view(board, k, cls, kind, reach, contents, cell)
             views.append(self.child("m%d" % k, vcls))

@@ -35,7 +35,7 @@ TEST(EveryView, OpensFromASaveThatRemembersItWithTheArrowsHiddenAndNoContentErro
       members += "]";
       std::ofstream(folder / "morvath31kel.json") << "{\"lastFrame\": " << b.frame << ", \"TopCount\": " << k
                                                   << ", \"" << b.list << "\": " << members << "}";
-      Driver d({.dataFolder = folder});
+      Driver d(DriverOptions{.dataFolder = folder, .echo = false, .present = {}});
       auto r = testing::runScript(d, std::string(testing::kOnPlayPage) + "tap loadbtn\n" +
                                          "expect root.label == \"" + b.label + "\"\n" +
                                          "expect MyVar.HitClip == true\n"

@@ -21,7 +21,7 @@ TEST(SavedGame, ContinuesWithItem57AndCombinesItIntoItem48) {
   std::ofstream(folder / "morvath31kel.json")
       << "{\"lastFrame\": 5, \"timerunss\": 30, \"score\": 210, \"array\": [57], \"ObjArr\": " << objArr << "}";
   {
-    Driver d({.dataFolder = folder});
+    Driver d(DriverOptions{.dataFolder = folder, .echo = false, .present = {}});
     auto r = testing::runScript(d, std::string(testing::kOnPlayPage) +
                                        "expect loadbtn.frame == 2\n"
                                        "tap loadbtn\n"

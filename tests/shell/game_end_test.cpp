@@ -104,7 +104,7 @@ TEST(DamagedSave, IsMovedAsideAndThePlayPageOffersNoContinue) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "morvath31kel.json") << damage;
     {
-      Driver d({.dataFolder = folder});
+      Driver d(DriverOptions{.dataFolder = folder, .echo = false, .present = {}});
       auto r = runScript(d, std::string(kOnPlayPage) +
                                 "expect loadbtn.frame == 1\n"
                                 "tap loadbtn\n"

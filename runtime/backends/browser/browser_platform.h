@@ -1,0 +1,35 @@
+#pragma once
+// One of each browser backend, assembled into the Platform the game runs on.
+#include <string>
+#include <vector>
+
+#include "runtime/backends/browser/browser_lifecycle.h"
+#include "runtime/backends/browser/browser_network.h"
+#include "runtime/backends/browser/browser_services.h"
+#include "runtime/backends/browser/browser_sound.h"
+#include "runtime/backends/browser/browser_store.h"
+#include "runtime/backends/browser/browser_web.h"
+#include "runtime/platform.h"
+
+namespace er {
+
+struct BrowserPlatform {
+  // `soundRecipes` is the recipes document; `webAddresses` the addresses the web opener may open.
+  BrowserPlatform(const std::string& soundRecipes, std::vector<std::string> webAddresses)
+      : sound(soundRecipes), web(std::move(webAddresses)) {}
+  BrowserPlatform(const BrowserPlatform&) = delete;
+  BrowserPlatform& operator=(const BrowserPlatform&) = delete;
+
+  Platform platform() { return Platform{sound, stores, network, lifecycle, ads, video, rating, web}; }
+
+  BrowserStoreProvider stores;
+  BrowserSound sound;
+  BrowserNetwork network;
+  BrowserLifecycle lifecycle;
+  BrowserAdService ads;
+  BrowserVideoAdService video;
+  BrowserRatingService rating;
+  BrowserWebOpener web;
+};
+
+}  // namespace er

@@ -1,0 +1,38 @@
+#pragma once
+// The outside services in a browser: no advertising, video or rating service exists for a page, so each
+// says it is unsupported and every call does nothing. The game then offers what works without them.
+#include "runtime/services.h"
+
+namespace er {
+
+class BrowserAdService : public AdService {
+ public:
+  bool supported() const override { return false; }
+  void init(const std::string&, const std::string&) override {}
+  void showBanner() override {}
+  void destroyBanner() override {}
+  void loadInterstitial() override {}
+  bool interstitialReady() const override { return false; }
+  void showInterstitial() override {}
+};
+
+class BrowserVideoAdService : public VideoAdService {
+ public:
+  bool supported() const override { return false; }
+  void init(const std::string&, const std::string&) override {}
+  void request() override {}
+  bool ready() const override { return false; }
+  void show() override {}
+  // No event ever comes, so the handler is not kept.
+  void onEvent(std::function<void(VideoEvent)>) override {}
+};
+
+class BrowserRatingService : public RatingService {
+ public:
+  bool supported() const override { return false; }
+  void configure(const std::string&, const std::string&, int) override {}
+  void openRatingPage() override {}
+  void appLaunched() override {}
+};
+
+}  // namespace er

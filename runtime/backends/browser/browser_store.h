@@ -1,0 +1,56 @@
+#pragma once
+// The save store in the browser's localStorage: store <name> is the item "elevenrooms/<name>" holding the
+// same JSON document as the desktop's file. An item that cannot be read is copied aside to
+// "elevenrooms/<name>.damaged-<n>" (never dropped) and the store starts empty, saying so once on the
+// console. A page where localStorage is refused (private modes, blocked cookies) still plays; its flushes
+// fail.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/backends/store_entries.h"
+#include "runtime/store.h"
+
+namespace er {
+
+class BrowserStore : public Store {
+ public:
+  // Reads the item now.
+  explicit BrowserStore(const std::string& name);
+
+  Value read(const std::string& key) const override;
+  bool has(const std::string& key) const override;
+  void write(const std::string& key, Value v) override;
+  // One setItem of the whole document; false (with a console line) when the browser refused it.
+  bool flush() override;
+  // Forgets every key and removes the item.
+  void clear() override;
+  size_t size() const override;
+  std::vector<std::string> keys() const override;
+
+  // What went wrong with the item found at open, once ("" afterwards and when it was fine or missing).
+  std::string damageReport();
+  const std::string& item() const { return item_; }
+
+ private:
+  void load();
+  // Copies the unreadable item to the first free <item>.damaged-<n> and removes it; false when it stays.
+  bool copyDamagedAside(std::string* where);
+
+  std::string item_;
+  StoreEntries entries_;
+  std::string damageReport_;
+  // The unreadable item could not be copied aside yet; it must not be overwritten until it is.
+  bool damagedInPlace_ = false;
+};
+
+class BrowserStoreProvider : public StoreProvider {
+ public:
+  BrowserStore& open(const std::string& name) override;
+
+ private:
+  std::map<std::string, std::unique_ptr<BrowserStore>> stores_;
+};
+
+}  // namespace er

@@ -1,0 +1,32 @@
+#include "runtime/backends/browser/browser_web.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+
+// The new tab must not reach back into the game's page.
+// clang-format off
+EM_JS(int, er_web_open, (const char* address), {
+  const tab = window.open(UTF8ToString(address), '_blank');
+  if (!tab) return 0;
+  try { tab.opener = null; } catch (e) {}
+  return 1;
+});
+// clang-format on
+
+namespace er {
+
+bool BrowserWebOpener::open(const std::string& address) {
+  bool web = address.starts_with("http://") || address.starts_with("https://");
+  bool allowed = std::find(allowed_.begin(), allowed_.end(), address) != allowed_.end();
+  if (!allowed || !web) {
+    std::cerr << "elevenrooms: refused to open \"" << address << "\": not an address this build opens\n";
+    return false;
+  }
+  if (er_web_open(address.c_str())) return true;
+  std::cerr << "elevenrooms: the browser blocked the new tab for " << address << "\n";
+  return false;
+}
+
+}  // namespace er

@@ -1,0 +1,53 @@
+#pragma once
+// The Canvas on an HTML canvas's 2D context. The context lives on the JavaScript side; each call here is
+// one small call across, so the drawing order and the state stack are the context's own.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/canvas.h"
+
+namespace er {
+
+class Canvas2dCanvas : public Canvas {
+ public:
+  // Draws on the 2D context of the canvas element found by the CSS selector (created on first use).
+  explicit Canvas2dCanvas(const std::string& selector);
+
+  // Starts a frame on a backing store of w x h device pixels showing a stage of stageW x stageH: the
+  // transform is reset to the stage stretched over the whole surface, x and y independently.
+  void beginFrame(int w, int h, double stageW, double stageH);
+
+  void save() override;
+  void restore() override;
+  void translate(double x, double y) override;
+  void scale(double sx, double sy) override;
+  // The context's globalAlpha: overlapping pictures of one faded clip each fade on their own, which
+  // costs no offscreen surface and is what a phone's frame budget can afford.
+  void multiplyAlpha(double a) override;
+  void clipRect(const Rect& r) override;
+
+  void clear(const Color& c) override;
+  void rect(const Rect& r, const Color* fill, const Color* stroke, double width) override;
+  void roundRect(const Rect& r, double radius, const Color* fill, const Color* stroke, double width) override;
+  void ellipse(const Rect& r, const Color* fill, const Color* stroke, double width) override;
+  void polygon(const std::vector<std::pair<double, double>>& pts, const Color* fill, const Color* stroke,
+               double width) override;
+  void polyline(const std::vector<std::pair<double, double>>& pts, const Color& stroke,
+                double width) override;
+  void text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) override;
+  // One fill of the bounds with the context's shadowBlur, instead of a real filter.
+  void glow(const Rect& bounds, const Color& color, double blur, double strength) override;
+
+ private:
+  // Nothing can show until the matching restore (alpha or scale 0, a coordinate that is not finite):
+  // calls are skipped rather than sent across.
+  bool hidden() const { return hidden_.back(); }
+  void paint(const Color* fill, const Color* stroke, double width);
+  void pathPoints(const std::vector<std::pair<double, double>>& pts);
+
+  std::vector<bool> hidden_{false};
+  std::vector<double> points_;  // scratch for polygons, read by the JavaScript side from the heap
+};
+
+}  // namespace er

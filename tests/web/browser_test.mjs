@@ -1,0 +1,140 @@
+// Plays the browser build in headless Chromium as a phone would: touch, the page hidden and shown,
+// a reload that continues the saved game, and a damaged save.
+//   node tests/web/browser_test.mjs   (after scripts/web --build-only; ER_WEB_DIR picks another build)
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  buildDir, canvasColours, clip, label, LOAD_TIMEOUT_MS, pagePoint, PHONE, SAVE_ITEM, start, state, tap,
+  waitForLabel, watch,
+} from './harness.mjs';
+
+let run;
+before(async () => {
+  run = await start();
+});
+after(async () => {
+  await run?.stop();
+});
+
+async function openGame(context) {
+  const page = await context.newPage();
+  const seen = watch(page);
+  await page.goto(run.url);
+  await waitForLabel(page, 'playpage', LOAD_TIMEOUT_MS);
+  return { page, seen };
+}
+
+// The page's own visibility, as the phone's home button or a switch of apps changes it. Headless Chromium
+// keeps a background tab 'visible' and fires nothing, so the state is set and the event sent by hand.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+const savedGame = (page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k) || 'null'), SAVE_ITEM);
+
+test('a new game walks scenes by touch, is saved when hidden, and continues after a reload', async () => {
+  const context = await run.browser.newContext(PHONE);
+  const { page, seen } = await openGame(context);
+
+  // Crisp: the backing store is the viewport in device pixels, the stage stretched over all of it.
+  const surface = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight };
+  });
+  assert.deepEqual(surface, { w: 1600, h: 960, cssW: 800, cssH: 480 });
+  assert.ok((await canvasColours(page)) > 8, 'the play page is drawn');
+  assert.equal((await clip(page, 'loadbtn')).frame, 1, 'a first launch offers no continue');
+  await page.screenshot({ path: `${buildDir}/web-playpage.png` });
+
+  await tap(page, 'play_btn');
+  await waitForLabel(page, 'instrcutionpage');
+  await tap(page, 'next_btn');
+  await waitForLabel(page, 'main');
+  assert.equal((await state(page)).MyVar.lastFrame, 4);
+
+  await tap(page, 'Left_btn');
+  await waitForLabel(page, 'f1');
+  await tap(page, 'Right_btn');
+  await waitForLabel(page, 'f2');
+  assert.equal((await state(page)).MyVar.lastFrame, 6);
+  await page.screenshot({ path: `${buildDir}/web-f2.png` });
+
+  await setHidden(page, true);
+  assert.equal((await state(page)).MyVar.gamedeactive, true);
+  const hiddenSave = await savedGame(page);
+  assert.equal(hiddenSave?.lastFrame, 6, 'hiding the page saves the game');
+  assert.equal(hiddenSave.gamedeactive, true);
+  await setHidden(page, false);
+  assert.equal((await state(page)).MyVar.gamedeactive, false, 'showing it again resumes the game');
+
+  // A reload continues where the player was last, not where the page was last hidden.
+  await tap(page, 'Left_btn');
+  await waitForLabel(page, 'main');
+  await page.reload();
+  await waitForLabel(page, 'playpage', LOAD_TIMEOUT_MS);
+  assert.equal((await clip(page, 'loadbtn')).frame, 2, 'the saved game is offered');
+  await tap(page, 'loadbtn');
+  await waitForLabel(page, 'main');
+  assert.equal((await state(page)).MyVar.lastFrame, 4);
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
+
+test('a damaged save is kept aside and a new game starts, with the mouse as the pointer', async () => {
+  const context = await run.browser.newContext({ viewport: { width: 800, height: 480 } });
+  await context.addInitScript((k) => {
+    if (!sessionStorage.getItem('seeded')) {
+      localStorage.setItem(k, '{broken');
+      sessionStorage.setItem('seeded', '1');
+    }
+  }, SAVE_ITEM);
+  const { page, seen } = await openGame(context);
+
+  assert.equal((await clip(page, 'loadbtn')).frame, 1, 'nothing to continue');
+  const items = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+  assert.equal(items[`${SAVE_ITEM}.damaged-1`], '{broken', 'the damaged data is kept');
+  assert.equal(items[SAVE_ITEM], undefined);
+  assert.equal(seen.console.filter((l) => l.includes('could not be read')).length, 1, 'said once');
+
+  const at = await pagePoint(page, 'play_btn');
+  await page.mouse.click(at.x, at.y);
+  await waitForLabel(page, 'instrcutionpage');
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
+
+test('a tap is one click: no emulated mouse click follows a touch', async () => {
+  const context = await run.browser.newContext(PHONE);
+  const { page } = await openGame(context);
+  // Counts every press the stage would see: a touch followed by its emulated mouse events would be two.
+  await page.evaluate(() => {
+    window.presses = 0;
+    const canvas = document.getElementById('canvas');
+    canvas.addEventListener('mousedown', () => ++window.presses);
+    canvas.addEventListener('touchstart', () => ++window.presses);
+  });
+  await tap(page, 'play_btn');
+  await waitForLabel(page, 'instrcutionpage');
+  assert.equal(await page.evaluate(() => window.presses), 1);
+  await context.close();
+});
+
+test('the page fills a phone held sideways and hints to turn one held upright', async () => {
+  const context = await run.browser.newContext({ ...PHONE, viewport: { width: 480, height: 800 } });
+  const { page } = await openGame(context);
+  const look = await page.evaluate(() => {
+    const hint = getComputedStyle(document.getElementById('rotate')).display;
+    const c = document.getElementById('canvas');
+    return { hint, w: c.width, h: c.height, scroll: document.documentElement.scrollHeight };
+  });
+  assert.notEqual(look.hint, 'none');
+  assert.deepEqual([look.w, look.h, look.scroll], [960, 1600, 800]);
+  await page.setViewportSize({ width: 800, height: 480 });
+  await page.waitForFunction(() => document.getElementById('canvas').width === 1600, null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display), 'none');
+  await context.close();
+});
