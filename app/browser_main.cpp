@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/clip_path.h"
+#include "app/game_documents.h"
 #include "app/session.h"
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/browser/canvas2d_canvas.h"
@@ -21,42 +22,12 @@
 
 namespace er {
 
-const std::map<std::string, std::string>& embeddedAssets();
-
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
 // A tab left in the background gets no frames; on return the game moves on by at most this much rather
 // than jumping ahead by the whole absence.
 constexpr double kMaxStepMs = 250;
-
-std::string soundRecipes() {
-  auto& assets = embeddedAssets();
-  auto it = assets.find("sounds.json");
-  if (it != assets.end()) return it->second;
-  std::cerr << "elevenrooms: the sound recipes are missing from this build; the game runs without sound\n";
-  return "{}";
-}
-
-// The same documents as the headless driver's `dump state` and `dump tree`.
-template <class Fields>
-Json fieldsJson(const Fields& fields) {
-  Json j = Json::object();
-  for (std::string_view name : Fields::names())
-    if (std::optional<Value> v = fields.get(name)) j[std::string(name)] = toJson(*v);
-  return j;
-}
-
-Json treeJson(const Clip& c) {
-  Json j = {{"name", c.name()},          {"class", c.className()},  {"frame", c.currentFrame()},
-            {"label", c.currentLabel()}, {"visible", c.visible},    {"x", toJson(c.x)},
-            {"y", toJson(c.y)},          {"alpha", toJson(c.alpha)}};
-  if (!c.text.empty()) j["text"] = c.text;
-  Json children = Json::array();
-  for (const ClipPtr& k : c.children()) children.push_back(treeJson(*k));
-  j["children"] = std::move(children);
-  return j;
-}
 
 class BrowserHost {
  public:
@@ -106,9 +77,7 @@ class BrowserHost {
 
   std::string stateJson() {
     if (!session_) return "null";
-    Json j = {{"MyVar", fieldsJson<MyVar>(session_->myVar())},
-              {"Ads", fieldsJson<RunFields>(session_->ads())}};
-    return j.dump();
+    return er::stateJson(*session_).dump();
   }
   std::string treeText() { return session_ ? treeJson(session_->stage().root()).dump() : "null"; }
   // The stage rectangle a driver's `tap PATH` aims at the centre of; null for no such clip.

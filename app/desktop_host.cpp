@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "app/game_documents.h"
 #include "app/session.h"
 #include "runtime/backends/desktop/desktop_loop.h"
 #include "runtime/backends/desktop/desktop_platform.h"
@@ -18,19 +19,9 @@
 
 namespace er {
 
-const std::map<std::string, std::string>& embeddedAssets();
-
 namespace {
 
 constexpr const char* kWindowTitle = "Eleven Rooms";
-
-std::string soundRecipes() {
-  auto& assets = embeddedAssets();
-  auto it = assets.find("sounds.json");
-  if (it != assets.end()) return it->second;
-  std::cerr << "elevenrooms: the sound recipes are missing from this build; the game runs without sound\n";
-  return "{}";
-}
 
 double processCpuSeconds() {
   rusage u{};

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "app/game_documents.h"
 #include "app/json_text.h"
 #include "runtime/backends/file/value_json.h"
 #include "shell/ads.h"
@@ -11,25 +12,6 @@
 namespace er {
 
 namespace {
-
-template <class Fields>
-Json fieldsJson(const Fields& fields) {
-  Json j = Json::object();
-  for (std::string_view name : Fields::names())
-    if (std::optional<Value> v = fields.get(name)) j[std::string(name)] = toJson(*v);
-  return j;
-}
-
-Json treeJson(const Clip& c) {
-  Json j = {{"name", c.name()},          {"class", c.className()},  {"frame", c.currentFrame()},
-            {"label", c.currentLabel()}, {"visible", c.visible},    {"x", toJson(c.x)},
-            {"y", toJson(c.y)},          {"alpha", toJson(c.alpha)}};
-  if (!c.text.empty()) j["text"] = c.text;
-  Json children = Json::array();
-  for (const ClipPtr& k : c.children()) children.push_back(treeJson(*k));
-  j["children"] = std::move(children);
-  return j;
-}
 
 std::string soundLine(const SoundCall& call) {
   if (call.kind == SoundCall::Kind::StopAll) return "stopAll";
@@ -42,7 +24,7 @@ Driver::Step Driver::dump(const Args& a) {
   const std::string& what = a.words[0];
   Json j;
   if (what == "state") {
-    j = {{"MyVar", fieldsJson<MyVar>(session().myVar())}, {"Ads", fieldsJson<RunFields>(session().ads())}};
+    j = stateJson(session());
   } else if (what == "tree") {
     j = treeJson(session().stage().root());
   } else if (what == "store") {

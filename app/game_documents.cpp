@@ -1,0 +1,47 @@
+#include "app/game_documents.h"
+
+#include <iostream>
+#include <map>
+
+#include "shell/ads.h"
+
+namespace er {
+
+const std::map<std::string, std::string>& embeddedAssets();
+
+namespace {
+
+template <class Fields>
+Json fieldsJson(const Fields& fields) {
+  Json j = Json::object();
+  for (std::string_view name : Fields::names())
+    if (std::optional<Value> v = fields.get(name)) j[std::string(name)] = toJson(*v);
+  return j;
+}
+
+}  // namespace
+
+Json stateJson(Session& session) {
+  return {{"MyVar", fieldsJson<MyVar>(session.myVar())}, {"Ads", fieldsJson<RunFields>(session.ads())}};
+}
+
+Json treeJson(const Clip& c) {
+  Json j = {{"name", c.name()},          {"class", c.className()},  {"frame", c.currentFrame()},
+            {"label", c.currentLabel()}, {"visible", c.visible},    {"x", toJson(c.x)},
+            {"y", toJson(c.y)},          {"alpha", toJson(c.alpha)}};
+  if (!c.text.empty()) j["text"] = c.text;
+  Json children = Json::array();
+  for (const ClipPtr& k : c.children()) children.push_back(treeJson(*k));
+  j["children"] = std::move(children);
+  return j;
+}
+
+std::string soundRecipes() {
+  auto& assets = embeddedAssets();
+  auto it = assets.find("sounds.json");
+  if (it != assets.end()) return it->second;
+  std::cerr << "elevenrooms: the sound recipes are missing from this build; the game runs without sound\n";
+  return "{}";
+}
+
+}  // namespace er
