@@ -98,16 +98,21 @@ void Inventory::subtakeInv(Clip& source, int id) {
   icon(id).x = kHeldBackX;
   stage.tween(content(), kBackToFirstPageSeconds, {.y = 0});
   stage.tween(called, kFlightSeconds, {.x = kSlotZeroX, .y = kSlotZeroY}, [this] {
-    // The landing: the copy goes back to its park and the new icon onto slot 0.
+    // The landing of an ordinary take opens the gate before it lays out as well as after.
     ads_.EnabledFunc();
-    Clip& c = ads_.child("called");
-    c.scaleX = c.scaleY = 1;
-    c.x = kParkedX;
-    BtextFun();
-    WtextFun();
-    loopFun();
-    ads_.EnabledFunc();
+    land();
   });
+}
+
+void Inventory::land() {
+  // The copy goes back to its park, the counts are refreshed and the order laid out again.
+  Clip& c = ads_.child("called");
+  c.scaleX = c.scaleY = 1;
+  c.x = kParkedX;
+  BtextFun();
+  WtextFun();
+  loopFun();
+  ads_.EnabledFunc();
 }
 
 void Inventory::subtakeInv1(Clip& source, int id) {
@@ -124,15 +129,7 @@ void Inventory::subtakeInv1(Clip& source, int id) {
   called.y = ry;
   called.scaleX = called.scaleY = kPieceScale;
   called.gotoAndStop(id);
-  stage.tween(called, kFlightSeconds, {.x = kPieceX, .y = kPieceY}, [this] {
-    Clip& c = ads_.child("called");
-    c.scaleX = c.scaleY = 1;
-    c.x = kParkedX;
-    BtextFun();
-    WtextFun();
-    loopFun();
-    ads_.EnabledFunc();
-  });
+  stage.tween(called, kFlightSeconds, {.x = kPieceX, .y = kPieceY}, [this] { land(); });
 }
 
 void Inventory::pannalscontentclicks(Clip& m) {

@@ -52,6 +52,7 @@ class Inventory {
   Clip& icon(int id) const;
 
  private:
+  void land();  // the end of a flight of the copy, shared by both kinds of take
   Clip& content() const;
   Clip& slot(size_t k) const;
   void slotsOfOrderTo(int frame) const;

@@ -5,7 +5,7 @@
 
 #include "runtime/backends/browser/browser_lifecycle.h"
 #include "runtime/backends/browser/browser_network.h"
-#include "runtime/backends/browser/browser_services.h"
+#include "runtime/backends/unsupported_services.h"
 #include "runtime/backends/browser/browser_sound.h"
 #include "runtime/backends/browser/browser_store.h"
 #include "runtime/backends/browser/browser_web.h"
@@ -26,9 +26,9 @@ struct BrowserPlatform {
   BrowserSound sound;
   BrowserNetwork network;
   BrowserLifecycle lifecycle;
-  BrowserAdService ads;
-  BrowserVideoAdService video;
-  BrowserRatingService rating;
+  UnsupportedAdService ads;
+  UnsupportedVideoAdService video;
+  UnsupportedRatingService rating;
   BrowserWebOpener web;
 };
 

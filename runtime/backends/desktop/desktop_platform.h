@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/backends/desktop/desktop_lifecycle.h"
-#include "runtime/backends/desktop/desktop_services.h"
+#include "runtime/backends/unsupported_services.h"
 #include "runtime/backends/desktop/desktop_web.h"
 #include "runtime/backends/desktop/linux_network.h"
 #include "runtime/backends/desktop/sdl_sound.h"
@@ -27,9 +27,9 @@ struct DesktopPlatform {
   SdlSound sound;
   LinuxNetwork network;
   DesktopLifecycle lifecycle;
-  DesktopAdService ads;
-  DesktopVideoAdService video;
-  DesktopRatingService rating;
+  UnsupportedAdService ads;
+  UnsupportedVideoAdService video;
+  UnsupportedRatingService rating;
   DesktopWebOpener web;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
-// The outside services on the desktop: none exists here, so each says it is unsupported and every call
-// does nothing. The game then offers what works without them.
+// Outside services a host does not have (the desktop and the browser have no advertising, video or rating
+// service): each says it is unsupported and every call does nothing; the game offers what works without.
 #include "runtime/services.h"
 
 namespace er {
 
-class DesktopAdService : public AdService {
+class UnsupportedAdService : public AdService {
  public:
   bool supported() const override { return false; }
   void init(const std::string&, const std::string&) override {}
@@ -16,7 +16,7 @@ class DesktopAdService : public AdService {
   void showInterstitial() override {}
 };
 
-class DesktopVideoAdService : public VideoAdService {
+class UnsupportedVideoAdService : public VideoAdService {
  public:
   bool supported() const override { return false; }
   void init(const std::string&, const std::string&) override {}
@@ -27,7 +27,7 @@ class DesktopVideoAdService : public VideoAdService {
   void onEvent(std::function<void(VideoEvent)>) override {}
 };
 
-class DesktopRatingService : public RatingService {
+class UnsupportedRatingService : public RatingService {
  public:
   bool supported() const override { return false; }
   void configure(const std::string&, const std::string&, int) override {}
