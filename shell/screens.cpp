@@ -9,6 +9,9 @@
 namespace er {
 
 void Ads::startup() {
+  // 5. and 7. The run fields' start values, before the network check: the flags it finds are the
+  // last known connection and must outlive the start-up.
+  startValues();
   // 1. Network; the first use of the record opens the store.
   my().so();
   hasWifi = hasMobile = false;
@@ -18,8 +21,6 @@ void Ads::startup() {
   // 2. The root never plays.
   root_.stop();
   // 3-4. Stage fitting and single-touch input belong to the host.
-  // 5. and 7. The run fields' start values.
-  startValues();
   // 6. Lifecycle. Subscribed on every build: subscribing only on one processor architecture would mean
   // a game is never saved elsewhere.
   Lifecycle& life = game_.platform.lifecycle;
@@ -113,7 +114,6 @@ void Ads::finalPage() {
   destroyAd();
   game_.stage.clearInterval(tInt);
   child("total_txt").text = std::to_string(score);
-  again.buttonMode = true;
   again.on("press", "playNow", [this] { playNow(); });
 }
 

@@ -39,5 +39,23 @@ TEST(NetworkNotice, ItsButtonQuitsTheAppAndTheGameIsSavedOnTheWayOut) {
   EXPECT_EQ(r.exit, 0) << r.out << r.err;
 }
 
+// A platform may report an empty interface list (network information momentarily unavailable): the
+// last known state holds, here the connection that the check at launch found, also for the re-check
+// of the game's first room.
+TEST(NetworkNotice, AnEmptyInterfaceListKeepsTheConnectionFoundAtLaunch) {
+  Driver d;
+  ASSERT_EQ(runScript(d, kOnPlayPage).exit, 0);
+  d.app()->doubles().network.setInterfaces({});
+  auto r = runScript(d,
+                     "expect Ads.hasWifi == true\n"
+                     "tap play_btn\ntap next_btn\n"
+                     "expect root.label == \"main\"\n"
+                     "expect MyVar.monVal == false\n"
+                     "wait 3000\n"
+                     "expect popUp.visible == false\n"
+                     "expect tmt.timer_txt.text == \"00:03\"\n");
+  EXPECT_EQ(r.exit, 0) << r.out << r.err;
+}
+
 }  // namespace
 }  // namespace er

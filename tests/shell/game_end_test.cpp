@@ -37,6 +37,7 @@ TEST(GameEnd, FinalPageShowsTheScoreAndPlayAgainStartsOverKeepingTheMuteSwitch) 
   r = runScript(d,
                 "expect root.label == \"finalpages\"\n"
                 "expect total_txt.text == \"70\"\n"
+                "expect again_btn.button == false\n"
                 "expect sound.music == false\n"
                 "expect service.last == \"ads.destroyBanner\"\n"
                 "wait 5000\n"
