@@ -6,6 +6,7 @@
 
 #include "app/clip_path.h"
 #include "app/driver.h"
+#include "runtime/geometry.h"
 #include "shell/ads.h"
 
 namespace er {
@@ -25,12 +26,6 @@ std::string number(double v) {
 }
 
 std::string describe(const Clip* c) { return c ? pathOf(*c) + " (" + c->className() + ")" : "nothing"; }
-
-Rect intersect(const Rect& a, const Rect& b) {
-  double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
-}
 
 bool hiddenOnTheWay(const Clip& c) {
   for (const Clip* p = &c; p; p = p->parent())
@@ -128,7 +123,16 @@ Driver::Step Driver::select(const Args& a) {
     const std::string button = down ? "pannals.Up_Arr" : "pannals.Down_Arr";
     if (Step failed = pointAt(Gesture::Tap, button, "select " + n + ": page " + (down ? "on" : "back")))
       return failed;
+    // A page move is over when its tween has ended and the strip has opened the gate again; from a
+    // clock off the frame ticks that can take a tick longer than the move itself.
     advance(kPageMoveMs);
+    Clip* content = strip.clip->child("content");
+    auto moving = [&] { return !stage.root().mouseChildren || (content && stage.tweening(*content)); };
+    for (int64_t extra = 0; extra < kPageMoveMs && moving();) {
+      int64_t step = (stage.frameTicks() + 1) * 1000 / stage.fps() - stage.now();
+      advance(std::max<int64_t>(step, 1));
+      extra += std::max<int64_t>(step, 1);
+    }
   }
   if (icon.clip->currentFrame() == 2) return std::nullopt;  // already the selected item
   return pointAt(Gesture::Tap, iconPath, "select " + n);

@@ -18,6 +18,15 @@ TEST_F(StripTest, SelectPagesOnAndBackWithTheButtons) {
   EXPECT_EQ(onRoot(icon(15)), (std::pair<double, double>{45, 84}));
 }
 
+// A clock that stands between frame ticks (after a short wait) must not cut a page move short.
+TEST_F(StripTest, SelectWaitsOutEachPageMoveFromAClockBetweenTicks) {
+  takeAll({1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15});
+  play(
+      "wait 17\n"
+      "select 1\n"
+      "expect pannals.content.y == -780\nexpect item 1.frame == 2\nexpect gate == open\n");
+}
+
 // Every slot centre lies in the page window; a slot of the next page lies beneath the lower cap.
 TEST_F(StripTest, SlotsLieOnFivePagesOfTheWindow) {
   for (int k = 0; k < 30; ++k) {
