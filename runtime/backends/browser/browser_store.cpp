@@ -106,15 +106,6 @@ bool BrowserStore::copyDamagedAside(std::string* where) {
 
 std::string BrowserStore::damageReport() { return std::exchange(damageReport_, std::string()); }
 
-Value BrowserStore::read(const std::string& key) const {
-  const Value* v = entries_.find(key);
-  return v ? *v : Value();
-}
-
-bool BrowserStore::has(const std::string& key) const { return entries_.find(key) != nullptr; }
-
-void BrowserStore::write(const std::string& key, Value v) { entries_.set(key, std::move(v)); }
-
 bool BrowserStore::flush() {
   if (damagedInPlace_ && !copyDamagedAside(nullptr)) {
     logLine("could not save \"" + item_ + "\": the unreadable old data cannot be copied aside");
@@ -135,10 +126,6 @@ void BrowserStore::clear() {
   }
   if (!er_storage_remove(item_.c_str())) logLine("could not clear \"" + item_ + "\"");
 }
-
-size_t BrowserStore::size() const { return entries_.empty() ? 0 : documentText(entries_).size(); }
-
-std::vector<std::string> BrowserStore::keys() const { return entries_.keys(); }
 
 BrowserStore& BrowserStoreProvider::open(const std::string& name) {
   std::unique_ptr<BrowserStore>& store = stores_[name];

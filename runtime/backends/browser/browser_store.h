@@ -9,25 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "runtime/backends/store_entries.h"
-#include "runtime/store.h"
+#include "runtime/backends/entries_store.h"
 
 namespace er {
 
-class BrowserStore : public Store {
+class BrowserStore : public EntriesStore {
  public:
   // Reads the item now.
   explicit BrowserStore(const std::string& name);
 
-  Value read(const std::string& key) const override;
-  bool has(const std::string& key) const override;
-  void write(const std::string& key, Value v) override;
   // One setItem of the whole document; false (with a console line) when the browser refused it.
   bool flush() override;
   // Forgets every key and removes the item.
   void clear() override;
-  size_t size() const override;
-  std::vector<std::string> keys() const override;
 
   // What went wrong with the item found at open, once ("" afterwards and when it was fine or missing).
   std::string damageReport();
@@ -39,7 +33,6 @@ class BrowserStore : public Store {
   bool copyDamagedAside(std::string* where);
 
   std::string item_;
-  StoreEntries entries_;
   std::string damageReport_;
   // The unreadable item could not be copied aside yet; it must not be overwritten until it is.
   bool damagedInPlace_ = false;

@@ -107,15 +107,6 @@ bool FileStore::moveDamagedAside(std::string* where) {
 
 std::string FileStore::damageReport() { return std::exchange(damageReport_, std::string()); }
 
-Value FileStore::read(const std::string& key) const {
-  const Value* v = entries_.find(key);
-  return v ? *v : Value();
-}
-
-bool FileStore::has(const std::string& key) const { return entries_.find(key) != nullptr; }
-
-void FileStore::write(const std::string& key, Value v) { entries_.set(key, std::move(v)); }
-
 bool FileStore::flush() {
   auto fail = [&](const std::string& step) {
     logLine("could not save " + path_.string() + ": " + step);
@@ -167,10 +158,6 @@ void FileStore::clear() {
   }
   syncFolder(folder_);
 }
-
-size_t FileStore::size() const { return entries_.empty() ? 0 : documentText(entries_).size(); }
-
-std::vector<std::string> FileStore::keys() const { return entries_.keys(); }
 
 FileStore& FileStoreProvider::open(const std::string& name) {
   std::unique_ptr<FileStore>& store = stores_[name];

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/backends/store_entries.h"
-#include "runtime/store.h"
+#include "runtime/backends/entries_store.h"
 
 namespace er {
 
@@ -20,20 +19,15 @@ struct FileStoreFaults {
   bool failBeforeRename = false;
 };
 
-class FileStore : public Store {
+class FileStore : public EntriesStore {
  public:
   // Reads the file now. `faults` belongs to the provider and outlives the store.
   FileStore(std::filesystem::path folder, const std::string& name, const FileStoreFaults* faults);
 
-  Value read(const std::string& key) const override;
-  bool has(const std::string& key) const override;
-  void write(const std::string& key, Value v) override;
   // Creates the folder when missing. False, with one line on stderr, on any failure.
   bool flush() override;
   // Forgets every key and deletes the file, so the next launch starts empty.
   void clear() override;
-  size_t size() const override;
-  std::vector<std::string> keys() const override;
 
   // What went wrong with the file found at open, once: the text on the first call, "" afterwards and
   // when the file was fine or missing. The text went to stderr at open as well.
@@ -49,7 +43,6 @@ class FileStore : public Store {
   std::filesystem::path path_;
   std::string name_;
   const FileStoreFaults* faults_;
-  StoreEntries entries_;
   std::string damageReport_;
   // The unreadable file could not be moved aside yet; it must not be overwritten or deleted until it is.
   bool damagedInPlace_ = false;

@@ -4,15 +4,6 @@
 
 namespace er {
 
-Value MemoryStore::read(const std::string& key) const {
-  const Value* v = entries_.find(key);
-  return v ? *v : Value();
-}
-
-bool MemoryStore::has(const std::string& key) const { return entries_.find(key) != nullptr; }
-
-void MemoryStore::write(const std::string& key, Value v) { entries_.set(key, std::move(v)); }
-
 bool MemoryStore::flush() {
   if (flushFails_) return false;
   device_ = entries_;
@@ -24,10 +15,6 @@ void MemoryStore::clear() {
   entries_.clear();
   device_.clear();
 }
-
-size_t MemoryStore::size() const { return entries_.empty() ? 0 : documentText(entries_).size(); }
-
-std::vector<std::string> MemoryStore::keys() const { return entries_.keys(); }
 
 Value MemoryStore::onDevice(const std::string& key) const {
   const Value* v = device_.find(key);

@@ -6,22 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "runtime/backends/store_entries.h"
-#include "runtime/store.h"
+#include "runtime/backends/entries_store.h"
 
 namespace er {
 
-class MemoryStore : public Store {
+class MemoryStore : public EntriesStore {
  public:
-  Value read(const std::string& key) const override;
-  bool has(const std::string& key) const override;
-  void write(const std::string& key, Value v) override;
   // Copies the data to the device copy, unless failing was switched on.
   bool flush() override;
   void clear() override;
-  // The byte length of the JSON document the file store would write; 0 when empty.
-  size_t size() const override;
-  std::vector<std::string> keys() const override;
 
   // While on, every flush returns false and the device copy stays as it was.
   void setFlushFails(bool fails) { flushFails_ = fails; }
@@ -33,7 +26,6 @@ class MemoryStore : public Store {
   void dropUnflushed() { entries_ = device_; }
 
  private:
-  StoreEntries entries_;
   StoreEntries device_;
   bool flushFails_ = false;
   int flushCount_ = 0;
