@@ -6,7 +6,6 @@ and the close control. The card sits low in the scene area, between the arrows a
 buttons, clear of the strip, the menu and the hint buttons of the views (near their right edge), so the
 game stays playable while a hint is read.
 """
-from art import CREAM, GOLD, INK, UI_RED, alpha, bar, circle, dark, ell, on_frames, rect, rnd
 
 MESSAGE_FRAMES = 38
 
@@ -33,51 +32,16 @@ def root_children(child, span):
     return [child("panel1", "MessageOverlay", span)]
 
 
-def bulb(cx, cy, r):
-    """A light bulb: glass, a glint, the screw base; centred on (cx, cy)."""
-    return [circle(cx, cy - r * 0.15, r, GOLD),
-            ell(cx - r * 0.55, cy - r * 0.75, r * 0.45, r * 0.55, alpha("#ffffff", 0.55)),
-            rnd(cx - r * 0.45, cy + r * 0.7, r * 0.9, r * 0.32, r * 0.1, "#9aa0b4"),
-            rnd(cx - r * 0.38, cy + r * 1.02, r * 0.76, r * 0.28, r * 0.1, "#7a8094")]
-
-
-def hint_button():
-    """A round teal button with a bulb, centred on its origin; about 46 px across."""
-    return [circle(0, 3, 23, "#00000055"), circle(0, 0, 23, "#1f6f73"), circle(0, 0, 19, "#2a9399"),
-            *bulb(0, -2, 11)]
-
-
-def message_card():
-    x, y, w, h = CARD_X, CARD_Y, CARD_W, CARD_H
-    return on_frames([
-        rnd(x + 4, y + 6, w, h, 16, "#00000066"),
-        rnd(x, y, w, h, 16, INK),
-        rnd(x + 4, y + 4, w - 8, h - 8, 13, CREAM),
-        rnd(x + 4, y + 4, w - 8, 40, 13, "#f1dfae"),
-        rect(x + 4, y + 30, w - 8, 14, "#f1dfae"),
-        *bulb(x + 30, y + 24, 10),
-    ], [2, MESSAGE_FRAMES])
-
-
-def close_control():
-    """A round red cross centred on its origin."""
-    return [circle(0, 3, 17, dark(UI_RED, 0.35)), circle(0, 0, 17, UI_RED),
-            bar(-7, -7, 7, 7, 4.5, "#ffffff"), bar(7, -7, -7, 7, 4.5, "#ffffff")]
-
-
 def symbols(sym, child):
     fields = [2, MESSAGE_FRAMES]
-    overlay = sym("MessageOverlay", MESSAGE_FRAMES, children=[
+    sym("MessageOverlay", MESSAGE_FRAMES, children=[
         child("title", "MessageTitle", fields, x=CARD_X + 50, y=CARD_Y + 12),
         child("msg", "MessageText", fields, x=CARD_X + 22, y=CARD_Y + 54),
         child("closeBtn", "Symbol179copy3_424", fields, x=CARD_X + CARD_W - 8, y=CARD_Y + 8),
     ])
-    overlay["pictures"] = message_card()
-    sym("MessageTitle")["pictures"] = [
-        {"field": [0, 0, CARD_W - 110, 28], "size": 19, "bold": True, "align": "left", "fill": "#7a4a12"}]
-    sym("MessageText")["pictures"] = [
-        {"field": [0, 0, CARD_W - 44, CARD_H - 64], "size": 17, "align": "left", "fill": INK}]
-    sym("Symbol179copy3_424")["pictures"] = close_control()
+    sym("MessageTitle")
+    sym("MessageText")
+    sym("Symbol179copy3_424")
     for cls, _frame in HINT_BUTTONS:
-        sym(cls, children=[child("hint", "HintBulb")])["pictures"] = []
-    sym("HintBulb")["pictures"] = hint_button()
+        sym(cls, children=[child("hint", "HintBulb")])
+    sym("HintBulb")

@@ -5,7 +5,6 @@ hold the page buttons (previous page on top, next page below), so the page windo
 shows at (45, 84) of the root; each page holds SLOTS_PER_PAGE slots, and every slot centre lies in the
 page's first 390 px of the strip's own coordinates.
 """
-import inventory_art as art
 
 SLOTS_PER_PAGE = 6
 PAGES = 5
@@ -13,6 +12,8 @@ PAGE = 390
 SLOT_X, SLOT_Y0, SLOT_PITCH = 45, 84, 59
 ITEMS = 63
 PARKED_X = -200  # icons not in the order wait left of the strip
+CARD = (110, 60, 540, 400)  # the close-up card: x, y, w, h in the overlay's (= the stage's) coordinates
+CARD_CX, CARD_CY = 380, 270
 
 # The inspectable items in overlay frame order (frame i + 1 for entry i of InwArr).
 CLOSEUPS = [(2, 40, "Symbol184_390"), (3, 57, "Symbol185_399"), (4, 25, "Symbol545_404"),
@@ -40,35 +41,33 @@ def strip_symbols(sym, child):
         content.append(child("nn%d" % k, "SlotFrame", x=x, y=y))
     content += [child("md%d" % k, "Icon%d" % k, x=PARKED_X, y=SLOT_Y0) for k in range(1, ITEMS + 1)]
     # The caps lie above the content: what scrolls beyond the page window passes beneath them.
-    s = sym("Symbol407copy_494", children=[child("content", "PanelContent"),
-                                            child("Down_Arr", "StripPreviousPage"),
-                                            child("Up_Arr", "StripNextPage")])
-    s["pictures"] = art.strip()
-    sym("PanelContent", children=content)["pictures"] = []
-    sym("StripPreviousPage")["pictures"] = art.page_button(up=True)
-    sym("StripNextPage")["pictures"] = art.page_button(up=False)
-    sym("SlotFrame", 2, stops=[1])["pictures"] = art.slot_frame()
+    sym("Symbol407copy_494", children=[child("content", "PanelContent"),
+                                       child("Down_Arr", "StripPreviousPage"),
+                                       child("Up_Arr", "StripNextPage")])
+    sym("PanelContent", children=content)
+    sym("StripPreviousPage")
+    sym("StripNextPage")
+    sym("SlotFrame", 2, stops=[1])
     parts = {
         22: [child("gtxt", "CountText")],
         29: [child("gtxt", "CountText")],
         45: [child("d1", "Symbol28_590"), child("d2", "Symbol32_592")],
     }
     for k in range(1, ITEMS + 1):
-        sym("Icon%d" % k, 2, children=parts.get(k), stops=[1])["pictures"] = art.icon(k)
-    sym("CountText")["pictures"] = art.count_field()
-    sym("Symbol28_590")["pictures"] = art.jug_band(-0.45)
-    sym("Symbol32_592")["pictures"] = art.jug_band(-0.1)
-    sym("FlyingItem", ITEMS, stops=list(range(1, ITEMS + 1)))["pictures"] = art.flying_copy()
+        sym("Icon%d" % k, 2, children=parts.get(k), stops=[1])
+    sym("CountText")
+    sym("Symbol28_590")
+    sym("Symbol32_592")
+    sym("FlyingItem", ITEMS, stops=list(range(1, ITEMS + 1)))
 
 
 def view_symbols(sym, child):
-    cx, cy = art.CARD_CX, art.CARD_CY
-    titles = {frame: art.ITEMS[item][0] for frame, item, _ in CLOSEUPS}
+    cx, cy = CARD_CX, CARD_CY
     children = [child("view%d" % frame, cls, frame, x=cx, y=cy) for frame, _, cls in CLOSEUPS]
-    children.append(child("close", "Symbol179copy2_397", [2, 6], x=art.CARD[0] + art.CARD[2] - 80, y=art.CARD[1] + 14))
+    children.append(child("close", "Symbol179copy2_397", [2, 6], x=CARD[0] + CARD[2] - 80, y=CARD[1] + 14))
     children += [child("hint%d" % frame + "_" + cls[-3:], cls, frame, x=x, y=y) for cls, frame, x, y in OVERLAY_HINTS]
-    sym("CloseupOverlay", 6, children=children, stops=[1, 2, 3, 4, 5, 6])["pictures"] = art.overlay_frames(titles)
-    sym("Symbol179copy2_397")["pictures"] = art.close_button()
+    sym("CloseupOverlay", 6, children=children, stops=[1, 2, 3, 4, 5, 6])
+    sym("Symbol179copy2_397")
     for cls, _, _, _ in OVERLAY_HINTS:  # replaced by the hints family's own definition
         sym(cls)
 
@@ -79,12 +78,12 @@ def view_symbols(sym, child):
         child("mc1", "UseSpotGear", [1, 1], x=-40, y=40),
         child("mc2", "UseSpotHand", [2, 2], x=0, y=-10),
         child("pt2", "Product61", [3, 3], x=130, y=90),
-    ])["pictures"] = art.clock_view()
-    sym("UseSpotGear")["pictures"] = art.spot(80, 80, "gear?")
-    sym("AfterGear")["pictures"] = art.item_picture(4, 0, 0, 30)
-    sym("UseSpotHand")["pictures"] = art.spot(70, 110, "hand?")
-    sym("AfterHand")["pictures"] = art.item_picture(60, 0, -30, 50)
-    sym("Product61")["pictures"] = art.pickup(61)
+    ])
+    sym("UseSpotGear")
+    sym("AfterGear")
+    sym("UseSpotHand")
+    sym("AfterHand")
+    sym("Product61")
 
     # Item 57, the locket: a tap opens it, the photo (item 48) lies inside.
     lid = [{"frame": 2, "scaleX": 1.0}, {"frame": 7, "scaleX": 0.05}]
@@ -92,13 +91,13 @@ def view_symbols(sym, child):
         child("lid", "LocketLid", [1, 7], keys=lid),
         child("mc1", "UseSpotOpen", [1, 1]),
         child("pt2", "Product48", [8, 8], x=110, y=20),
-    ])["pictures"] = art.on_frames(art.locket_view(True), [2, 8])
-    sym("LocketLid")["pictures"] = art.locket_view(False)
-    sym("UseSpotOpen")["pictures"] = art.spot(200, 200, "open")
-    sym("Product48")["pictures"] = art.pickup(48)
+    ])
+    sym("LocketLid")
+    sym("UseSpotOpen")
+    sym("Product48")
 
     # Item 25: its picture only (the clue of the lights).
-    sym("Symbol545_404")["pictures"] = art.light_card_view()
+    sym("Symbol545_404")
 
     # Item 32, the jewel box: the small key (item 54) turns in its lock and the lid rises on the token.
     rise = [{"frame": 2, "y": 0, "alpha": 1}, {"frame": 28, "y": -150, "alpha": 0}]
@@ -107,11 +106,11 @@ def view_symbols(sym, child):
         child("d2", "AfterKey", [1, 31], x=0, y=-30),
         child("mc1", "UseSpotLock", [1, 1], x=0, y=-30),
         child("pt2", "Product33", [31, 31], x=0, y=40),
-    ])["pictures"] = art.box_view()
-    sym("JewelLid")["pictures"] = [art.rnd(-170, -110, 340, 60, 10, art.light(art.PURPLE, 0.15))]
-    sym("UseSpotLock")["pictures"] = art.spot(90, 90, "key?")
-    sym("AfterKey")["pictures"] = art.item_picture(54, 0, 0, 30)
-    sym("Product33")["pictures"] = art.pickup(33)
+    ])
+    sym("JewelLid")
+    sym("UseSpotLock")
+    sym("AfterKey")
+    sym("Product33")
 
     # Item 59, the game board: three black stones (item 22) on s1, s2, s3 give the medal (item 55).
     sym("Symbol189_411", 2, children=[
@@ -120,10 +119,10 @@ def view_symbols(sym, child):
         child("s3", "BlackPlace", [1, 2], x=-40, y=105),
         child("mc1", "UseSpotBoard", [1, 1]),
         child("pt2", "Product55", [2, 2], x=120, y=70),
-    ])["pictures"] = art.board_view()
-    sym("UseSpotBoard")["pictures"] = art.spot(320, 280, "place a black stone")
-    sym("BlackPlace")["pictures"] = art.item_picture(22, 0, 0, 30)
-    sym("Product55")["pictures"] = art.pickup(55)
+    ])
+    sym("UseSpotBoard")
+    sym("BlackPlace")
+    sym("Product55")
 
 
 def symbols(sym, child):

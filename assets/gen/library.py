@@ -1,15 +1,14 @@
-"""Writes assets/symbols.json, the symbol library, from the structure below and the pictures of art.py.
+"""The structure of the symbol library: frames, labels, child placements, hit areas, stops.
 
-Structure (frames, labels, child placements, hit areas) is what the game's code relies on; the pictures
-are kept apart in art.py so that the look can change without touching what the code names.
-Run: python3 assets/gen/library.py
+This is what the game's code relies on; the pictures are SVG files under assets/art/, joined to it by
+build_symbols.py in the build. Importing this module builds `symbols`; run it to see the structure:
+python3 assets/gen/library.py [OUT.json]
 """
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-import art  # noqa: E402
 import hints_lib  # noqa: E402
 import inventory_lib  # noqa: E402
 import world_lib  # noqa: E402
@@ -173,23 +172,22 @@ sym("Symbol10_727")
 sym("darf_440_674")
 
 
+def structure():
+    """The library without pictures, as the game loads it."""
+    python_drawn = [name for name, s in symbols.items() if "pictures" in s]
+    if python_drawn:
+        sys.exit("pictures drawn in Python for %s: write them as SVG files with assets/gen/art_to_svg.py"
+                 % ", ".join(python_drawn))
+    return {"fps": FPS, "stage": [W, H], "symbols": symbols}
+
+
 def main():
-    missing = []
-    for name, s in symbols.items():
-        if "pictures" in s:  # drawn by the family's own module
-            continue
-        pics = art.pictures(name, s)
-        if pics is None:
-            missing.append(name)
-            continue
-        s["pictures"] = pics
-    if missing:
-        sys.exit("no pictures for: " + ", ".join(missing))
-    doc = {"fps": FPS, "stage": [W, H], "symbols": symbols}
-    out = os.path.join(os.path.dirname(__file__), "..", "symbols.json")
-    with open(out, "w") as f:
-        json.dump(doc, f, separators=(",", ":"), sort_keys=False)
-        f.write("\n")
+    text = json.dumps(structure(), indent=1) + "\n"
+    if len(sys.argv) > 1:
+        with open(sys.argv[1], "w") as f:
+            f.write(text)
+    else:
+        sys.stdout.write(text)
 
 
 if __name__ == "__main__":

@@ -7,8 +7,10 @@ open view covers them.
 """
 import re
 
-import world_art as wa
 from world_places import BOARDS, SCENE_CLIPS
+
+PANEL = (130, 62, 640, 330)  # the framed close-up inside an open view
+SMALL = 56                   # the size of a content on a closed look
 
 # View class -> (frames, open frames (from, to), closed-look frames).
 VIEW_FRAMES = {
@@ -98,10 +100,6 @@ SPECIAL = {
     "Symbol95_1010": {"frames": 2, "stops": [1], "sub_frames": [2, 2]},
     "Symbol111copy_1073": {"frames": 4, "stops": [1], "sub_frames": [3, 4]},
 }
-# Roles of the clips on the boards themselves (for their pictures).
-BOARD_ROLES = {"Symbol1copy33_875": "mover", "Symbol4copy13_876": "tap reaction", "Symbol5copy16_879": "use 56",
-               "Symbol435_946": "lights", "Symbol425_873": "tap reaction", "Symbol168copy_947": "light",
-               "Symbol4copy3_718": "tap reaction"}
 # Classes the shell's library defines itself (timeline-only clips): placed here, defined there.
 DEFINED_ELSEWHERE = {"Symbol7_720", "Symbol5copy4_709", "Symbol10copy_174", "Symbol10_727"}
 HOTSPOTS = {"Symbol568_733": "pt1", "Symbol66_257": "pt3"}
@@ -137,19 +135,18 @@ class Builder:
         self.sym, self.child = sym, child
         self.defined = set()
 
-    def define(self, name, frames=1, labels=None, children=None, stops=None, pictures=None):
+    def define(self, name, frames=1, labels=None, children=None, stops=None):
         if name in DEFINED_ELSEWHERE or name in self.defined:
             return
         self.defined.add(name)
-        s = self.sym(name, frames, labels, children, stops=stops)
-        s["pictures"] = pictures or []
+        self.sym(name, frames, labels, children, stops=stops)
 
     # --- a content clip and everything it holds ---
     def content(self, cls, name, x, y, frames, subs, scene, small=False):
         """Defines cls (once) with its children `subs` and returns its placement."""
         if cls in ("UnnamedHolder", "UnnamedPicture"):
             cls = "%s_%s" % (cls, name)
-        role = ROLES.get(cls) or BOARD_ROLES.get(cls, "")
+        role = ROLES.get(cls, "")
         special = SPECIAL.get(cls, {})
         inner = [s for s in subs if s[2] == "inner"]
         own_frames = special.get("frames", 2 if inner else 1)
@@ -158,36 +155,19 @@ class Builder:
         for i, (scls, sholder, slook, sname) in enumerate(subs):
             step = special.get("sub_step", 60)
             ox, oy = special.get("sub_origin", (14, 10))
-            sx, sy = (ox + step * i, oy) if slook != "inner" else (30 + 140 * i - x + wa.PANEL[0], 120 - y + wa.PANEL[1])
+            sx, sy = (ox + step * i, oy) if slook != "inner" else (30 + 140 * i - x + PANEL[0], 120 - y + PANEL[1])
             span = [2, own_frames] if slook == "inner" else special.get("sub_frames", [1, own_frames])
             children.append(self.content(scls, sname or scls, sx, sy, span, self.subs_of(scls, sname), scene))
         for cname, ccls, cframes in special.get("extra", []):
             children.append(self.child(cname, ccls, x=10, y=10))
-            art = wa.horse_art(0, 0, 0.9) if ccls == "HorseBody" else wa.on_frames(
-                [wa.rect(0, 0, 40, 40, wa.alpha("#ffffff", 0.06))], 1)
-            self.define(ccls, cframes, stops=[1] if cframes > 1 else None, pictures=art)
+            self.define(ccls, cframes, stops=[1] if cframes > 1 else None)
         item = special.get("item", _item_of(role))
         if item is not None:
             hot = HOTSPOTS.get(cls, "pt2")
-            pic = "LyingItem%d" % item
-            self.define(pic, pictures=wa.item_picture(item, 0.8 if small else 1.0))
-            children.append(self.child(hot, pic, x=SMALL_HALF if small else 56, y=SMALL_HALF if small else 44))
-            pictures = []
-        elif cls.startswith("UnnamedPicture"):
-            pictures = wa.motif("painting", 0, 0, 80, 56, wa.palette(scene))
-        elif cls.startswith("UnnamedHolder"):
-            pictures = wa.holder_art(name)
-        elif cls in ("l_lkj__900", "hjohjo_907", "jkpkjp_902", "ghjohjo_904", "fghighi_898", "Symbol217_896"):
-            pictures = wa.stone([2, own_frames])
-        elif cls == "Symbol1copy17_895":
-            pictures = wa.blocker()
-        elif small:
-            pictures = wa.small_art(role)
-        else:
-            pictures = wa.content_art(cls, role)
-        if inner:
-            pictures = pictures + wa.on_frames(wa.inner_panel(x, y), 2)
-        self.define(cls, own_frames, special.get("labels"), children, stops, pictures)
+            self.define("LyingItem%d" % item)
+            children.append(self.child(hot, "LyingItem%d" % item, x=SMALL_HALF if small else 56,
+                                       y=SMALL_HALF if small else 44))
+        self.define(cls, own_frames, special.get("labels"), children, stops)
         return self.child(name, cls, frames, x=x, y=y)
 
     def subs_of(self, holder_cls, holder_name):
@@ -205,20 +185,11 @@ class Builder:
     # --- a view ---
     def view(self, board, k, cls, kind, reach, contents, cell):
         scene = BOARDS[board]["scene"]
-        p = wa.palette(scene)
         vcls = _view_class(board, k, cls)
-        frames, (o1, o2), closed = VIEW_FRAMES.get(cls, GENERIC if cls == "GenericView" else CLOSEUP)
+        frames, (o1, o2), _closed = VIEW_FRAMES.get(cls, GENERIC if cls == "GenericView" else CLOSEUP)
         if cls == "Symbol36_886":
-            frames, (o1, o2), closed = 3, (2, 2), [1, 3]
+            frames, (o1, o2) = 3, (2, 2)
         self.all_contents = contents
-        place = PLACES.get((scene, k))
-        look = place[4] if place else wa.motif_for(cls, kind, k)
-        pictures = []
-        if cell and reach:
-            for f in closed:
-                pictures += wa.closed_look(look, cell, p, f)
-        title = place[5] if place else {"Symbol9_182": "Front door"}.get(cls, look.capitalize())
-        pictures += wa.open_look(look, title, p, [o1, o2])
         children = [self.child("Down_btn", "ViewBack", [o1, o2], x=470, y=412)]
         tops = [c for c in contents if c[1] is None]
         grid = hints = closed_i = 0
@@ -228,7 +199,7 @@ class Builder:
             role = ROLES.get(ccls, "")
             if clook == "closed":
                 ox, oy = CLOSED_AT.get((scene, k), (cell[0] + cell[2] + 6, cell[1]))
-                cx = ox + closed_i * (wa.SMALL + 6)
+                cx = ox + closed_i * (SMALL + 6)
                 closed_i += 1
                 children.append(self.content(ccls, name, cx, oy, 1, subs, scene, small=True))
             elif role.startswith("hint"):
@@ -241,7 +212,7 @@ class Builder:
         if cls == "Symbol36_886":
             children += [self.child("Right_btn", "WayDoor", 3, x=590, y=258),
                          self.child("mc1", "WayDoor", 3, x=660, y=258)]
-        self.define(vcls, frames, None, children, None, pictures)
+        self.define(vcls, frames, None, children, None)
         return vcls
 
     def board(self, board):
@@ -271,10 +242,10 @@ class Builder:
             views.append(self.child("m%d" % k, vcls))
             x, y, w, h = cell or (0, 0, 100, 100)
             buttons.append(self.child("d%d" % k, "ZoomButton", x=x, y=y, scaleX=w / 100, scaleY=h / 100))
-        self.define(board, 1, None, children + views + buttons, None, [])
+        self.define(board, 1, None, children + views + buttons, None)
 
 
-SMALL_HALF = wa.SMALL / 2
+SMALL_HALF = SMALL / 2
 
 
 def scene_children(label, child):
@@ -300,6 +271,6 @@ def symbols(sym, child):
         tops = [c for c in clips if c[1] is None]
         for i, (cls, _, _, name) in enumerate(tops):
             b.content(cls, name or cls, 200 + 180 * i, 250, 1, b.subs_of(cls, name), label)
-    b.define("ZoomButton", 2, stops=[1], pictures=wa.zoom_button())
-    b.define("ViewBack", pictures=wa.back_button())
-    b.define("WayDoor", pictures=wa.way_door())
+    b.define("ZoomButton", 2, stops=[1])
+    b.define("ViewBack")
+    b.define("WayDoor")
