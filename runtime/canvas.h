@@ -1,10 +1,9 @@
 #pragma once
 // The drawing interface every host implements (Cairo with Pango on the desktop, the canvas 2D context in
-// the browser). Kept at the level the two share: simple paths, fill and stroke, text, a transform
-// stack, group alpha and a glow.
+// the browser). Kept at the level the two share: rectangles, ellipses and paths of lines and Bezier
+// curves, filled and outlined with colours or linear and radial gradients (ShapeStyle: SVG's meaning),
+// text, a transform stack, group alpha and a glow.
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "runtime/symbol.h"
 
@@ -14,6 +13,7 @@ struct TextStyle {
   double size = 16;
   bool bold = false;
   std::string align = "left";  // left, center, right within the box
+  bool wrap = false;           // break lines at blanks to fit the box's width (a text field's text)
 };
 
 class Canvas {
@@ -30,13 +30,15 @@ class Canvas {
   virtual void clipRect(const Rect& r) = 0;
 
   virtual void clear(const Color& c) = 0;
-  virtual void rect(const Rect& r, const Color* fill, const Color* stroke, double width) = 0;
-  virtual void roundRect(const Rect& r, double radius, const Color* fill, const Color* stroke, double width) = 0;
-  virtual void ellipse(const Rect& r, const Color* fill, const Color* stroke, double width) = 0;
-  virtual void polygon(const std::vector<std::pair<double, double>>& pts, const Color* fill, const Color* stroke,
-                       double width) = 0;
-  virtual void polyline(const std::vector<std::pair<double, double>>& pts, const Color& stroke, double width) = 0;
-  // Text laid out in its box on one line (wrapped at word boundaries when it does not fit).
+  // Each shape is filled, then outlined, with the paints of `style` that are set.
+  virtual void rect(const Rect& r, const ShapeStyle& style) = 0;
+  // The corner radius is clamped to half the shorter side.
+  virtual void roundRect(const Rect& r, double radius, const ShapeStyle& style) = 0;
+  virtual void ellipse(const Rect& r, const ShapeStyle& style) = 0;
+  // Open subpaths are closed for the fill only.
+  virtual void path(const PathData& path, const ShapeStyle& style) = 0;
+  // Text in its box, centred vertically: one line (lines at its line breaks), or wrapped at blanks where
+  // the style says so.
   virtual void text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) = 0;
   // A soft halo of the colour around the bounds, drawn beneath the clip it belongs to.
   virtual void glow(const Rect& bounds, const Color& color, double blur, double strength) = 0;

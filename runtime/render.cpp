@@ -21,8 +21,8 @@ bool boundsOf(const Clip& c, Rect& out) {
   for (const Shape& s : c.symbol().shapes) {
     if (!s.onFrame(c.currentFrame())) continue;
     Rect b = s.bounds();
-    if (s.stroke && s.kind != ShapeKind::Text) {
-      double half = s.strokeWidth / 2;
+    if (s.style.stroke && s.kind != ShapeKind::Text) {
+      double half = s.style.width / 2;
       b = {b.x - half, b.y - half, b.w + 2 * half, b.h + 2 * half};
     }
     unite(out, any, b);
@@ -35,30 +35,24 @@ bool boundsOf(const Clip& c, Rect& out) {
 }
 
 void drawShape(const Clip& clip, const Shape& s, Canvas& canvas) {
-  const Color* fill = s.fill ? &*s.fill : nullptr;
-  const Color* stroke = s.stroke ? &*s.stroke : nullptr;
   switch (s.kind) {
     case ShapeKind::Rect:
-      canvas.rect(s.box, fill, stroke, s.strokeWidth);
+      canvas.rect(s.box, s.style);
       break;
     case ShapeKind::RoundRect:
-      canvas.roundRect(s.box, s.radius, fill, stroke, s.strokeWidth);
+      canvas.roundRect(s.box, s.radius, s.style);
       break;
     case ShapeKind::Ellipse:
-      canvas.ellipse(s.box, fill, stroke, s.strokeWidth);
+      canvas.ellipse(s.box, s.style);
       break;
-    case ShapeKind::Polygon:
-      canvas.polygon(s.points, fill, stroke, s.strokeWidth);
-      break;
-    case ShapeKind::Line:
-      // A line is an outline; a line written with only a fill colour still shows in that colour.
-      if (stroke || fill) canvas.polyline(s.points, stroke ? *stroke : *fill, s.strokeWidth);
+    case ShapeKind::Path:
+      canvas.path(*s.path, s.style);
       break;
     case ShapeKind::Text: {
       const std::string& content = s.field ? clip.text : s.text;
       if (content.empty()) break;
-      TextStyle style{.size = s.fontSize, .bold = s.bold, .align = s.align};
-      canvas.text(content, s.box, style, fill ? *fill : Color{0, 0, 0, 1});
+      TextStyle style{.size = s.fontSize, .bold = s.bold, .align = s.align, .wrap = s.field};
+      canvas.text(content, s.box, style, s.style.fill->color);
       break;
     }
   }

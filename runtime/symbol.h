@@ -1,8 +1,10 @@
 #pragma once
 // The symbol library: the authoring data of every clip class (frames, labels, child placements,
 // pictures, hit areas). Pure data, loaded from JSON and validated before anything runs.
+#include <array>
 #include <climits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,24 +21,68 @@ struct Rect {
   bool empty() const { return w <= 0 || h <= 0; }
 };
 
-enum class ShapeKind { Rect, RoundRect, Ellipse, Polygon, Line, Text };
+// A gradient in its own space, mapped into the shape's coordinates by `matrix` (a, b, c, d, e, f:
+// x' = a x + c y + e, y' = b x + d y + f). Beyond its ends the first and last colours go on.
+struct Gradient {
+  enum class Kind { Linear, Radial };
+  struct Stop {
+    double offset = 0;  // 0..1, never below the one before
+    Color color;
+  };
+  Kind kind = Kind::Linear;
+  double x1 = 0, y1 = 0, x2 = 1, y2 = 0;  // linear: from (x1, y1) to (x2, y2)
+  double cx = 0, cy = 0, r = 1, fx = 0, fy = 0;  // radial: the circle, and the focus where offset 0 lies
+  std::vector<Stop> stops;  // at least two
+  std::array<double, 6> matrix{1, 0, 0, 1, 0, 0};
+};
+
+// What fills or outlines a shape: a gradient when there is one, else the colour.
+struct Paint {
+  Color color;
+  std::shared_ptr<const Gradient> gradient;
+};
+
+enum class LineJoin { Miter, Round, Bevel };
+enum class LineCap { Butt, Round, Square };
+enum class FillRule { NonZero, EvenOdd };
+
+// How a shape is painted: SVG's defaults.
+struct ShapeStyle {
+  std::optional<Paint> fill, stroke;
+  double width = 1;
+  LineJoin join = LineJoin::Miter;
+  LineCap cap = LineCap::Butt;
+  double miterLimit = 4;
+  FillRule rule = FillRule::NonZero;
+};
+
+// An outline of straight and curved pieces: verbs M (move), L (line), C (cubic), Q (quadratic), Z (close),
+// each taking 1, 1, 3, 2 and 0 points from `points` (x, y pairs) in order; it begins with M.
+struct PathData {
+  std::string verbs;
+  std::vector<double> points;
+  // The outline with its curves cut into short lines, one polygon per subpath: for hit tests and bounds.
+  std::vector<std::vector<std::pair<double, double>>> flat;
+};
+
+enum class ShapeKind { Rect, RoundRect, Ellipse, Path, Text };
 
 struct Shape {
   ShapeKind kind = ShapeKind::Rect;
-  Rect box;                                   // rect, round rect, ellipse bounds, text box
-  double radius = 0;                          // round rect corners
-  std::vector<std::pair<double, double>> points;  // polygon and line
-  std::optional<Color> fill, stroke;
-  double strokeWidth = 1;
-  std::string text;                           // a fixed label; empty with `field` draws the clip's text
-  bool field = false;                         // draws the clip's own text (a text field)
+  Rect box;                              // rect, round rect, ellipse bounds, text area; a path's bounds
+  double radius = 0;                     // round rect corners
+  std::shared_ptr<const PathData> path;  // path
+  ShapeStyle style;
+  std::string text;                      // a fixed label; empty with `field` draws the clip's text
+  bool field = false;                    // draws the clip's own text (a text field)
   double fontSize = 16;
   bool bold = false;
-  std::string align = "left";                 // left, center, right
-  int fromFrame = 1, toFrame = INT_MAX;       // frames of the holder that show this picture
+  std::string align = "left";            // left, center, right
+  int fromFrame = 1, toFrame = INT_MAX;  // frames of the holder that show this picture
 
   bool onFrame(int f) const { return f >= fromFrame && f <= toFrame; }
-  Rect bounds() const;
+  Rect bounds() const { return box; }
+  // Where the shape takes the pointer: inside its outline where it has a fill (a text: its whole area).
   bool contains(double px, double py) const;
 };
 

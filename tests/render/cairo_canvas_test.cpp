@@ -20,8 +20,24 @@ using testing::TraceStage;
 const Color kWhite{1, 1, 1, 1};
 const Rgb kBlack{0, 0, 0}, kWhitePx{255, 255, 255}, kRedPx{255, 0, 0};
 
+ShapeStyle filled(const Paint& p) {
+  ShapeStyle style;
+  style.fill = p;
+  return style;
+}
+ShapeStyle filled(const Color& c) { return filled(Paint{c, nullptr}); }
+ShapeStyle outlined(const Color& c, double width, LineCap cap = LineCap::Butt) {
+  ShapeStyle style;
+  style.stroke = Paint{c, nullptr}, style.width = width, style.cap = cap;
+  return style;
+}
+
+PathData pathOf(std::string verbs, std::vector<double> points) {
+  PathData p{std::move(verbs), std::move(points), {}};
+  return p;
+}
+
 TEST(CairoCanvasTest, ShapesFillAndOutlineTheirPaths) {
-  using Points = std::vector<std::pair<double, double>>;
   struct Row {
     const char* name;
     std::function<void(Canvas&)> draw;
@@ -30,40 +46,40 @@ TEST(CairoCanvasTest, ShapesFillAndOutlineTheirPaths) {
     Rgb painted = kWhitePx;
   };
   const Row rows[] = {
-      {"rect",
+      {"rect", [](Canvas& c) { c.rect({10, 10, 30, 30}, filled(kWhite)); }, 25, 25, 45, 25},
+      {"round rect leaves its corners", [](Canvas& c) { c.roundRect({10, 10, 60, 60}, 20, filled(kWhite)); }, 40,
+       40, 12, 12},
+      {"ellipse leaves its box's corners", [](Canvas& c) { c.ellipse({10, 10, 60, 40}, filled(kWhite)); }, 40, 48,
+       66, 47},
+      {"path of lines fills inside its edges",
+       [](Canvas& c) { c.path(pathOf("MLLZ", {10, 10, 70, 10, 10, 70}), filled(kWhite)); }, 20, 20, 60, 60},
+      {"an open path is closed for its fill",
+       [](Canvas& c) { c.path(pathOf("MLL", {10, 10, 70, 10, 10, 70}), filled(kWhite)); }, 20, 20, 60, 60},
+      {"quadratic curve bulges towards its control",
+       [](Canvas& c) { c.path(pathOf("MQZ", {10, 10, 50, 90, 90, 10}), filled(kWhite)); }, 50, 45, 50, 60},
+      {"cubic curve bulges towards its controls",
+       [](Canvas& c) { c.path(pathOf("MCZ", {10, 10, 10, 90, 90, 90, 90, 10}), filled(kWhite)); }, 50, 60, 50, 80},
+      {"even-odd leaves the inner square",
        [](Canvas& c) {
-         c.rect({10, 10, 30, 30}, &kWhite, nullptr, 0);
-       },
-       25, 25, 45, 25},
-      {"round rect leaves its corners",
-       [](Canvas& c) {
-         c.roundRect({10, 10, 60, 60}, 20, &kWhite, nullptr, 0);
-       },
-       40, 40, 12, 12},
-      {"ellipse leaves its box's corners",
-       [](Canvas& c) {
-         c.ellipse({10, 10, 60, 40}, &kWhite, nullptr, 0);
-       },
-       40, 48, 66, 47},
-      {"polygon fills inside its edges",
-       [](Canvas& c) {
-         c.polygon(Points{{10, 10}, {70, 10}, {10, 70}}, &kWhite, nullptr, 0);
-       },
-       20, 20, 60, 60},
-      {"line strokes its width",
-       [](Canvas& c) {
-         c.polyline(Points{{10, 50}, {90, 50}}, kWhite, 4);
-       },
-       50, 50, 50, 45},
-      {"outline only leaves the inside",
-       [](Canvas& c) {
-         c.rect({20, 20, 60, 60}, nullptr, &kWhite, 4);
+         ShapeStyle style = filled(kWhite);
+         style.rule = FillRule::EvenOdd;
+         c.path(pathOf("MLLLZMLLLZ", {10, 10, 90, 10, 90, 90, 10, 90, 30, 30, 70, 30, 70, 70, 30, 70}), style);
        },
        20, 50, 50, 50},
+      {"line strokes its width", [](Canvas& c) { c.path(pathOf("ML", {10, 50, 90, 50}), outlined(kWhite, 4)); }, 50,
+       50, 50, 45},
+      {"a butt cap ends at the end", [](Canvas& c) { c.path(pathOf("ML", {10, 50, 80, 50}), outlined(kWhite, 8)); },
+       78, 50, 83, 50},
+      {"a round cap goes on past the end",
+       [](Canvas& c) { c.path(pathOf("ML", {10, 50, 80, 50}), outlined(kWhite, 8, LineCap::Round)); }, 82, 50, 86,
+       50},
+      {"outline only leaves the inside", [](Canvas& c) { c.rect({20, 20, 60, 60}, outlined(kWhite, 4)); }, 20, 50,
+       50, 50},
       {"outline over the fill in its own colour",
        [](Canvas& c) {
-         Color red{1, 0, 0, 1};
-         c.rect({20, 20, 60, 60}, &kWhite, &red, 4);
+         ShapeStyle style = outlined(Color{1, 0, 0, 1}, 4);
+         style.fill = Paint{kWhite, nullptr};
+         c.rect({20, 20, 60, 60}, style);
        },
        21, 50, 50, 10, kRedPx},
   };
@@ -77,6 +93,49 @@ TEST(CairoCanvasTest, ShapesFillAndOutlineTheirPaths) {
   }
 }
 
+// Black to white across x 0..100 of the gradient's own space, through a mid grey at 0.5.
+std::shared_ptr<Gradient> blackToWhite(Gradient::Kind kind) {
+  auto g = std::make_shared<Gradient>();
+  g->kind = kind;
+  g->x1 = 0, g->y1 = 0, g->x2 = 100, g->y2 = 0;
+  g->cx = 50, g->cy = 50, g->r = 50, g->fx = 50, g->fy = 50;
+  g->stops = {{0, {0, 0, 0, 1}}, {1, {1, 1, 1, 1}}};
+  return g;
+}
+
+TEST(CairoCanvasTest, GradientsPaintAlongTheirOwnSpace) {
+  struct Row {
+    const char* name;
+    std::shared_ptr<Gradient> gradient;
+    int x, y, grey;
+  };
+  auto turned = blackToWhite(Gradient::Kind::Linear);
+  turned->matrix = {0, 1, -1, 0, 100, 0};  // a quarter turn: the gradient runs down, from y 0 to y 100
+  auto squeezed = blackToWhite(Gradient::Kind::Radial);
+  squeezed->matrix = {0.5, 0, 0, 1, 0, 0};  // the circle squeezed to an ellipse 50 wide
+  auto focused = blackToWhite(Gradient::Kind::Radial);
+  focused->fx = 25;
+  const Row rows[] = {
+      {"linear at its start", blackToWhite(Gradient::Kind::Linear), 1, 50, 3},
+      {"linear half way", blackToWhite(Gradient::Kind::Linear), 50, 50, 128},
+      {"linear pads past its end", blackToWhite(Gradient::Kind::Linear), 99, 10, 252},
+      {"linear under a matrix runs its way", turned, 10, 75, 191},
+      {"radial at its centre", blackToWhite(Gradient::Kind::Radial), 50, 50, 3},
+      {"radial half way out", blackToWhite(Gradient::Kind::Radial), 75, 50, 128},
+      {"radial pads outside its circle", blackToWhite(Gradient::Kind::Radial), 2, 2, 252},
+      {"radial under a matrix", squeezed, 37, 50, 128},
+      {"radial begins at its focus", focused, 25, 50, 3},
+  };
+  for (const Row& row : rows) {
+    ImageSurface image(100, 100);
+    CairoCanvas canvas(image.cr());
+    canvas.clear(Color{1, 0, 0, 1});
+    canvas.rect({0, 0, 100, 100}, filled(Paint{Color{}, row.gradient}));
+    EXPECT_TRUE(image.at(row.x, row.y).near({row.grey, row.grey, row.grey}, 6))
+        << row.name << ": " << image.at(row.x, row.y);
+  }
+}
+
 TEST(CairoCanvasTest, AlphaFadesAGroupAsOneAndEndsAtItsRestore) {
   struct Row {
     const char* name;
@@ -84,8 +143,8 @@ TEST(CairoCanvasTest, AlphaFadesAGroupAsOneAndEndsAtItsRestore) {
     int grey;  // at (45, 30)
   };
   auto overlapping = [](Canvas& c) {
-    c.rect({0, 0, 60, 60}, &kWhite, nullptr, 0);
-    c.rect({30, 0, 60, 60}, &kWhite, nullptr, 0);
+    c.rect({0, 0, 60, 60}, filled(kWhite));
+    c.rect({30, 0, 60, 60}, filled(kWhite));
   };
   const Row rows[] = {
       {"overlapping pictures fade together",
@@ -183,10 +242,25 @@ TEST(CairoCanvasTest, TextSitsInItsBoxAlignedAndCentredAndWrapsByWord) {
   ImageSurface image(500, 300);
   CairoCanvas canvas(image.cr());
   canvas.clear(Color{0, 0, 0, 1});
-  canvas.text("one two three four five", {100, 100, 80, 100}, TextStyle{.size = 16}, kWhite);
+  canvas.text("one two three four five", {100, 100, 80, 100}, TextStyle{.size = 16, .wrap = true}, kWhite);
   InkBox ink = inkIn(image.surface(), 0, 0, 500, 300, kBlack);
   EXPECT_GT(ink.y1 - ink.y0, 40) << "several lines";
   EXPECT_LE(ink.x1, 182) << "kept within the box's width";
+
+  for (const char* align : {"left", "center", "right"}) {
+    ImageSurface label(500, 300);
+    CairoCanvas c(label.cr());
+    c.clear(Color{0, 0, 0, 1});
+    c.text("one two three four five", {200, 100, 80, 100}, TextStyle{.size = 16, .align = align}, kWhite);
+    InkBox line = inkIn(label.surface(), 0, 0, 500, 300, kBlack);
+    EXPECT_LT(line.y1 - line.y0, 20) << align << ": a label stays on one line";
+    EXPECT_GT(line.x1 - line.x0, 150) << align;
+    if (std::string(align) == "center") {
+      EXPECT_NEAR(line.centreX(), 240, 4) << "centred on its box";
+    } else if (std::string(align) == "right") {
+      EXPECT_NEAR(line.x1, 280, 4) << "ends at its box's right edge";
+    }
+  }
 }
 
 TEST(CairoCanvasTest, GlowTintsAroundTheBoundsAndFadesOut) {

@@ -28,7 +28,8 @@ const char* const kTreeLibrary = R"({"fps": 10, "symbols": {
   "Group": {"pictures": [{"round": [0, 0, 40, 40], "r": 4, "fill": "#00ff00"}], "children": [
     {"name": "inner", "class": "Pad", "x": 1, "y": 2},
     {"name": "top", "class": "Mark"}]},
-  "Mark": {"pictures": [{"poly": [0, 0, 4, 0, 0, 4], "fill": "#0000ff"}, {"line": [0, 0, 4, 4], "stroke": "#ffffff"}]},
+  "Mark": {"pictures": [{"path": "MLLZ", "pts": [0, 0, 4, 0, 0, 4], "fill": "#0000ff"},
+                       {"path": "ML", "pts": [0, 0, 4, 4], "stroke": "#ffffff"}]},
   "Label": {"pictures": [{"field": [0, 0, 100, 20], "align": "center"}, {"text": "fixed", "box": [0, 20, 100, 20]}]},
   "Glowing": {"pictures": [{"rect": [10, 10, 20, 20], "fill": "#ff0000"}], "children": [
     {"name": "kid", "class": "Pad", "x": 40, "scale": 2},
@@ -52,7 +53,7 @@ TEST(DrawStageTest, DrawsHolderBeforeChildrenInDepthOrderAndSkipsWhatCannotShow)
       "save", "translate 10 20", "rect 0 0 5 5", "restore",
       "save", "translate 100 0", "scale 2 2", "alpha 0.5", "round 0 0 40 40",
       "save", "translate 1 2", "rect 0 0 5 5", "restore",
-      "save", "poly 3", "line 2", "restore",
+      "save", "path MLLZ", "path ML", "restore",
       "restore",
       "save", "text Hi center", "text fixed left", "restore",
       "save", "text fixed left", "restore",

@@ -17,20 +17,10 @@ class RecordingCanvas : public Canvas {
   void multiplyAlpha(double a) override { add("alpha", a); }
   void clipRect(const Rect& r) override { add("clip", r.x, r.y, r.w, r.h); }
   void clear(const Color& c) override { add("clear", c.r, c.g, c.b); }
-  void rect(const Rect& r, const Color*, const Color*, double) override { add("rect", r.x, r.y, r.w, r.h); }
-  void roundRect(const Rect& r, double, const Color*, const Color*, double) override {
-    add("round", r.x, r.y, r.w, r.h);
-  }
-  void ellipse(const Rect& r, const Color*, const Color*, double) override {
-    add("ellipse", r.x, r.y, r.w, r.h);
-  }
-  void polygon(const std::vector<std::pair<double, double>>& pts, const Color*, const Color*,
-               double) override {
-    add("poly", pts.size());
-  }
-  void polyline(const std::vector<std::pair<double, double>>& pts, const Color&, double) override {
-    add("line", pts.size());
-  }
+  void rect(const Rect& r, const ShapeStyle&) override { add("rect", r.x, r.y, r.w, r.h); }
+  void roundRect(const Rect& r, double, const ShapeStyle&) override { add("round", r.x, r.y, r.w, r.h); }
+  void ellipse(const Rect& r, const ShapeStyle&) override { add("ellipse", r.x, r.y, r.w, r.h); }
+  void path(const PathData& p, const ShapeStyle&) override { add("path", p.verbs); }
   void text(const std::string& s, const Rect&, const TextStyle& style, const Color&) override {
     calls.push_back("text " + s + " " + style.align);
   }

@@ -28,13 +28,10 @@ class Canvas2dCanvas : public Canvas {
   void clipRect(const Rect& r) override;
 
   void clear(const Color& c) override;
-  void rect(const Rect& r, const Color* fill, const Color* stroke, double width) override;
-  void roundRect(const Rect& r, double radius, const Color* fill, const Color* stroke, double width) override;
-  void ellipse(const Rect& r, const Color* fill, const Color* stroke, double width) override;
-  void polygon(const std::vector<std::pair<double, double>>& pts, const Color* fill, const Color* stroke,
-               double width) override;
-  void polyline(const std::vector<std::pair<double, double>>& pts, const Color& stroke,
-                double width) override;
+  void rect(const Rect& r, const ShapeStyle& style) override;
+  void roundRect(const Rect& r, double radius, const ShapeStyle& style) override;
+  void ellipse(const Rect& r, const ShapeStyle& style) override;
+  void path(const PathData& path, const ShapeStyle& style) override;
   void text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) override;
   // One fill of the bounds with the context's shadowBlur, instead of a real filter.
   void glow(const Rect& bounds, const Color& color, double blur, double strength) override;
@@ -43,11 +40,12 @@ class Canvas2dCanvas : public Canvas {
   // Nothing can show until the matching restore (alpha or scale 0, a coordinate that is not finite):
   // calls are skipped rather than sent across.
   bool hidden() const { return hidden_.back(); }
-  void paint(const Color* fill, const Color* stroke, double width);
-  void pathPoints(const std::vector<std::pair<double, double>>& pts);
+  void paint(const ShapeStyle& style);
+  // Lays the gradient out in data_ for the JavaScript side, which reads it from the heap on first use.
+  void gradientData(const Gradient& g);
 
   std::vector<bool> hidden_{false};
-  std::vector<double> points_;  // scratch for polygons, read by the JavaScript side from the heap
+  std::vector<double> data_;
 };
 
 }  // namespace er

@@ -105,16 +105,43 @@ void CairoCanvas::multiplyAlpha(double a) {
 
 void CairoCanvas::source(const Color& c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
 
-void CairoCanvas::fillAndStroke(const Color* fill, const Color* stroke, double width) {
-  bool outline = stroke && width > 0;
-  if (fill) {
-    source(*fill);
+void CairoCanvas::source(const Paint& p) {
+  if (!p.gradient) {
+    source(p.color);
+    return;
+  }
+  const Gradient& g = *p.gradient;
+  cairo_pattern_t* pattern = g.kind == Gradient::Kind::Linear
+                                 ? cairo_pattern_create_linear(g.x1, g.y1, g.x2, g.y2)
+                                 : cairo_pattern_create_radial(g.fx, g.fy, 0, g.cx, g.cy, g.r);
+  for (const Gradient::Stop& s : g.stops)
+    cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.color.r, s.color.g, s.color.b, s.color.a);
+  // Cairo's pattern matrix maps user space to the pattern's: the inverse of the gradient's.
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, g.matrix[0], g.matrix[1], g.matrix[2], g.matrix[3], g.matrix[4], g.matrix[5]);
+  if (cairo_matrix_invert(&m) == CAIRO_STATUS_SUCCESS) cairo_pattern_set_matrix(pattern, &m);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr_, pattern);
+  cairo_pattern_destroy(pattern);
+}
+
+void CairoCanvas::fillAndStroke(const ShapeStyle& style) {
+  bool outline = style.stroke && style.width > 0;
+  if (style.fill) {
+    source(*style.fill);
+    cairo_set_fill_rule(cr_, style.rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     outline ? cairo_fill_preserve(cr_) : cairo_fill(cr_);
   }
   if (outline) {
-    source(*stroke);
-    cairo_set_line_width(cr_, width);
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    source(*style.stroke);
+    cairo_set_line_width(cr_, style.width);
+    cairo_set_line_join(cr_, style.join == LineJoin::Round   ? CAIRO_LINE_JOIN_ROUND
+                             : style.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                             : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr_, style.cap == LineCap::Round    ? CAIRO_LINE_CAP_ROUND
+                            : style.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
+                                                           : CAIRO_LINE_CAP_BUTT);
+    cairo_set_miter_limit(cr_, style.miterLimit);
     cairo_stroke(cr_);
   }
   cairo_new_path(cr_);
@@ -129,10 +156,10 @@ void CairoCanvas::clear(const Color& c) {
   cairo_restore(cr_);
 }
 
-void CairoCanvas::rect(const Rect& r, const Color* fill, const Color* stroke, double width) {
+void CairoCanvas::rect(const Rect& r, const ShapeStyle& style) {
   if (hidden()) return;
   cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
-  fillAndStroke(fill, stroke, width);
+  fillAndStroke(style);
 }
 
 void CairoCanvas::roundRectPath(const Rect& r, double radius) {
@@ -150,14 +177,13 @@ void CairoCanvas::roundRectPath(const Rect& r, double radius) {
   cairo_close_path(cr_);
 }
 
-void CairoCanvas::roundRect(const Rect& r, double radius, const Color* fill, const Color* stroke,
-                            double width) {
+void CairoCanvas::roundRect(const Rect& r, double radius, const ShapeStyle& style) {
   if (hidden()) return;
   roundRectPath(r, radius);
-  fillAndStroke(fill, stroke, width);
+  fillAndStroke(style);
 }
 
-void CairoCanvas::ellipse(const Rect& r, const Color* fill, const Color* stroke, double width) {
+void CairoCanvas::ellipse(const Rect& r, const ShapeStyle& style) {
   if (hidden() || r.w <= 0 || r.h <= 0) return;
   // The unit circle is scaled into the box; the outline is stroked after the scale is undone so its
   // width stays even all round.
@@ -167,28 +193,39 @@ void CairoCanvas::ellipse(const Rect& r, const Color* fill, const Color* stroke,
   cairo_new_path(cr_);
   cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr_);
-  fillAndStroke(fill, stroke, width);
+  fillAndStroke(style);
 }
 
-void CairoCanvas::polygon(const std::vector<std::pair<double, double>>& pts, const Color* fill,
-                          const Color* stroke, double width) {
-  if (hidden() || pts.size() < 2) return;
-  cairo_move_to(cr_, pts[0].first, pts[0].second);
-  for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr_, pts[i].first, pts[i].second);
-  cairo_close_path(cr_);
-  fillAndStroke(fill, stroke, width);
-}
-
-void CairoCanvas::polyline(const std::vector<std::pair<double, double>>& pts, const Color& stroke,
-                           double width) {
-  if (hidden() || pts.size() < 2 || width <= 0) return;
-  cairo_move_to(cr_, pts[0].first, pts[0].second);
-  for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr_, pts[i].first, pts[i].second);
-  source(stroke);
-  cairo_set_line_width(cr_, width);
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr_);
+void CairoCanvas::path(const PathData& path, const ShapeStyle& style) {
+  if (hidden()) return;
+  const double* p = path.points.data();
+  double x = 0, y = 0, startX = 0, startY = 0;  // Cairo has no quadratic curve: it is raised to a cubic
+  for (char verb : path.verbs) {
+    switch (verb) {
+      case 'M':
+        cairo_move_to(cr_, p[0], p[1]);
+        x = startX = p[0], y = startY = p[1], p += 2;
+        break;
+      case 'L':
+        cairo_line_to(cr_, p[0], p[1]);
+        x = p[0], y = p[1], p += 2;
+        break;
+      case 'C':
+        cairo_curve_to(cr_, p[0], p[1], p[2], p[3], p[4], p[5]);
+        x = p[4], y = p[5], p += 6;
+        break;
+      case 'Q':
+        cairo_curve_to(cr_, x + 2 * (p[0] - x) / 3, y + 2 * (p[1] - y) / 3, p[2] + 2 * (p[0] - p[2]) / 3,
+                       p[3] + 2 * (p[1] - p[3]) / 3, p[2], p[3]);
+        x = p[2], y = p[3], p += 4;
+        break;
+      case 'Z':
+        cairo_close_path(cr_);
+        x = startX, y = startY;
+        break;
+    }
+  }
+  fillAndStroke(style);
 }
 
 void CairoCanvas::useFont(const TextStyle& style) {
@@ -208,14 +245,26 @@ void CairoCanvas::text(const std::string& s, const Rect& box, const TextStyle& s
   if (hidden() || s.empty()) return;
   useFont(style);
   pango_cairo_update_layout(cr_, layout_);
-  pango_layout_set_width(layout_, box.w > 0 ? int(box.w * PANGO_SCALE) : -1);
+  bool wrap = style.wrap && box.w > 0;
+  pango_layout_set_width(layout_, wrap ? int(box.w * PANGO_SCALE) : -1);
   pango_layout_set_alignment(layout_, alignment(style.align));
   pango_layout_set_text(layout_, s.data(), int(s.size()));
   PangoRectangle logical;
   pango_layout_get_extents(layout_, nullptr, &logical);
   double height = double(logical.height) / PANGO_SCALE, top = double(logical.y) / PANGO_SCALE;
+  // Unwrapped, the layout is as wide as its text and is put at the box's edge or centre by hand, where
+  // Pango would put the line in a layout as wide as the box (it rounds a centred line to a whole pixel
+  // when both widths are whole pixels).
+  double left = box.x;
+  if (!wrap) {
+    int boxWidth = int(box.w * PANGO_SCALE), room = boxWidth - logical.width;
+    int offset = style.align == "center" ? room / 2 : style.align == "right" ? room : 0;
+    if (style.align == "center" && ((boxWidth | logical.width) & (PANGO_SCALE - 1)) == 0)
+      offset = PANGO_UNITS_ROUND(offset);
+    left += double(offset - logical.x) / PANGO_SCALE;
+  }
   source(fill);
-  cairo_move_to(cr_, box.x, box.y + (box.h - height) / 2 - top);
+  cairo_move_to(cr_, left, box.y + (box.h - height) / 2 - top);
   pango_cairo_show_layout(cr_, layout_);
   cairo_new_path(cr_);
 }

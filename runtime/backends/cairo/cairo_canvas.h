@@ -34,13 +34,10 @@ class CairoCanvas : public Canvas {
   void multiplyAlpha(double a) override;
 
   void clear(const Color& c) override;
-  void rect(const Rect& r, const Color* fill, const Color* stroke, double width) override;
-  void roundRect(const Rect& r, double radius, const Color* fill, const Color* stroke, double width) override;
-  void ellipse(const Rect& r, const Color* fill, const Color* stroke, double width) override;
-  void polygon(const std::vector<std::pair<double, double>>& pts, const Color* fill, const Color* stroke,
-               double width) override;
-  void polyline(const std::vector<std::pair<double, double>>& pts, const Color& stroke,
-                double width) override;
+  void rect(const Rect& r, const ShapeStyle& style) override;
+  void roundRect(const Rect& r, double radius, const ShapeStyle& style) override;
+  void ellipse(const Rect& r, const ShapeStyle& style) override;
+  void path(const PathData& path, const ShapeStyle& style) override;
   void text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) override;
   void glow(const Rect& bounds, const Color& color, double blur, double strength) override;
 
@@ -55,7 +52,8 @@ class CairoCanvas : public Canvas {
   void closeGroups(Level& level);
   void unwind();
   void source(const Color& c);
-  void fillAndStroke(const Color* fill, const Color* stroke, double width);
+  void source(const Paint& p);
+  void fillAndStroke(const ShapeStyle& style);
   void roundRectPath(const Rect& r, double radius);
   void useFont(const TextStyle& style);
 

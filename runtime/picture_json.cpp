@@ -1,0 +1,156 @@
+#include "runtime/picture_json.h"
+
+#include <cmath>
+
+#include "runtime/path_geometry.h"
+
+namespace er {
+
+using nlohmann::json;
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw PictureError{what}; }
+
+double finite(const json& j) {
+  double v = j.get<double>();
+  if (!std::isfinite(v)) fail("a number is not finite");
+  return v;
+}
+
+std::shared_ptr<const PathData> parsePath(const json& j) {
+  auto path = std::make_shared<PathData>();
+  path->verbs = j.at("path").get<std::string>();
+  const json& pts = j.at("pts");
+  if (!pts.is_array()) fail("a path's pts are a list of numbers");
+  size_t needed = 0;
+  for (size_t i = 0; i < path->verbs.size(); ++i) {
+    char verb = path->verbs[i];
+    if (verb == 'M' || verb == 'L') needed += 2;
+    else if (verb == 'C') needed += 6;
+    else if (verb == 'Q') needed += 4;
+    else if (verb != 'Z') fail(std::string("path verb '") + verb + "' is none of M L C Q Z");
+  }
+  if (path->verbs.empty() || path->verbs[0] != 'M') fail("a path begins with M");
+  if (pts.size() != needed)
+    fail("path " + path->verbs + " takes " + std::to_string(needed) + " numbers, not " + std::to_string(pts.size()));
+  path->points.reserve(needed);
+  for (const json& v : pts) path->points.push_back(finite(v));
+  flatten(*path);
+  return path;
+}
+
+std::shared_ptr<const Gradient> parseGradient(const json& j) {
+  auto g = std::make_shared<Gradient>();
+  auto numbers = [&](const char* key, size_t n) {
+    const json& a = j.at(key);
+    if (!a.is_array() || a.size() != n) fail(std::string("a gradient's ") + key + " needs " + std::to_string(n) + " numbers");
+    std::vector<double> out;
+    for (const json& v : a) out.push_back(finite(v));
+    return out;
+  };
+  if (j.contains("linear")) {
+    auto v = numbers("linear", 4);
+    g->kind = Gradient::Kind::Linear, g->x1 = v[0], g->y1 = v[1], g->x2 = v[2], g->y2 = v[3];
+  } else if (j.contains("radial")) {
+    auto v = numbers("radial", 5);
+    g->kind = Gradient::Kind::Radial, g->cx = v[0], g->cy = v[1], g->r = v[2], g->fx = v[3], g->fy = v[4];
+    if (g->r <= 0) fail("a radial gradient needs a radius above 0");
+  } else {
+    fail("a paint is a colour, or a gradient with linear or radial");
+  }
+  const json& stops = j.at("stops");
+  if (!stops.is_array() || stops.size() < 2) fail("a gradient needs at least two stops");
+  for (const json& s : stops) {
+    if (!s.is_array() || s.size() != 2) fail("a gradient stop is [offset, colour]");
+    Gradient::Stop stop{finite(s[0]), parseColor(s[1].get<std::string>())};
+    if (stop.offset < 0 || stop.offset > 1 || (!g->stops.empty() && stop.offset < g->stops.back().offset))
+      fail("gradient stops need offsets from 0 to 1 in order");
+    g->stops.push_back(stop);
+  }
+  if (j.contains("matrix")) {
+    auto m = numbers("matrix", 6);
+    std::copy(m.begin(), m.end(), g->matrix.begin());
+    if (std::abs(m[0] * m[3] - m[1] * m[2]) < 1e-12) fail("a gradient's matrix cannot be inverted");
+  }
+  return g;
+}
+
+Paint parsePaint(const json& j) {
+  if (j.is_string()) return Paint{parseColor(j.get<std::string>()), nullptr};
+  if (!j.is_object()) fail("a paint is a colour or a gradient");
+  return Paint{Color{}, parseGradient(j)};
+}
+
+template <class E>
+E parseName(const json& j, const char* key, std::initializer_list<std::pair<const char*, E>> names, E fallback) {
+  if (!j.contains(key)) return fallback;
+  std::string value = j[key].get<std::string>();
+  for (auto& [name, e] : names)
+    if (value == name) return e;
+  fail(std::string(key) + " \"" + value + "\" is not understood");
+}
+
+}  // namespace
+
+Color parseColor(const std::string& s) {
+  auto hex = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0; };
+  if (s.size() != 7 && s.size() != 9) fail("colour \"" + s + "\" is not #rrggbb or #rrggbbaa");
+  if (s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    fail("colour \"" + s + "\" is not hexadecimal");
+  return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0};
+}
+
+Rect parseRect(const json& j) {
+  if (!j.is_array() || j.size() != 4) fail("a box needs [x, y, w, h]");
+  return {finite(j[0]), finite(j[1]), finite(j[2]), finite(j[3])};
+}
+
+std::pair<int, int> parseSpan(const json& j, int frames) {
+  int a = 1, b = frames;
+  if (j.is_number_integer()) a = b = j.get<int>();
+  else if (j.is_array() && j.size() == 2) a = j[0].get<int>(), b = j[1].get<int>();
+  else fail("frames must be N or [from, to]");
+  if (a < 1 || b < a || b > frames)
+    fail("frames [" + std::to_string(a) + ", " + std::to_string(b) + "] outside 1.." + std::to_string(frames));
+  return {a, b};
+}
+
+Shape parsePicture(const json& j, int frames) {
+  Shape s;
+  if (j.contains("rect")) s.kind = ShapeKind::Rect, s.box = parseRect(j["rect"]);
+  else if (j.contains("round")) s.kind = ShapeKind::RoundRect, s.box = parseRect(j["round"]);
+  else if (j.contains("ellipse")) s.kind = ShapeKind::Ellipse, s.box = parseRect(j["ellipse"]);
+  else if (j.contains("path")) s.kind = ShapeKind::Path, s.path = parsePath(j), s.box = flatBounds(*s.path);
+  else if (j.contains("text")) {
+    s.kind = ShapeKind::Text, s.text = j["text"].get<std::string>();
+    s.box = parseRect(j.value("box", json::array({0, 0, 100, 20})));
+  } else if (j.contains("field")) {
+    s.kind = ShapeKind::Text, s.field = true, s.box = parseRect(j["field"]);
+  } else {
+    fail("a picture needs one of rect, round, ellipse, path, text, field");
+  }
+  s.radius = j.value("r", 0.0);
+  ShapeStyle& style = s.style;
+  if (j.contains("fill")) style.fill = parsePaint(j["fill"]);
+  if (j.contains("stroke")) style.stroke = parsePaint(j["stroke"]);
+  if (s.kind == ShapeKind::Text) {
+    if (!style.fill) style.fill = Paint{Color{0, 0, 0, 1}, nullptr};
+    if (style.fill->gradient) fail("a text is filled with a colour");
+  }
+  style.width = j.value("width", 1.0);
+  if (!(style.width >= 0)) fail("a stroke width is not below 0");
+  style.join = parseName(j, "join", {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}},
+                         LineJoin::Miter);
+  style.cap = parseName(j, "cap", {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}},
+                        LineCap::Butt);
+  style.miterLimit = j.value("miter", 4.0);
+  style.rule = parseName(j, "rule", {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}}, FillRule::NonZero);
+  s.fontSize = j.value("size", 16.0);
+  s.bold = j.value("bold", false);
+  s.align = j.value("align", std::string("left"));
+  if (j.contains("frames")) std::tie(s.fromFrame, s.toFrame) = parseSpan(j["frames"], frames);
+  return s;
+}
+
+}  // namespace er

@@ -1,0 +1,22 @@
+#pragma once
+// Reading one picture of the symbol library's JSON: a shape, its paints and its frames. Used by the loader.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "runtime/symbol.h"
+
+namespace er {
+
+// What is wrong with a picture, without the symbol's name (the loader adds it).
+struct PictureError {
+  std::string message;
+};
+
+Color parseColor(const std::string& s);  // "#rrggbb" or "#rrggbbaa"
+Rect parseRect(const nlohmann::json& j);  // [x, y, w, h]
+std::pair<int, int> parseSpan(const nlohmann::json& j, int frames);  // N or [from, to] within 1..frames
+
+// Throws PictureError (or a JSON error for a value of the wrong type).
+Shape parsePicture(const nlohmann::json& j, int frames);
+
+}  // namespace er
