@@ -40,7 +40,8 @@ void flatten(PathData& path) {
         for (int i = 1; i <= kCurvePieces; ++i) {
           double t = double(i) / kCurvePieces, u = 1 - t;
           add({u * u * u * a.first + 3 * u * u * t * b.first + 3 * u * t * t * c.first + t * t * t * d.first,
-               u * u * u * a.second + 3 * u * u * t * b.second + 3 * u * t * t * c.second + t * t * t * d.second});
+               u * u * u * a.second + 3 * u * u * t * b.second + 3 * u * t * t * c.second +
+                   t * t * t * d.second});
         }
         break;
       }
@@ -82,8 +83,10 @@ bool insidePath(const PathData& path, FillRule rule, double px, double py) {
       auto [xj, yj] = poly[j];
       if ((yj <= py) == (yi <= py)) continue;
       double cross = (xi - xj) * (py - yj) - (px - xj) * (yi - yj);
-      if (yi > yj && cross > 0) ++winding;       // an upward edge with the point on its left
-      else if (yi <= yj && cross < 0) --winding;  // a downward edge with the point on its right
+      if (yi > yj && cross > 0)
+        ++winding;  // an upward edge with the point on its left
+      else if (yi <= yj && cross < 0)
+        --winding;  // a downward edge with the point on its right
     }
   }
   return rule == FillRule::EvenOdd ? (winding % 2) != 0 : winding != 0;

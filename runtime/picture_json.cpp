@@ -26,14 +26,19 @@ std::shared_ptr<const PathData> parsePath(const json& j) {
   size_t needed = 0;
   for (size_t i = 0; i < path->verbs.size(); ++i) {
     char verb = path->verbs[i];
-    if (verb == 'M' || verb == 'L') needed += 2;
-    else if (verb == 'C') needed += 6;
-    else if (verb == 'Q') needed += 4;
-    else if (verb != 'Z') fail(std::string("path verb '") + verb + "' is none of M L C Q Z");
+    if (verb == 'M' || verb == 'L')
+      needed += 2;
+    else if (verb == 'C')
+      needed += 6;
+    else if (verb == 'Q')
+      needed += 4;
+    else if (verb != 'Z')
+      fail(std::string("path verb '") + verb + "' is none of M L C Q Z");
   }
   if (path->verbs.empty() || path->verbs[0] != 'M') fail("a path begins with M");
   if (pts.size() != needed)
-    fail("path " + path->verbs + " takes " + std::to_string(needed) + " numbers, not " + std::to_string(pts.size()));
+    fail("path " + path->verbs + " takes " + std::to_string(needed) + " numbers, not " +
+         std::to_string(pts.size()));
   path->points.reserve(needed);
   for (const json& v : pts) path->points.push_back(finite(v));
   flatten(*path);
@@ -44,7 +49,8 @@ std::shared_ptr<const Gradient> parseGradient(const json& j) {
   auto g = std::make_shared<Gradient>();
   auto numbers = [&](const char* key, size_t n) {
     const json& a = j.at(key);
-    if (!a.is_array() || a.size() != n) fail(std::string("a gradient's ") + key + " needs " + std::to_string(n) + " numbers");
+    if (!a.is_array() || a.size() != n)
+      fail(std::string("a gradient's ") + key + " needs " + std::to_string(n) + " numbers");
     std::vector<double> out;
     for (const json& v : a) out.push_back(finite(v));
     return out;
@@ -83,7 +89,8 @@ Paint parsePaint(const json& j) {
 }
 
 template <class E>
-E parseName(const json& j, const char* key, std::initializer_list<std::pair<const char*, E>> names, E fallback) {
+E parseName(const json& j, const char* key, std::initializer_list<std::pair<const char*, E>> names,
+            E fallback) {
   if (!j.contains(key)) return fallback;
   std::string value = j[key].get<std::string>();
   for (auto& [name, e] : names)
@@ -108,20 +115,28 @@ Rect parseRect(const json& j) {
 
 std::pair<int, int> parseSpan(const json& j, int frames) {
   int a = 1, b = frames;
-  if (j.is_number_integer()) a = b = j.get<int>();
-  else if (j.is_array() && j.size() == 2) a = j[0].get<int>(), b = j[1].get<int>();
-  else fail("frames must be N or [from, to]");
+  if (j.is_number_integer())
+    a = b = j.get<int>();
+  else if (j.is_array() && j.size() == 2)
+    a = j[0].get<int>(), b = j[1].get<int>();
+  else
+    fail("frames must be N or [from, to]");
   if (a < 1 || b < a || b > frames)
-    fail("frames [" + std::to_string(a) + ", " + std::to_string(b) + "] outside 1.." + std::to_string(frames));
+    fail("frames [" + std::to_string(a) + ", " + std::to_string(b) + "] outside 1.." +
+         std::to_string(frames));
   return {a, b};
 }
 
 Shape parsePicture(const json& j, int frames) {
   Shape s;
-  if (j.contains("rect")) s.kind = ShapeKind::Rect, s.box = parseRect(j["rect"]);
-  else if (j.contains("round")) s.kind = ShapeKind::RoundRect, s.box = parseRect(j["round"]);
-  else if (j.contains("ellipse")) s.kind = ShapeKind::Ellipse, s.box = parseRect(j["ellipse"]);
-  else if (j.contains("path")) s.kind = ShapeKind::Path, s.path = parsePath(j), s.box = flatBounds(*s.path);
+  if (j.contains("rect"))
+    s.kind = ShapeKind::Rect, s.box = parseRect(j["rect"]);
+  else if (j.contains("round"))
+    s.kind = ShapeKind::RoundRect, s.box = parseRect(j["round"]);
+  else if (j.contains("ellipse"))
+    s.kind = ShapeKind::Ellipse, s.box = parseRect(j["ellipse"]);
+  else if (j.contains("path"))
+    s.kind = ShapeKind::Path, s.path = parsePath(j), s.box = flatBounds(*s.path);
   else if (j.contains("text")) {
     s.kind = ShapeKind::Text, s.text = j["text"].get<std::string>();
     s.box = parseRect(j.value("box", json::array({0, 0, 100, 20})));
@@ -140,12 +155,15 @@ Shape parsePicture(const json& j, int frames) {
   }
   style.width = j.value("width", 1.0);
   if (!(style.width >= 0)) fail("a stroke width is not below 0");
-  style.join = parseName(j, "join", {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}},
+  style.join = parseName(j, "join",
+                         {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}},
                          LineJoin::Miter);
-  style.cap = parseName(j, "cap", {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}},
-                        LineCap::Butt);
+  style.cap =
+      parseName(j, "cap", {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}},
+                LineCap::Butt);
   style.miterLimit = j.value("miter", 4.0);
-  style.rule = parseName(j, "rule", {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}}, FillRule::NonZero);
+  style.rule = parseName(j, "rule", {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}},
+                         FillRule::NonZero);
   s.fontSize = j.value("size", 16.0);
   s.bold = j.value("bold", false);
   s.align = j.value("align", std::string("left"));

@@ -12,8 +12,8 @@ struct PictureError {
   std::string message;
 };
 
-Color parseColor(const std::string& s);  // "#rrggbb" or "#rrggbbaa"
-Rect parseRect(const nlohmann::json& j);  // [x, y, w, h]
+Color parseColor(const std::string& s);                              // "#rrggbb" or "#rrggbbaa"
+Rect parseRect(const nlohmann::json& j);                             // [x, y, w, h]
 std::pair<int, int> parseSpan(const nlohmann::json& j, int frames);  // N or [from, to] within 1..frames
 
 // Throws PictureError (or a JSON error for a value of the wrong type).

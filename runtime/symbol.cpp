@@ -17,14 +17,16 @@ bool Shape::contains(double px, double py) const {
   switch (kind) {
     case ShapeKind::Rect:
     case ShapeKind::RoundRect:
-    case ShapeKind::Text: return box.contains(px, py);
+    case ShapeKind::Text:
+      return box.contains(px, py);
     case ShapeKind::Ellipse: {
       double rx = box.w / 2, ry = box.h / 2;
       if (rx <= 0 || ry <= 0) return false;
       double dx = (px - box.x - rx) / rx, dy = (py - box.y - ry) / ry;
       return dx * dx + dy * dy <= 1;
     }
-    case ShapeKind::Path: return box.contains(px, py) && insidePath(*path, style.rule, px, py);
+    case ShapeKind::Path:
+      return box.contains(px, py) && insidePath(*path, style.rule, px, py);
   }
   return false;
 }
@@ -54,7 +56,9 @@ struct LoadError {
   std::string message;
 };
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) { throw LoadError{where + ": " + what}; }
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+  throw LoadError{where + ": " + what};
+}
 
 Placement parsePlacement(const std::string& where, const json& j, int frames) {
   Placement p;
@@ -73,11 +77,13 @@ Placement parsePlacement(const std::string& where, const json& j, int frames) {
   for (auto& k : j.value("keys", json::array())) {
     Keyframe key;
     key.frame = k.at("frame").get<int>();
-    if (key.frame < p.fromFrame || key.frame > p.toFrame) fail(where + "." + p.name, "keyframe outside its span");
+    if (key.frame < p.fromFrame || key.frame > p.toFrame)
+      fail(where + "." + p.name, "keyframe outside its span");
     auto opt = [&](const char* n, std::optional<double>& out) {
       if (k.contains(n)) out = k[n].get<double>();
     };
-    opt("x", key.x), opt("y", key.y), opt("scaleX", key.scaleX), opt("scaleY", key.scaleY), opt("alpha", key.alpha);
+    opt("x", key.x), opt("y", key.y), opt("scaleX", key.scaleX), opt("scaleY", key.scaleY),
+        opt("alpha", key.alpha);
     p.keys.push_back(key);
   }
   std::sort(p.keys.begin(), p.keys.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
@@ -115,41 +121,45 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
     json doc = json::parse(text);
     fps_ = doc.value("fps", 30);
     if (fps_ < 1) fail("symbol library", "fps must be at least 1");  // the clock divides by it
-    if (doc.contains("stage")) width_ = doc["stage"][0].get<double>(), height_ = doc["stage"][1].get<double>();
+    if (doc.contains("stage"))
+      width_ = doc["stage"][0].get<double>(), height_ = doc["stage"][1].get<double>();
     for (auto& [name, j] : doc.at("symbols").items()) {
       try {
-      Symbol s;
-      s.name = name;
-      s.frames = j.value("frames", 1);
-      if (s.frames < 1) fail(name, "needs at least one frame");
-      const json labels = j.value("labels", json::object());  // items() must not outlive its object
-      for (auto& [label, f] : labels.items()) {
-        int frame = f.get<int>();
-        if (frame < 1 || frame > s.frames) fail(name, "label \"" + label + "\" on frame " + std::to_string(frame) + " past the end");
-        s.labels.emplace_back(frame, label);
-      }
-      std::sort(s.labels.begin(), s.labels.end());
-      for (auto& c : j.value("children", json::array())) s.placements.push_back(parsePlacement(name, c, s.frames));
-      const json pictures = j.value("pictures", json::array());
-      for (size_t i = 0; i < pictures.size(); ++i) {
-        try {
-          s.shapes.push_back(parsePicture(pictures[i], s.frames));
-        } catch (const PictureError& e) {
-          fail(name, "picture " + std::to_string(i + 1) + ": " + e.message);
+        Symbol s;
+        s.name = name;
+        s.frames = j.value("frames", 1);
+        if (s.frames < 1) fail(name, "needs at least one frame");
+        const json labels = j.value("labels", json::object());  // items() must not outlive its object
+        for (auto& [label, f] : labels.items()) {
+          int frame = f.get<int>();
+          if (frame < 1 || frame > s.frames)
+            fail(name, "label \"" + label + "\" on frame " + std::to_string(frame) + " past the end");
+          s.labels.emplace_back(frame, label);
         }
-      }
-      try {
-        if (j.contains("hit")) s.hitArea = parseRect(j["hit"]);
-        if (j.contains("mask")) s.mask = parseRect(j["mask"]);
-      } catch (const PictureError& e) {
-        fail(name, e.message);
-      }
-      for (auto& f : j.value("stops", json::array())) {
-        int frame = f.get<int>();
-        if (frame < 1 || frame > s.frames) fail(name, "stop on frame " + std::to_string(frame) + " past the end");
-        s.stops.push_back(frame);
-      }
-      parsed.emplace(name, std::move(s));
+        std::sort(s.labels.begin(), s.labels.end());
+        for (auto& c : j.value("children", json::array()))
+          s.placements.push_back(parsePlacement(name, c, s.frames));
+        const json pictures = j.value("pictures", json::array());
+        for (size_t i = 0; i < pictures.size(); ++i) {
+          try {
+            s.shapes.push_back(parsePicture(pictures[i], s.frames));
+          } catch (const PictureError& e) {
+            fail(name, "picture " + std::to_string(i + 1) + ": " + e.message);
+          }
+        }
+        try {
+          if (j.contains("hit")) s.hitArea = parseRect(j["hit"]);
+          if (j.contains("mask")) s.mask = parseRect(j["mask"]);
+        } catch (const PictureError& e) {
+          fail(name, e.message);
+        }
+        for (auto& f : j.value("stops", json::array())) {
+          int frame = f.get<int>();
+          if (frame < 1 || frame > s.frames)
+            fail(name, "stop on frame " + std::to_string(frame) + " past the end");
+          s.stops.push_back(frame);
+        }
+        parsed.emplace(name, std::move(s));
       } catch (const nlohmann::json::exception& e) {
         fail(name, e.what());
       }

@@ -30,9 +30,9 @@ struct Gradient {
     Color color;
   };
   Kind kind = Kind::Linear;
-  double x1 = 0, y1 = 0, x2 = 1, y2 = 0;  // linear: from (x1, y1) to (x2, y2)
+  double x1 = 0, y1 = 0, x2 = 1, y2 = 0;         // linear: from (x1, y1) to (x2, y2)
   double cx = 0, cy = 0, r = 1, fx = 0, fy = 0;  // radial: the circle, and the focus where offset 0 lies
-  std::vector<Stop> stops;  // at least two
+  std::vector<Stop> stops;                       // at least two
   std::array<double, 6> matrix{1, 0, 0, 1, 0, 0};
 };
 
@@ -73,8 +73,8 @@ struct Shape {
   double radius = 0;                     // round rect corners
   std::shared_ptr<const PathData> path;  // path
   ShapeStyle style;
-  std::string text;                      // a fixed label; empty with `field` draws the clip's text
-  bool field = false;                    // draws the clip's own text (a text field)
+  std::string text;    // a fixed label; empty with `field` draws the clip's text
+  bool field = false;  // draws the clip's own text (a text field)
   double fontSize = 16;
   bool bold = false;
   std::string align = "left";            // left, center, right
@@ -96,8 +96,8 @@ struct Placement {
   int fromFrame = 1, toFrame = 1;
   double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
   bool visible = true;
-  std::string text;             // initial text of a text field
-  std::vector<Keyframe> keys;   // interpolated motion across the span
+  std::string text;            // initial text of a text field
+  std::vector<Keyframe> keys;  // interpolated motion across the span
 
   bool spans(int f) const { return f >= fromFrame && f <= toFrame; }
 };

@@ -24,10 +24,13 @@ int channel(uint32_t px, int shift) { return int((px >> shift) & 0xff); }
 bool compare(const std::string& a, const std::string& b, int tolerance, Difference& d, std::string& why) {
   cairo_surface_t* x = cairo_image_surface_create_from_png(a.c_str());
   cairo_surface_t* y = cairo_image_surface_create_from_png(b.c_str());
-  bool ok = cairo_surface_status(x) == CAIRO_STATUS_SUCCESS && cairo_surface_status(y) == CAIRO_STATUS_SUCCESS;
+  bool ok =
+      cairo_surface_status(x) == CAIRO_STATUS_SUCCESS && cairo_surface_status(y) == CAIRO_STATUS_SUCCESS;
   int w = ok ? cairo_image_surface_get_width(x) : 0, h = ok ? cairo_image_surface_get_height(x) : 0;
-  if (!ok) why = "cannot be read";
-  else if (w != cairo_image_surface_get_width(y) || h != cairo_image_surface_get_height(y)) ok = false, why = "size differs";
+  if (!ok)
+    why = "cannot be read";
+  else if (w != cairo_image_surface_get_width(y) || h != cairo_image_surface_get_height(y))
+    ok = false, why = "size differs";
   if (ok) {
     // Both come from the same writer, so the formats agree; every format here is 32 bits a pixel.
     cairo_surface_flush(x), cairo_surface_flush(y);

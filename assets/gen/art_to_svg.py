@@ -25,6 +25,7 @@ import text_metrics  # noqa: E402
 
 PAGES = {"Symbol1copy18_27", "LoaderBar", "PlayPageArt", "InstructionArt", "FinalArt"}
 ROOMS = {"DoorHotspot", "WayDoor"}
+VIEW_PARTS = {"HorseBody", "JewelLid", "LocketLid", "TapArea", "ZoomButton"}
 ITEM_PARTS = {"BlackPlace", "FlyingItem", "CountText", "Symbol28_590", "Symbol32_592"}
 USE_AND_PICKUP = re.compile(r"(pickup|use|mirror of|white piece|hint|item \d+ three times|opening)")
 
@@ -190,7 +191,8 @@ def family_of(name, gen):
         return "rooms"
     if re.match(r"(Icon|LyingItem|Product|After)\d*[A-Z]?\w*$", name) or name in ITEM_PARTS:
         return "items"
-    if name in gen["views"] or name.startswith("GenericView_") or name.startswith("UseSpot"):
+    if (name in gen["views"] or name in VIEW_PARTS or name.startswith("GenericView_") or name.startswith("UseSpot")
+            or name.startswith("Unnamed")):
         return "views"
     if name in gen["contents"]:
         role = gen["roles"].get(name, "")

@@ -46,35 +46,69 @@ TEST(CairoCanvasTest, ShapesFillAndOutlineTheirPaths) {
     Rgb painted = kWhitePx;
   };
   const Row rows[] = {
-      {"rect", [](Canvas& c) { c.rect({10, 10, 30, 30}, filled(kWhite)); }, 25, 25, 45, 25},
-      {"round rect leaves its corners", [](Canvas& c) { c.roundRect({10, 10, 60, 60}, 20, filled(kWhite)); }, 40,
-       40, 12, 12},
-      {"ellipse leaves its box's corners", [](Canvas& c) { c.ellipse({10, 10, 60, 40}, filled(kWhite)); }, 40, 48,
-       66, 47},
+      {"rect",
+       [](Canvas& c) {
+         c.rect({10, 10, 30, 30}, filled(kWhite));
+       },
+       25, 25, 45, 25},
+      {"round rect leaves its corners",
+       [](Canvas& c) {
+         c.roundRect({10, 10, 60, 60}, 20, filled(kWhite));
+       },
+       40, 40, 12, 12},
+      {"ellipse leaves its box's corners",
+       [](Canvas& c) {
+         c.ellipse({10, 10, 60, 40}, filled(kWhite));
+       },
+       40, 48, 66, 47},
       {"path of lines fills inside its edges",
-       [](Canvas& c) { c.path(pathOf("MLLZ", {10, 10, 70, 10, 10, 70}), filled(kWhite)); }, 20, 20, 60, 60},
+       [](Canvas& c) {
+         c.path(pathOf("MLLZ", {10, 10, 70, 10, 10, 70}), filled(kWhite));
+       },
+       20, 20, 60, 60},
       {"an open path is closed for its fill",
-       [](Canvas& c) { c.path(pathOf("MLL", {10, 10, 70, 10, 10, 70}), filled(kWhite)); }, 20, 20, 60, 60},
+       [](Canvas& c) {
+         c.path(pathOf("MLL", {10, 10, 70, 10, 10, 70}), filled(kWhite));
+       },
+       20, 20, 60, 60},
       {"quadratic curve bulges towards its control",
-       [](Canvas& c) { c.path(pathOf("MQZ", {10, 10, 50, 90, 90, 10}), filled(kWhite)); }, 50, 45, 50, 60},
+       [](Canvas& c) {
+         c.path(pathOf("MQZ", {10, 10, 50, 90, 90, 10}), filled(kWhite));
+       },
+       50, 45, 50, 60},
       {"cubic curve bulges towards its controls",
-       [](Canvas& c) { c.path(pathOf("MCZ", {10, 10, 10, 90, 90, 90, 90, 10}), filled(kWhite)); }, 50, 60, 50, 80},
+       [](Canvas& c) {
+         c.path(pathOf("MCZ", {10, 10, 10, 90, 90, 90, 90, 10}), filled(kWhite));
+       },
+       50, 60, 50, 80},
       {"even-odd leaves the inner square",
        [](Canvas& c) {
          ShapeStyle style = filled(kWhite);
          style.rule = FillRule::EvenOdd;
-         c.path(pathOf("MLLLZMLLLZ", {10, 10, 90, 10, 90, 90, 10, 90, 30, 30, 70, 30, 70, 70, 30, 70}), style);
+         c.path(pathOf("MLLLZMLLLZ", {10, 10, 90, 10, 90, 90, 10, 90, 30, 30, 70, 30, 70, 70, 30, 70}),
+                style);
        },
        20, 50, 50, 50},
-      {"line strokes its width", [](Canvas& c) { c.path(pathOf("ML", {10, 50, 90, 50}), outlined(kWhite, 4)); }, 50,
-       50, 50, 45},
-      {"a butt cap ends at the end", [](Canvas& c) { c.path(pathOf("ML", {10, 50, 80, 50}), outlined(kWhite, 8)); },
+      {"line strokes its width",
+       [](Canvas& c) {
+         c.path(pathOf("ML", {10, 50, 90, 50}), outlined(kWhite, 4));
+       },
+       50, 50, 50, 45},
+      {"a butt cap ends at the end",
+       [](Canvas& c) {
+         c.path(pathOf("ML", {10, 50, 80, 50}), outlined(kWhite, 8));
+       },
        78, 50, 83, 50},
       {"a round cap goes on past the end",
-       [](Canvas& c) { c.path(pathOf("ML", {10, 50, 80, 50}), outlined(kWhite, 8, LineCap::Round)); }, 82, 50, 86,
-       50},
-      {"outline only leaves the inside", [](Canvas& c) { c.rect({20, 20, 60, 60}, outlined(kWhite, 4)); }, 20, 50,
-       50, 50},
+       [](Canvas& c) {
+         c.path(pathOf("ML", {10, 50, 80, 50}), outlined(kWhite, 8, LineCap::Round));
+       },
+       82, 50, 86, 50},
+      {"outline only leaves the inside",
+       [](Canvas& c) {
+         c.rect({20, 20, 60, 60}, outlined(kWhite, 4));
+       },
+       20, 50, 50, 50},
       {"outline over the fill in its own colour",
        [](Canvas& c) {
          ShapeStyle style = outlined(Color{1, 0, 0, 1}, 4);

@@ -254,7 +254,8 @@ void Canvas2dCanvas::gradientData(const Gradient& g) {
     data_.insert(data_.end(), {g.cx, g.cy, g.r, g.fx, g.fy});
   data_.insert(data_.end(), g.matrix.begin(), g.matrix.end());
   data_.push_back(double(g.stops.size()));
-  for (const Gradient::Stop& s : g.stops) data_.insert(data_.end(), {s.offset, s.color.r, s.color.g, s.color.b, s.color.a});
+  for (const Gradient::Stop& s : g.stops)
+    data_.insert(data_.end(), {s.offset, s.color.r, s.color.g, s.color.b, s.color.a});
 }
 
 void Canvas2dCanvas::paint(const ShapeStyle& style) {
@@ -311,8 +312,8 @@ void Canvas2dCanvas::path(const PathData& path, const ShapeStyle& style) {
 void Canvas2dCanvas::text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) {
   if (hidden() || s.empty()) return;
   int align = style.align == "center" ? 1 : style.align == "right" ? 2 : 0;
-  er_canvas_text(s.c_str(), box.x, box.y, box.w, box.h, std::max(1.0, style.size), style.bold, align, style.wrap,
-                 fill.r, fill.g, fill.b, fill.a);
+  er_canvas_text(s.c_str(), box.x, box.y, box.w, box.h, std::max(1.0, style.size), style.bold, align,
+                 style.wrap, fill.r, fill.g, fill.b, fill.a);
 }
 
 void Canvas2dCanvas::glow(const Rect& bounds, const Color& color, double blur, double strength) {

@@ -129,7 +129,8 @@ void CairoCanvas::fillAndStroke(const ShapeStyle& style) {
   bool outline = style.stroke && style.width > 0;
   if (style.fill) {
     source(*style.fill);
-    cairo_set_fill_rule(cr_, style.rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_set_fill_rule(cr_,
+                        style.rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     outline ? cairo_fill_preserve(cr_) : cairo_fill(cr_);
   }
   if (outline) {
