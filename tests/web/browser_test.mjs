@@ -7,6 +7,7 @@ import {
   buildDir, canvasColours, clip, label, LOAD_TIMEOUT_MS, pagePoint, PHONE, SAVE_ITEM, start, state, tap,
   waitForLabel, watch,
 } from './harness.mjs';
+import { comparePicture, pictureLibrary, PICTURES } from './pictures.mjs';
 
 let run;
 before(async () => {
@@ -136,5 +137,20 @@ test('the page fills a phone held sideways and hints to turn one held upright', 
   await page.setViewportSize({ width: 800, height: 480 });
   await page.waitForFunction(() => document.getElementById('canvas').width === 1600, null, { timeout: 5000 });
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display), 'none');
+  await context.close();
+});
+
+test('the canvas painter draws SVG files as the browser does', async () => {
+  const context = await run.browser.newContext({ viewport: { width: 800, height: 480 } });
+  const { page, seen } = await openGame(context);
+  const library = pictureLibrary(PICTURES.map((p) => p.file));
+  for (const picture of PICTURES) {
+    const d = await comparePicture(page, library, picture.file);
+    assert.equal(d.error, undefined, `${picture.file}: ${d.error}`);
+    assert.ok(d.mean <= picture.mean, `${picture.file}: mean difference ${d.mean}`);
+    assert.ok(d.over <= picture.over, `${picture.file}: ${d.over} of the pixels differ by more than 64`);
+  }
+  assert.equal(await page.evaluate(() => Module.erCanvas.canvas.id), 'canvas', 'the game draws on its own canvas again');
+  assert.deepEqual(seen.errors, []);
   await context.close();
 });

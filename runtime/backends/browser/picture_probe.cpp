@@ -1,0 +1,42 @@
+// Draws one symbol of a symbol library given as JSON text onto a canvas of the page with the canvas
+// painter, for a test that holds it against the browser's own drawing of the SVG file it was read from.
+// Exported to the page as _er_probe_picture.
+#include <emscripten.h>
+
+#include <string>
+
+#include "runtime/backends/browser/canvas2d_canvas.h"
+#include "runtime/render.h"
+#include "runtime/stage.h"
+
+// The painter keeps its context in Module.erCanvas; the game's is put back after the probe has drawn.
+// clang-format off
+EM_JS(void, er_probe_swap_canvas, (int keep), {
+  if (keep) Module.erKeptCanvas = Module.erCanvas;
+  else Module.erCanvas = Module.erKeptCanvas;
+});
+// clang-format on
+
+// Draws `symbol` on a w x h backing store cleared to white, with (x, y) of the symbol at its top left
+// corner. Returns "" or what went wrong; the text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* er_probe_picture(const char* libraryJson, const char* symbol,
+                                                             const char* selector, int w, int h, double x,
+                                                             double y) {
+  static std::string error;
+  er::SymbolLibrary library;
+  if (auto failure = library.load(libraryJson)) return (error = *failure).c_str();
+  er::Stage stage(library);
+  stage.errorSink = [](const std::string&) {};
+  er::ClipPtr clip = stage.create(symbol, "picture");
+  if (!clip) return (error = std::string("no symbol ") + symbol).c_str();
+  er_probe_swap_canvas(1);
+  {
+    er::Canvas2dCanvas canvas(selector);
+    canvas.beginFrame(w, h, w, h);
+    canvas.clear(er::Color{1, 1, 1, 1});
+    canvas.translate(-x, -y);
+    er::drawClip(*clip, canvas);
+  }
+  er_probe_swap_canvas(0);
+  return (error = "").c_str();
+}
