@@ -19,7 +19,11 @@ HREFS = ("href", "{http://www.w3.org/1999/xlink}href")
 INHERITED = {"fill", "stroke", "stroke-width", "fill-opacity", "stroke-opacity", "stroke-linejoin",
              "stroke-linecap", "stroke-miterlimit", "fill-rule", "font-size", "font-weight", "text-anchor",
              "color", "visibility"}
-IGNORED = {"title", "desc", "metadata", "defs", "linearGradient", "radialGradient"}
+# Not drawn where they stand: descriptions, and what is only drawn where something refers to it.
+IGNORED = {"title", "desc", "metadata", "defs", "linearGradient", "radialGradient", "symbol", "clipPath", "mask",
+           "pattern", "filter", "marker"}
+# Properties the painters cannot honour: a file that uses them fails rather than looking different here.
+UNSUPPORTED = {"clip-path", "mask", "filter", "stroke-dasharray", "marker-start", "marker-mid", "marker-end"}
 CONTAINERS = {"g", "a"}
 SHAPES = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"}
 IDENTITY = (1.0, 0.0, 0.0, 1.0, 0.0, 0.0)
@@ -172,7 +176,7 @@ class Picture:
         if not el.tag.startswith(SVG):
             return  # an editor's own elements (its views, its settings)
         tag = el.tag[len(SVG):]
-        if tag in IGNORED:
+        if tag in IGNORED and not (tag == "symbol" and depth > 0):
             return
         if tag == "style":
             raise ArtError("style sheets are not supported: give properties as attributes or style=\"\"")
@@ -180,7 +184,10 @@ class Picture:
         ctx, own = parent.child(el, where, self.frames)
         if own.get("display") == "none":
             return
-        if tag in CONTAINERS:
+        for prop in UNSUPPORTED:
+            if own.get(prop, "none").strip() != "none":
+                raise ArtError("%s: %s is not supported" % (where, prop))
+        if tag in CONTAINERS or (tag == "symbol" and depth > 0):
             for kid in el:
                 self.walk(kid, ctx, depth)
         elif tag == "use":
@@ -342,10 +349,16 @@ class Picture:
     def colour(self, value, alpha, ctx, where):
         if value == "currentColor":
             value = ctx.props.get("color", "black")
-        try:
-            c = se.Color(value)
-        except Exception:
-            c = None
+        c = None
+        text = value.strip().lower()
+        hex_form = re.fullmatch(r"#([0-9a-f]{3}|[0-9a-f]{4}|[0-9a-f]{6}|[0-9a-f]{8})", text)
+        # svgelements takes any unknown word for black: only a known name, a hex or a function passes.
+        known_name = text.isalpha() and (text == "black" or se.Color.parse_color_lookup(text) != se.Color.rgb_to_int(0, 0, 0))
+        if hex_form or known_name or re.match(r"(rgb|rgba|hsl|hsla)\(", text):
+            try:
+                c = se.Color(text)
+            except Exception:
+                c = None
         if c is None or c.value is None:
             raise ArtError("%s: colour \"%s\" is not understood" % (where, value))
         return colour_hex(c.red, c.green, c.blue, c.alpha / 255 * alpha)
@@ -396,11 +409,17 @@ class Picture:
         if el.tag == SVG + "linearGradient":
             out = {"linear": [coord("x1", "0%"), coord("y1", "0%"), coord("x2", "100%"), coord("y2", "0%")]}
         else:
-            cx, cy = coord("cx", "50%"), coord("cy", "50%")
-            out = {"radial": [cx, cy, coord("r", "50%"), coord("fx", attr("cx", "50%")),
-                              coord("fy", attr("cy", "50%"))]}
+            cx, cy, r = coord("cx", "50%"), coord("cy", "50%"), coord("r", "50%")
+            if r <= 0:
+                return stops[-1][1]  # a circle of no size paints the last colour
+            fx, fy = coord("fx", attr("cx", "50%")), coord("fy", attr("cy", "50%"))
+            # A focus outside the circle is moved onto it, as SVG 1.1 says (the painters would draw a cone).
+            d = math.hypot(fx - cx, fy - cy)
+            if d > r * 0.999:
+                fx, fy = cx + (fx - cx) * r * 0.999 / d, cy + (fy - cy) * r * 0.999 / d
+            out = {"radial": [cx, cy, r, fx, fy]}
         key = next(iter(out))
-        out[key] = [rounded(v) for v in out[key]]
+        out[key] = [round(v, 6) for v in out[key]]  # fractions of a box when in its units
         out["stops"] = stops
         if any(abs(a - b) > EPS for a, b in zip(matrix, IDENTITY)):
             out["matrix"] = [round(v, 6) for v in matrix]
