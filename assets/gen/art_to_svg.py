@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes pictures drawn as Python shape dicts as SVG files under assets/art/, one file per symbol.
 
-Usage: art_to_svg.py [--gen-dir DIR] [--out DIR] [--force] [NAME ...]
+Usage: art_to_svg.py [--gen-dir DIR] [--out DIR] [--force] [--prune] [NAME ...]
 
 Imports DIR/library.py (default: the folder of this script), which builds its `symbols` on import, and
 takes the pictures of every symbol that has them as shape dicts: the symbol's "pictures" list, or what
@@ -10,7 +10,8 @@ one of rect/round/ellipse ([x, y, w, h], r), poly/line ([x1, y1, ...]), text (a 
 field (the clip's own text in a box), with fill/stroke "#rrggbb[aa]", width, size, bold, align, frames.
 
 Each symbol goes to OUT/<family>/<name>.svg (an existing file of that name in any family folder is
-rewritten in place). Existing files are kept unless --force; NAMEs limit the run to those symbols.
+rewritten in place). Existing files are kept unless --force; --prune removes the files of symbols whose
+Python pictures are an empty list; NAMEs limit the run to those symbols.
 """
 import argparse
 import importlib
@@ -227,12 +228,13 @@ def load_gen(gen_dir):
 
 
 def python_pictures(library):
+    """(name, shapes) of every symbol drawn in Python; shapes is [] for one drawn with nothing."""
     art = getattr(library, "art", None)
     for name, s in library.symbols.items():
         pics = s.get("pictures")
         if pics is None and art is not None and hasattr(art, "pictures"):
             pics = art.pictures(name, s)
-        if pics:
+        if pics is not None:
             yield name, pics
 
 
@@ -260,14 +262,20 @@ def main():
     ap.add_argument("--gen-dir", default=HERE)
     ap.add_argument("--out", default=os.path.join(HERE, "..", "art"))
     ap.add_argument("--force", action="store_true")
+    ap.add_argument("--prune", action="store_true")
     ap.add_argument("names", nargs="*")
     args = ap.parse_args()
     library, gen = load_gen(os.path.abspath(args.gen_dir))
     texts = placeholders(library)
     have = existing_files(args.out)
-    written = 0
+    written = removed = 0
     for name, pics in python_pictures(library):
         if args.names and name not in args.names:
+            continue
+        if not pics:
+            if args.prune and name in have:
+                os.remove(have[name])
+                removed += 1
             continue
         path = have.get(name) or os.path.join(args.out, family_of(name, gen), name + ".svg")
         if os.path.exists(path) and not args.force:
@@ -276,7 +284,7 @@ def main():
         with open(path, "w") as f:
             f.write(svg_text(pics, texts.get(name, "Text")))
         written += 1
-    print("art_to_svg: %d file(s) written" % written)
+    print("art_to_svg: %d file(s) written, %d removed" % (written, removed))
 
 
 if __name__ == "__main__":
