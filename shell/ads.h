@@ -1,14 +1,17 @@
 #pragma once
 // The document class on the root: its fifteen frame scripts are the screens of the game, and it holds
 // the operations every clip reaches through the root (gate, sounds, inventory, navigation, clocks).
+#include <memory>
 #include <string>
 
-#include "inventory/inventory.h"
 #include "runtime/clip.h"
 #include "shell/game.h"
+#include "shell/strip_calls.h"
 #include "state/run_fields.h"
 
 namespace er {
+
+class Inventory;
 
 class Ads : public Behaviour, public RunFields {
  public:
@@ -18,18 +21,26 @@ class Ads : public Behaviour, public RunFields {
   Game& game() const { return game_; }
   MyVar& my() const { return game_.my; }
   Clip& child(const char* name) const { return root_.get(name); }
-  Inventory& inventory() { return inventory_; }
+  Inventory& inventory() { return *inventory_; }
+
+  // The assembly gives the root its inventory strip right after constructing it, before frame 1 runs.
+  // A template so that the shell needs the strip's type only by name.
+  template <class Strip>
+  void holdInventory(std::unique_ptr<Strip> strip) {
+    inventory_ = strip.get();
+    strip_ = std::move(strip);
+  }
 
   // --- screens ---
-  void startup();           // frame 1
-  void playPage();          // frame 2
-  void playNow1();          // press on play
-  void instructionPage();   // frame 3
-  void nxtpage();           // press on next
-  void finalPage();         // frame 15
-  void playNow();           // press on play again
-  void allremovedfuns();    // the closing animation ends the game
-  void loadbtn_fun();       // click on continue
+  void startup();          // frame 1
+  void playPage();         // frame 2
+  void playNow1();         // press on play
+  void instructionPage();  // frame 3
+  void nxtpage();          // press on next
+  void finalPage();        // frame 15
+  void playNow();          // press on play again
+  void allremovedfuns();   // the closing animation ends the game
+  void loadbtn_fun();      // click on continue
 
   // --- scenes ---
   void sceneEntry(int frame);
@@ -80,7 +91,8 @@ class Ads : public Behaviour, public RunFields {
   void wireRate();
   Clip& root_;
   Game& game_;
-  Inventory inventory_{*this};
+  std::unique_ptr<StripCalls> strip_;
+  Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
 };
 
 // The document class of a clip's stage.

@@ -45,7 +45,8 @@ void Ads::coomonfunscalls() {
   once = true;
   startTune();
   gid = game_.stage.setInterval(1000, [this] { gametimer(); });
-  for (const char* name : {"Right_btn", "Left_btn", "Down_btn", "pannals", "menubtn"}) makeButton(child(name));
+  for (const char* name : {"Right_btn", "Left_btn", "Down_btn", "pannals", "menubtn"})
+    makeButton(child(name));
   child("menubtn").on("press", "menubtnFun", [this] { menubtnFun(); });
   child("Right_btn").on("press", "Right_btnFun", [this] { Right_btnFun(); });
   child("Left_btn").on("press", "Left_btnFun", [this] { Left_btnFun(); });
@@ -63,17 +64,17 @@ void Ads::coomonfunscalls() {
     icon.y = slot.y;
   }
   showSmartBanner();
-  inventory_.BtextFun();
-  inventory_.WtextFun();
+  strip_->BtextFun();
+  strip_->WtextFun();
   child("watch_vid").visible = false;
   Clip& walk = child("walk_btn");
   walk.buttonMode = true;
   walk.on("click", "walk_fun", [this] { walkFun(); });
-  inventory_.inventrys();
+  strip_->inventrys();
 }
 
 void Ads::Right_btnFun() {
-  inventory_.panMdFun();
+  strip_->panMdFun();
   playSound("Button");
   root_.gotoAndStop(Rstr);
 }

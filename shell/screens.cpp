@@ -94,14 +94,16 @@ void Ads::loadbtn_fun() {
   my().monopen = true;
   // Only a scene frame can be continued into; a damaged number falls back to the first scene.
   int frame = int(my().so().read("lastFrame").number());
-  if (sceneAt(frame)) root_.gotoAndStop(frame);
-  else root_.gotoAndStop("main");
+  if (sceneAt(frame))
+    root_.gotoAndStop(frame);
+  else
+    root_.gotoAndStop("main");
 }
 
 void Ads::allremovedfuns() {
   game_.stage.clearInterval(gid);
   gameStatus = true;
-  inventory_.makeInert();
+  strip_->makeInert();
 }
 
 void Ads::finalPage() {
