@@ -18,7 +18,7 @@
 #include "runtime/backends/file/value_json.h"
 #include "runtime/render.h"
 #include "shell/ads.h"
-#include "shell/build_settings.h"
+#include "services/build_settings.h"
 
 namespace er {
 

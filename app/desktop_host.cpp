@@ -15,7 +15,7 @@
 #include "runtime/backends/desktop/sdl_window.h"
 #include "runtime/backends/file/data_folder.h"
 #include "runtime/backends/file/file_store.h"
-#include "shell/build_settings.h"
+#include "services/build_settings.h"
 
 namespace er {
 

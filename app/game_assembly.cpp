@@ -6,6 +6,7 @@
 #include "content/hints.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
+#include "services/game_services.h"
 #include "shell/ads.h"
 #include "shell/shell_clips.h"
 
@@ -15,6 +16,7 @@ void assembleGame(Stage& stage, Game& game) {
   stage.registerBehaviour("Ads", [&game](Clip& root) {
     auto ads = std::make_unique<Ads>(root, game);
     ads->holdInventory(std::make_unique<Inventory>(*ads));
+    ads->holdServices(std::make_unique<GameServices>(game));
     return ads;
   });
   registerShell(stage);
