@@ -45,6 +45,11 @@ Session::~Session() {
   p.lifecycle.onKey({});
 }
 
+bool Session::flushStore() {
+  Store& save = my_->so();
+  return save.size() == 0 || save.flush();
+}
+
 Ads& Session::ads() { return *stage_->root().as<Ads>(); }
 
 }  // namespace er
