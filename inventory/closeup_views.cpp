@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
 #include "shell/ads.h"
 #include "shell/controls.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "inventory/inventory.h"
 #include "runtime/backends/cairo/stage_png.h"
 #include "runtime/backends/memory/memory_platform.h"
 #include "shell/ads.h"

@@ -1,6 +1,6 @@
 // What the left side of an expectation reads from the running game.
-#include "app/clip_path.h"
-#include "app/driver.h"
+#include "app/driver/clip_path.h"
+#include "app/driver/driver.h"
 #include "shell/ads.h"
 
 namespace er {

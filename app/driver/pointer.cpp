@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/clip_path.h"
-#include "app/driver.h"
+#include "app/driver/clip_path.h"
+#include "app/driver/driver.h"
 #include "runtime/geometry.h"
 #include "shell/ads.h"
 

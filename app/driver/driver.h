@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/expectation.h"
-#include "app/headless_app.h"
-#include "app/scratch_folder.h"
+#include "app/driver/expectation.h"
+#include "app/driver/headless_app.h"
+#include "app/driver/scratch_folder.h"
 
 namespace er {
 
@@ -85,10 +85,10 @@ class Driver {
   Step expect(const Args& a);
   Step clearLog(const Args& a);
 
-  // driver_shot.cpp
+  // shot.cpp
   Step shot(const Args& a);
 
-  // driver_pointer.cpp: the pointer and the inventory strip
+  // pointer.cpp: the pointer and the inventory strip
   enum class Gesture { Tap, Press, Release };
   Step tap(const Args& a) { return pointAt(Gesture::Tap, a.rest, "tap " + a.rest); }
   Step press(const Args& a) { return pointAt(Gesture::Press, a.rest, "press " + a.rest); }
@@ -98,7 +98,7 @@ class Driver {
   Step pointAt(Gesture g, const std::string& path, const std::string& label);
   void pointer(Gesture g, double x, double y, const std::string& label);
 
-  // driver_probe.cpp: what an expression's left side reads
+  // probe.cpp: what an expression's left side reads
   struct Reading {
     std::optional<Value> value;
     std::string error;  // when there is no value
@@ -108,7 +108,7 @@ class Driver {
   // The expectation holds; on false sets *found to what was read instead.
   bool check(const Expectation& e, std::string* found);
 
-  // driver_dump.cpp
+  // dump.cpp
   Step dump(const Args& a);
 
   Session& session() { return app_->session(); }

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/driver.h"
+#include "app/driver/driver.h"
+#include "app/driver/json_text.h"
 #include "app/game_documents.h"
-#include "app/json_text.h"
 #include "runtime/backends/file/value_json.h"
 #include "shell/ads.h"
 

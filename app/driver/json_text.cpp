@@ -1,4 +1,4 @@
-#include "app/json_text.h"
+#include "app/driver/json_text.h"
 
 namespace er {
 

@@ -1,4 +1,4 @@
-#include "app/clip_path.h"
+#include "app/driver/clip_path.h"
 
 #include <cctype>
 #include <vector>

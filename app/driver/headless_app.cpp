@@ -1,4 +1,4 @@
-#include "app/headless_app.h"
+#include "app/driver/headless_app.h"
 
 namespace er {
 
@@ -18,10 +18,7 @@ std::filesystem::path HeadlessApp::saveFile() {
 
 bool HeadlessApp::quit() {
   doubles_->lifecycle.deactivate();
-  // A store that never held anything and has no file leaves none behind.
-  std::error_code ec;
-  bool nothingToWrite = saveStore().size() == 0 && !std::filesystem::exists(saveFile(), ec);
-  bool written = nothingToWrite || saveStore().flush();
+  bool written = session_->flushStore();
   session_.reset();
   return written;
 }

@@ -1,5 +1,5 @@
 // shot FILE.png: the stage as it stands, drawn offscreen the way the window draws it.
-#include "app/driver.h"
+#include "app/driver/driver.h"
 #include "runtime/backends/cairo/stage_png.h"
 
 namespace er {

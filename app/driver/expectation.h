@@ -1,11 +1,11 @@
 #pragma once
 // The expressions of `expect` and `wait-until`: LHS OP RHS. Parsing only; what a left side reads is the
-// driver's business (driver_probe.cpp).
+// driver's business (probe.cpp).
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/literal.h"
+#include "app/driver/literal.h"
 #include "runtime/value.h"
 
 namespace er {

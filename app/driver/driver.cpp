@@ -1,4 +1,4 @@
-#include "app/driver.h"
+#include "app/driver/driver.h"
 
 #include <algorithm>
 #include <cctype>

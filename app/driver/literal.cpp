@@ -1,4 +1,4 @@
-#include "app/literal.h"
+#include "app/driver/literal.h"
 
 #include <cctype>
 #include <cstdlib>

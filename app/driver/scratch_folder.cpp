@@ -1,4 +1,4 @@
-#include "app/scratch_folder.h"
+#include "app/driver/scratch_folder.h"
 
 #include <stdlib.h>
 
