@@ -74,8 +74,8 @@ def _views_amend(symbols, child):
             view["pictures"] += ca.after_look(look, cell, p, AFTER_LOOKS[cls])
         if cls in OPEN_AFTER:
             view["pictures"] += ca.open_after_look(look, p, OPEN_AFTER[cls])
-        if cls in AFTER_ITEMS and cell:
-            x, y, w, h = cell
+        if cls in AFTER_ITEMS:
+            x, y, w, h = cell or (0, 0, 100, 100)
             kids.append(child("pt2", _item(symbols, AFTER_ITEMS[cls]), 3, x=x + w / 2, y=y + h / 2))
         if cls == "Symbol47_273" and cell:
             x, y, w, h = cell
