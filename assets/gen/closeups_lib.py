@@ -135,6 +135,9 @@ def _mover(symbols, child):
 
 
 def _horses(symbols, child):
+    for c in symbols["Symbol6copy_827"]["children"]:
+        if c["name"] == "pt2":  # item 12 hangs beside the horse, not over it
+            c["x"], c["y"] = 150, 40
     symbols["Symbol4copy2_819"]["pictures"] = [wa.ell(0, 84, 130, 16, "#00000033")]
     _picture(symbols, "HorseLoop", ca.horse_tail(), frames=ca.TAIL_FRAMES)
     _picture(symbols, "HorseBody",
