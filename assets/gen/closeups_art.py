@@ -51,7 +51,7 @@ def opened(kind, x, y, w, h, p):
 
 def after_look(kind, cell, p, frame):
     x, y, w, h = cell
-    return [{**s, "frames": frame} for s in opened(kind, x, y, w, h, p) + _done_badge(x + w - 4, y + 6)]
+    return [{**s, "frames": frame} for s in opened(kind, x, y, w, h, p) + _done_badge(x + 10, y + h - 10)]
 
 
 def open_after_look(kind, p, frames):
@@ -82,7 +82,14 @@ def view_item(k, scale):
 
 # --- the closing animation of the exit view -------------------------------------------------------
 
-DOOR_X, DOOR_Y, LEAF_W, LEAF_H = 330, 96, 70, 250
+DOOR_X, DOOR_Y, LEAF_W, LEAF_H = 380, 96, 70, 250
+
+
+def door_arch():
+    """The stone frame of the front door in its close-up."""
+    x, y, w, h = DOOR_X - 16, DOOR_Y - 16, 2 * LEAF_W + 32, LEAF_H + 16
+    return [rnd(x, y, w, h, 14, "#6a6f80"), rnd(x + 6, y + 6, w - 12, h - 6, 10, "#585c6c"),
+            rect(DOOR_X - 4, DOOR_Y - 4, 2 * LEAF_W + 8, LEAF_H + 4, "#1a1410")]
 
 
 def finale_daylight():
@@ -167,3 +174,45 @@ def clock_case():
 def bubbles():
     return [circle(0, 0, 5, alpha("#dff4ff", 0.8)), circle(8, -12, 4, alpha("#dff4ff", 0.7)),
             circle(2, -24, 3, alpha("#dff4ff", 0.6))]
+
+
+# --- the clues of the clue views, on their open close-up ---------------------------------------------
+
+PAPER = "#f3e7c6"
+
+
+def clue_sheet(title, rows):
+    """A sheet of paper in the middle of the close-up. rows: lists of (label, fill) boxes."""
+    x, y, w, h = PANEL
+    cx = x + w / 2
+    shapes = [rnd(cx - 180, y + 30, 360, 250, 10, "#00000044"), rnd(cx - 184, y + 24, 360, 250, 10, PAPER),
+              text(title, cx - 184, y + 40, 360, 18, INK, bold=True)]
+    for r, row in enumerate(rows):
+        n = len(row)
+        bw = min(56, 320 / max(n, 1) - 8)
+        left = cx - 4 - (n * (bw + 8) - 8) / 2
+        top = y + 90 + r * 80
+        for i, (label, fill) in enumerate(row):
+            bx = left + i * (bw + 8)
+            shapes += [rnd(bx, top, bw, 56, 8, fill)]
+            if label:
+                shapes.append(text(label, bx, top + 14, bw, 22, CREAM if fill != PAPER else INK, bold=True))
+    return shapes
+
+
+def triangle_clue():
+    """Two triangles of three corners each; the marked corners tell which piece shows which picture."""
+    x, y, w, h = PANEL
+    cx, top = x + w / 2, y + 24
+    shapes = [rnd(cx - 184, top + 6, 360, 250, 10, "#00000044"), rnd(cx - 188, top, 360, 250, 10, PAPER),
+              text("Two and two", cx - 188, top + 16, 360, 18, INK, bold=True)]
+    for t, ox in enumerate((cx - 100, cx + 90)):
+        pts = [(ox, top + 70), (ox - 60, top + 190), (ox + 60, top + 190)]
+        shapes.append(line([pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1], pts[0][0], pts[0][1]],
+                           "#8a7a60", 3))
+        for c, (px, py) in enumerate(pts):
+            mark = (t == 0 and c == 0) or (t == 1 and c == 1)
+            shapes.append(circle(px, py, 16, "#c0483f" if mark else "#d8cba8"))
+            if mark:
+                shapes.append(text("2", px - 16, py - 12, 32, 18, CREAM, bold=True))
+    return shapes

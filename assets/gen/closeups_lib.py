@@ -88,9 +88,26 @@ def _views_amend(symbols, child):
             _exit_view(symbols, child, view, cell)
 
 
+def _clues(symbols, child):
+    dial = [("", "#4a5a66")]
+    sheets = {
+        "Symbol33_843": ca.clue_sheet("The five dials", [[(d, "#4a5a66") for d in ("9", "3", "7", "10", "8")]]),
+        "Symbol30_786": ca.clue_sheet("The four dials", [[(d, "#6e4526") for d in ("3", "5", "4", "2")]]),
+        "Symbol40_996": ca.clue_sheet("Tiles, left to right", [[(d, "#7a2c3b") for d in ("3", "2", "1", "4")] + dial]),
+        "Symbol24_740": ca.triangle_clue(),
+        "Symbol46_254": ca.clue_sheet("The first white place", [
+            [("", ca.PAPER if i != 1 else "#ffffff") for i in range(5)],
+            [("", "#3a3a3a") for _ in range(5)]]),
+        "Symbol13_224": ca.clue_sheet("The front door wants two keys", [[("1", "#d8b25a"), ("2", "#d8b25a")]]),
+    }
+    for cls, shapes in sheets.items():
+        symbols[cls]["pictures"] += [{**s, "frames": 2} for s in shapes]
+
+
 def _exit_view(symbols, child, view, cell):
     _picture(symbols, "DoorPlanks", ca.planks(cell))
     _picture(symbols, "FinaleDaylight", ca.finale_daylight())
+    view["pictures"] += [{**s, "frames": [2, FINALE[1]]} for s in ca.door_arch()]
     _picture(symbols, "FinaleLeafLeft", ca.finale_leaf("left"))
     _picture(symbols, "FinaleLeafRight", ca.finale_leaf("right"))
     _picture(symbols, "FinaleCurtain", ca.finale_curtain())
@@ -169,6 +186,7 @@ def _tap_reactions(symbols, child):
 
 def amend(symbols, child):
     _views_amend(symbols, child)
+    _clues(symbols, child)
     _mover(symbols, child)
     _horses(symbols, child)
     _tap_reactions(symbols, child)
