@@ -216,3 +216,22 @@ def triangle_clue():
             if mark:
                 shapes.append(text("2", px - 16, py - 12, 32, 18, CREAM, bold=True))
     return shapes
+
+
+def ladder(steps):
+    """The gauge of the six-stage tool: one notch lights for every step done (frame f: f - 1 steps)."""
+    shapes = [rect(0, 0, 12, 56, "#5b5f6e")]
+    for i in range(1, steps + 1):
+        y = 56 - 6 * i
+        shapes.append(rect(2, y, 8, 4, "#2e3038"))
+        shapes.append(rect(2, y, 8, 4, GOLD, frames=[i + 1, steps + 1]))
+    return shapes
+
+
+def sliding_lid():
+    """A lid that slides aside while its animation plays, uncovering a small hollow."""
+    return [rnd(0, 0, 60, 40, 6, "#16121a")]
+
+
+def lid_plate():
+    return [rnd(0, 0, 60, 40, 6, "#a9b2c0"), rnd(6, 6, 48, 28, 4, "#c3cad6"), circle(30, 20, 4, INK)]

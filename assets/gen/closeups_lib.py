@@ -184,7 +184,17 @@ def _tap_reactions(symbols, child):
         {"frame": 29, "x": 14}, {"frame": 36, "x": 0}])]
 
 
+def _small_animations(symbols, child):
+    ladder = symbols["Symbol68copy7_210"]
+    ladder["pictures"] = ca.ladder(ladder["frames"] - 1)
+    part = symbols["Symbol169_950"]
+    _picture(symbols, "SlidingLid", ca.lid_plate())
+    part["pictures"] = ca.sliding_lid()
+    part["children"] = [child("lid", "SlidingLid", keys=[{"frame": 2, "x": 0}, {"frame": 13, "x": 44}])]
+
+
 def amend(symbols, child):
+    _small_animations(symbols, child)
     _views_amend(symbols, child)
     _clues(symbols, child)
     _mover(symbols, child)
