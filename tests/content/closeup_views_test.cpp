@@ -165,6 +165,17 @@ TEST(ClueViews, EveryOpeningRecordsTheClue) {
   }
 }
 
+// The clue of the lights lies on the close-up of item 25: showing it is seeing it.
+TEST(ClueViews, TheCardOfLightsIsSeenWhenItsItemIsOpened) {
+  CraftedSave save(4, {{"array", "[25]"}});
+  auto r = save.continueWith(
+      "expect MyVar.openArr[13] == 13\n"
+      "tap item 25\n"
+      "expect panel.frame == 4\n"
+      "expect MyVar.openArr[13] == 0\n");
+  EXPECT_EQ(r.exit, 0) << failure(r);
+}
+
 TEST(ClueViews, AClueSeenOnceIsRememberedAfterAKillRelaunchAndContinue) {
   CraftedSave save(5, {{"MArr2", "[\"\", 3]"}});
   auto r = save.continueWith(
