@@ -138,10 +138,12 @@ int run(const std::filesystem::path& out) {
     tap(stage, at(stage, "play_btn"));
     tap(stage, at(stage, "next_btn"));
     s.advance(1000);
-    tap(stage, at(stage, "board.d16"));
+    stage.root().gotoAndStop("f10");
+    tap(stage, at(stage, "board.d1"));
     s.advance(500);
     g.shot(s, "25_clue_view");
-    tap(stage, at(stage, "board.m16.Down_btn"));
+    tap(stage, at(stage, "board.m1.Down_btn"));
+    stage.root().gotoAndStop("main");
     tap(stage, at(stage, "board.d20"));
     s.advance(500);
     put(s.myVar().HitArr, 61, 0);

@@ -90,9 +90,10 @@ def _views_amend(symbols, child):
 
 def _clues(symbols, child):
     dial = [("", "#4a5a66")]
+    # A dial on frame f shows the digit f - 1, so each clue digit is also the number of turns.
     sheets = {
-        "Symbol33_843": ca.clue_sheet("The five dials", [[(d, "#4a5a66") for d in ("9", "3", "7", "10", "8")]]),
-        "Symbol30_786": ca.clue_sheet("The four dials", [[(d, "#6e4526") for d in ("3", "5", "4", "2")]]),
+        "Symbol33_843": ca.clue_sheet("The five dials", [[(d, "#4a5a66") for d in ("8", "2", "6", "9", "7")]]),
+        "Symbol30_786": ca.clue_sheet("The four dials", [[(d, "#6e4526") for d in ("2", "4", "3", "1")]]),
         "Symbol40_996": ca.clue_sheet("Tiles, left to right", [[(d, "#7a2c3b") for d in ("3", "2", "1", "4")] + dial]),
         "Symbol24_740": ca.triangle_clue(),
         "Symbol46_254": ca.clue_sheet("The first white place", [
