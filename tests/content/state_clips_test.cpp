@@ -3,6 +3,7 @@
 // animations that hold the input gate while they play.
 #include <gtest/gtest.h>
 
+#include "content/zoom_board.h"
 #include "tests/content/crafted_save.h"
 
 namespace er {
@@ -155,6 +156,20 @@ TEST(PauseAndReact, AClickAfterItem56DoesNothing) {
   r = testing::runScript(d, "tap " + std::string(kReact) + ".mc\nexpect " + kReact + ".frame == 1\n");
   EXPECT_EQ(r.exit, 0) << failure(r);
   EXPECT_TRUE(mover.isPlaying());
+}
+
+// The ring of six runs for as long as the blocker is on screen, until the socket's last item stops it.
+TEST(Ring, TheStonesGlowInTurnUntilTheSocketStopsThemForGood) {
+  Driver d;
+  auto r = testing::runScript(d, std::string(testing::kInFirstRoom) +
+                                     "tap Left_btn\ntap Right_btn\nexpect root.label == \"f2\"\n"
+                                     "wait-until board.dor.m4.frame > 1 6000\n");
+  ASSERT_EQ(r.exit, 0) << failure(r);
+  findClip(d.app()->session().stage().root(), "board").clip->as<ZoomBoard>()->stoneFun();
+  std::string still = "expect board.dor.frame == 2\n";
+  for (int m = 1; m <= 6; ++m) still += "expect board.dor.m" + k(m) + ".frame == 1\n";
+  r = testing::runScript(d, still + "wait 8000\n" + still);
+  EXPECT_EQ(r.exit, 0) << failure(r);
 }
 
 constexpr char kHorse[] = "@Symbol4copy2_819.horse";
