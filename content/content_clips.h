@@ -8,6 +8,7 @@ void registerBoards(Stage& stage);
 void registerZoomViews(Stage& stage);
 void registerF2Way(Stage& stage);
 void registerPickups(Stage& stage);
+void registerCloseupFamilies(Stage& stage);  // closeup_families.h
 
 // Every content family.
 void registerContent(Stage& stage);

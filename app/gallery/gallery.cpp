@@ -130,6 +130,30 @@ int run(const std::filesystem::path& out) {
     g.shot(s, "22_hint");
   }
   {
+    // A clue view open on its clue; the front door halfway through the closing animation, started as the
+    // last use of the game starts it.
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    waitForPlayPage(s);
+    tap(stage, at(stage, "play_btn"));
+    tap(stage, at(stage, "next_btn"));
+    s.advance(1000);
+    stage.root().gotoAndStop("f10");
+    tap(stage, at(stage, "board.d1"));
+    s.advance(500);
+    g.shot(s, "25_clue_view");
+    tap(stage, at(stage, "board.m1.Down_btn"));
+    stage.root().gotoAndStop("main");
+    tap(stage, at(stage, "board.d20"));
+    s.advance(500);
+    put(s.myVar().HitArr, 61, 0);
+    s.ads().DisabledFunc();
+    at(stage, "board.m20").gotoAndPlay(3);
+    s.advance(2000);
+    g.shot(s, "26_closing_animation");
+  }
+  {
     // A later launch with a saved game offers to continue.
     MemoryPlatform doubles;
     doubles.memoryStores.open("morvath31kel").write("lastFrame", 5);

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import art  # noqa: E402
+import closeups_lib  # noqa: E402
 import hints_lib  # noqa: E402
 import inventory_lib  # noqa: E402
 import world_lib  # noqa: E402
@@ -152,6 +153,7 @@ sym("sytrhuj_688")
 # --- content families, each in its own module ------------------------------------------------------
 inventory_lib.symbols(sym, child)
 world_lib.symbols(sym, child)
+closeups_lib.amend(symbols, child)
 hints_lib.symbols(sym, child)
 
 # --- notice, break overlay, gate-holding clips --------------------------------------------------------

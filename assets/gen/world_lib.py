@@ -14,7 +14,8 @@ from world_places import BOARDS, SCENE_CLIPS
 # View class -> (frames, open frames (from, to), closed-look frames).
 VIEW_FRAMES = {
     "Symbol7_119": (4, (2, 3), [1, 4]),
-    "Symbol6_347": (5, (2, 4), [1, 5]),
+    # Its last frame is the open look after both uses: the spots in it stay on screen.
+    "Symbol6_347": (4, (2, 4), [1]),
     "Symbol9_182": (113, (2, 113), [1]),
     "Symbol42_1034": (25, (2, 24), [1, 25]),
 }
