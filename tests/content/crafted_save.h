@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/clip_path.h"
+#include "app/driver/clip_path.h"
 #include "app/session.h"
 #include "shell/ads.h"
 #include "tests/app/driver_harness.h"
