@@ -8,6 +8,11 @@ void registerBoards(Stage& stage);
 void registerZoomViews(Stage& stage);
 void registerF2Way(Stage& stage);
 void registerPickups(Stage& stage);
+void registerUseSpots(Stage& stage);
+void registerItemSockets(Stage& stage);
+void registerSocketView(Stage& stage);
+void registerMultiSpotViews(Stage& stage);
+void registerMultiSpotChains(Stage& stage);
 
 // Every content family.
 void registerContent(Stage& stage);

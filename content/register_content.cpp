@@ -13,6 +13,11 @@ void registerContent(Stage& stage) {
   registerZoomViews(stage);
   registerF2Way(stage);
   registerPickups(stage);
+  registerUseSpots(stage);
+  registerItemSockets(stage);
+  registerSocketView(stage);
+  registerMultiSpotViews(stage);
+  registerMultiSpotChains(stage);
 }
 
 }  // namespace er

@@ -22,8 +22,7 @@ struct ViewRow {
   int lastStop = 3;                   // frames 1..lastStop stop; later frames play (a finale)
 };
 
-const std::array<ViewRow, 27> kViews{{
-    {.cls = "Symbol3_95"},
+const std::array<ViewRow, 25> kViews{{
     {.cls = "Symbol10_197"},
     {.cls = "Symbol7_119", .openFrames = {2, 3}, .lastStop = 4},
     {.cls = "Symbol8_158"},
@@ -42,7 +41,6 @@ const std::array<ViewRow, 27> kViews{{
     {.cls = "Symbol24_740"},
     {.cls = "Symbol43_1046"},
     {.cls = "Symbol41_1025"},
-    {.cls = "Symbol42_1034"},
     {.cls = "Symbol37_932"},
     {.cls = "Symbol45_912"},
     {.cls = "Symbol40_996"},
