@@ -103,6 +103,10 @@ def socket_plate(n):
     return shapes
 
 
+def socket_cover():
+    return [rnd(0, 0, 124, H, 12, alpha("#ffffff", 0.01))]
+
+
 def socket_piece(k):
     """The item as it sits in its socket hole."""
     return [circle(16, 12, 13, light(dict_colour(k), 0.2))] + item_picture(k, 16, 12, 9)

@@ -101,8 +101,6 @@ def _spot(d, cls, spec, subs, scene):
         part_keys = _keys([(1, 1.0), (third, 1.0), (gate, m["open"])], m["prop"]) + _keys(
             [(1, m["y"]), (third, m["y"]), (gate, m["y"] + m["dy"])], "y")
         children.append(d.child("inside", d.picture("UseInside_" + look, ua.inside(look)), [1, last]))
-        if spec["released"]:
-            children.append(d.child("pt2", d.item(spec["released"], 0.7), [last, last], x=30, y=18))
         children.append(d.child("part", d.picture("UsePart_" + look, ua.part(look)), [1, last], x=m["x"], y=m["y"],
                                 keys=part_keys))
         # The used item sits in the lock: it turns, then travels with the part that opens.
@@ -115,13 +113,15 @@ def _spot(d, cls, spec, subs, scene):
     else:
         # No animation: the place is shown done on its last frame at once.
         children.append(d.child("inside", d.picture("UseInside_" + look, ua.inside(look)), [last, last]))
-        if spec["released"]:
-            children.append(d.child("pt2", d.item(spec["released"], 0.7), [last, last], x=30, y=18))
         children.append(d.child("part", d.picture("UsePart_" + look, ua.part(look)), [1, 1], x=m["x"], y=m["y"]))
         keys = []
     children.append(d.child("d2", d.picture("UsedItem%d" % spec["used"], ua.used_item(spec["used"])),
                             [wait, last] if last > 2 else [1, 1], x=lx, y=ly, keys=keys))
     children.append(d.child("mc1", d.picture("UseLock", ua.lock()), [wait, wait], x=ua.LOCK[0], y=ua.LOCK[1]))
+    if spec["released"]:
+        # Lies in the opened place, above everything that moved aside.
+        children.append(d.child("pt2", d.item(spec["released"], 0.7), [last, last], x=60,
+                                y=74 if look == "drawer" else 52))
     children.append(d.child("done", d.picture("DoneMark", ua.done_mark()), [last, last], x=96, y=-6))
     if spec.get("hint"):
         for s in subs:
@@ -132,11 +132,13 @@ def _spot(d, cls, spec, subs, scene):
 def _socket(d, cls, spec, subs, scene):
     last, items = spec["last"], spec["items"]
     n = len(items)
-    children = [d.child("mc1", d.picture("SocketPlate%d" % n, ua.socket_plate(n)), [1, last])]
+    children = [d.child("plate", d.picture("SocketPlate%d" % n, ua.socket_plate(n)), [1, last])]
     for i, k in enumerate(items):
         x, y = ua.socket_place(i, n)
         children.append(d.child("s%d" % (i + 1), d.picture("SocketGem%d" % k, ua.socket_piece(k)), [1, last],
                                 x=x, y=y))
+    # The tap target covers the whole plate, above the pieces, so a tap anywhere on it reaches the socket.
+    children.append(d.child("mc1", d.picture("SocketCover", ua.socket_cover()), [1, last]))
     children.append(d.child("glow", d.picture("SocketGlow%d" % n, ua.socket_glow(n)), [2, last],
                             keys=_keys([(2, 0.0), (last, 1.0)], "alpha")))
     children.append(d.child("done", "DoneMark", [last, last], x=108, y=-6))
@@ -187,7 +189,7 @@ def _mechanism(d, subs, scene):
                         (38, -1.0), (43, 1.0), (48, 1.0)], "scaleY")
     for s in subs:
         ch.append(d.child("crank", "Symbol387_1091", [3, 48], x=18, y=96, keys=crank_keys))
-    ch.append(d.child("pt2", d.item(45, 0.7), [last, last], x=60, y=14))
+    ch.append(d.child("pt2", d.item(45, 0.7), [last, last], x=90, y=40))
     ch.append(d.child("done", "DoneMark", [last, last], x=100, y=-6))
     d.define("Symbol111copy_1073", last, {"a2": 18, "a3": 19, "a4": 32, "a5": 33}, ch, [1, 2, 3, 18, 32, last],
              [])
@@ -203,7 +205,7 @@ def _two_openings(d):
           d.child("part", d.picture("UsePart_lid", ua.part("lid")), [1, last], x=0, y=0,
                   keys=_keys([(1, 1.0), (3, 1.0), (58, 0.15)], "scaleY")),
           d.child("mc3", d.picture("OpenInnerLid", ua.inner_lid()), [59, 59], x=24, y=30),
-          d.child("pt2", d.item(45, 0.7), [last, last], x=30, y=18),
+          d.child("pt2", d.item(45, 0.7), [last, last], x=60, y=52),
           d.child("done", "DoneMark", [last, last], x=96, y=-6)]
     d.define("UsedItem51", pictures=ua.used_item(51))
     d.define("UseLock", pictures=ua.lock())
@@ -219,7 +221,7 @@ def _three_uses(d):
         ch.append(d.child("mc%d" % (i + 1), d.picture("TroughCup", ua.cup()), [f, f], x=x, y=30))
         ch.append(d.child("float%d" % (i + 1), d.picture("TroughFloat", ua.float_piece()), [f, last], x=x + 6,
                           y=60, keys=_keys([(f, 60), (to, 34)], "y")))
-    ch.append(d.child("pt2", d.item(46, 0.7), [last, last], x=34, y=-10))
+    ch.append(d.child("pt2", d.item(46, 0.7), [last, last], x=60, y=14))
     ch.append(d.child("done", "DoneMark", [last, last], x=100, y=-6))
     d.define("Symbol55_109", last, {"a2": 13, "a3": 14, "a4": 25, "a5": 26}, ch, [1, 13, 25, last], [])
 
@@ -229,7 +231,7 @@ def _two_gifts(d, cls, last, used, gifts):
     ch = [d.child("body", d.picture("UseBody_lid", ua.body("lid")), [1, last]),
           d.child("inside", d.picture("UseInside_lid", ua.inside("lid")), [1, last])]
     for i, (name, k) in enumerate(gifts):
-        ch.append(d.child(name, d.item(k, 0.6), [last, last], x=8 + 50 * i, y=20))
+        ch.append(d.child(name, d.item(k, 0.6), [last, last], x=34 + 52 * i, y=50))
     ch += [d.child("part", d.picture("UsePart_lid", ua.part("lid")), [1, last],
                    keys=_keys([(1, 1.0), (2, 1.0), (gate, 0.15)], "scaleY")),
            d.child("d2", d.picture("UsedItem%d" % used, ua.used_item(used)), [1, last], x=ua.LOCK[0],
@@ -332,5 +334,5 @@ def view_children(b, cls, cell):
         return [d.child("reveal", d.picture("ShellRising", ua.shell_rising()), [3, 24], x=wa.PANEL[0] + 420,
                         y=wa.PANEL[1] + 120, keys=_keys([(3, 0.0), (24, 1.0)], "alpha") + _keys(
                             [(3, wa.PANEL[1] + 180), (24, wa.PANEL[1] + 120)], "y")),
-                d.child("pt2", d.item(38, 0.8), [25, 25], x=x + w + 6, y=y)]
+                d.child("pt2", d.item(38, 0.8), [25, 25], x=x + w / 2, y=y + h / 2)]
     return []
