@@ -188,7 +188,7 @@ def _mechanism(d, subs, scene):
     crank_keys = _keys([(3, 1.0), (8, -1.0), (13, 1.0), (17, 1.0), (19, 1.0), (24, -1.0), (29, 1.0), (33, 1.0),
                         (38, -1.0), (43, 1.0), (48, 1.0)], "scaleY")
     for s in subs:
-        ch.append(d.child("crank", "Symbol387_1091", [3, 48], x=18, y=96, keys=crank_keys))
+        ch.append(d.child("crank", "Symbol387_1091", [3, last], x=18, y=96, keys=crank_keys))
     ch.append(d.child("pt2", d.item(45, 0.7), [last, last], x=90, y=40))
     ch.append(d.child("done", "DoneMark", [last, last], x=100, y=-6))
     d.define("Symbol111copy_1073", last, {"a2": 18, "a3": 19, "a4": 32, "a5": 33}, ch, [1, 2, 3, 18, 32, last],
@@ -199,11 +199,11 @@ def _two_openings(d):
     last = 60
     ch = [d.child("body", d.picture("UseBody_lid", ua.body("lid")), [1, last]),
           d.child("inside", d.picture("UseInside_lid", ua.inside("lid")), [1, last]),
+          d.child("part", d.picture("UsePart_lid", ua.part("lid")), [1, last], x=8, y=8,
+                  keys=_keys([(1, 1.0), (3, 1.0), (58, 0.15)], "scaleY")),
           d.child("d2", "UsedItem51", [1, 2], x=ua.LOCK[0], y=ua.LOCK[1]),
           d.child("mc1", "UseLock", [1, 1], x=ua.LOCK[0], y=ua.LOCK[1]),
           d.child("mc2", d.picture("OpenLatch", ua.latch()), [2, 2], x=40, y=4),
-          d.child("part", d.picture("UsePart_lid", ua.part("lid")), [1, last], x=0, y=0,
-                  keys=_keys([(1, 1.0), (3, 1.0), (58, 0.15)], "scaleY")),
           d.child("mc3", d.picture("OpenInnerLid", ua.inner_lid()), [59, 59], x=24, y=30),
           d.child("pt2", d.item(45, 0.7), [last, last], x=60, y=52),
           d.child("done", "DoneMark", [last, last], x=96, y=-6)]
@@ -266,8 +266,9 @@ def _wrench_spot(d, subs, scene):
 
 
 def _wrench_turn(d):
-    ch = [d.child("wrench", d.picture("WrenchTurn", ua.wrench()), [1, 16], x=8, y=22,
-                  keys=_keys([(1, 0.0), (2, 1.0), (5, 1.0)], "alpha") + _keys(
+    # Nothing on the waiting frame: the nut beneath takes the tap.
+    ch = [d.child("wrench", d.picture("WrenchTurn", ua.wrench()), [2, 16], x=8, y=22,
+                  keys=_keys([(2, 0.3), (5, 1.0)], "alpha") + _keys(
                       [(2, 1.0), (5, -1.0), (8, 1.0), (11, -1.0), (14, 1.0)], "scaleY"))]
     d.define("Symbol432_881", 16, None, ch, [1, 16], [])
 
