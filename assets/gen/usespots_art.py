@@ -12,8 +12,8 @@ LOCK = (44, 34)  # where the lock plate (mc1) and the used item (d2) sit, top-le
 WOOD, BRASS, STEEL, GREEN = "#9a6238", "#d8b25a", "#a9b2c0", "#3c9d5d"
 
 
-def plate_back():
-    return [rnd(2, 6, W, H, 12, "#00000040")]
+def plate_back(look=None):
+    return [rnd(2, 6, W, 70 if look == "drawer" else H, 12, "#00000040")]
 
 
 def body(look):
@@ -89,17 +89,19 @@ def done_mark():
 def socket_place(i, n):
     if n == 4:
         return [(14, 14), (74, 14), (14, 60), (74, 60)][i]
-    return (6 + 24 * i, 36)
+    return (4 + 24 * i, 30)
 
 
 def socket_plate(n):
     w = 124
-    holes = [circle(x + 16, y + 12, 13, "#2a2530") for x, y in (socket_place(i, n) for i in range(n))]
+    r = 13 if n == 4 else 10
+    holes = [circle(x + 16, y + 12, r, "#2a2530") for x, y in (socket_place(i, n) for i in range(n))]
     shapes = [rnd(0, 0, w, H, 12, dark(BRASS, 0.35)), rnd(6, 6, w - 12, H - 12, 9, BRASS)] + holes
     if n == 4:
         shapes += [regular(62, 50, 18, 6, dark(BRASS, 0.5)), circle(62, 50, 7, INK)]
     else:
-        shapes += [text("1  2  3  4  5", 0, 72, w, 12, INK, bold=True)]
+        shapes += [text(str(i + 1), x + 6, 50, 20, 11, INK, bold=True)
+                   for i, (x, y) in enumerate(socket_place(i, n) for i in range(n))]
     return shapes
 
 
@@ -107,9 +109,9 @@ def socket_cover():
     return [rnd(0, 0, 124, H, 12, alpha("#ffffff", 0.01))]
 
 
-def socket_piece(k):
+def socket_piece(k, r=13):
     """The item as it sits in its socket hole."""
-    return [circle(16, 12, 13, light(dict_colour(k), 0.2))] + item_picture(k, 16, 12, 9)
+    return [circle(16, 12, r, light(dict_colour(k), 0.2))] + item_picture(k, 16, 12, r * 0.7)
 
 
 def dict_colour(k):
@@ -198,7 +200,8 @@ def great_lock():
 
 
 def bolt():
-    return [rnd(0, 0, 100, 14, 6, STEEL), rnd(0, 70, 100, 14, 6, STEEL)]
+    """The two bolts: shot into the door frame (left) while locked, drawn back into the lock once oiled."""
+    return [rnd(0, 0, 70, 14, 6, STEEL), rnd(0, 70, 70, 14, 6, STEEL), rect(60, 0, 10, 84, dark(STEEL, 0.3))]
 
 
 def oil_spout():

@@ -126,7 +126,7 @@ def _spot(d, cls, spec, subs, scene):
     if spec.get("hint"):
         for s in subs:
             children.append(d.b.content(s[0], "hint", 112, 70, [1, last], d.b.subs_of(s[0], s[3]), scene))
-    d.define(cls, last, spec.get("labels"), children, None, ua.plate_back())
+    d.define(cls, last, spec.get("labels"), children, None, ua.plate_back(look))
 
 
 def _socket(d, cls, spec, subs, scene):
@@ -135,8 +135,8 @@ def _socket(d, cls, spec, subs, scene):
     children = [d.child("plate", d.picture("SocketPlate%d" % n, ua.socket_plate(n)), [1, last])]
     for i, k in enumerate(items):
         x, y = ua.socket_place(i, n)
-        children.append(d.child("s%d" % (i + 1), d.picture("SocketGem%d" % k, ua.socket_piece(k)), [1, last],
-                                x=x, y=y))
+        children.append(d.child("s%d" % (i + 1), d.picture("SocketGem%d" % k, ua.socket_piece(k, 13 if n == 4 else 10)),
+                                [1, last], x=x, y=y))
     # The tap target covers the whole plate, above the pieces, so a tap anywhere on it reaches the socket.
     children.append(d.child("mc1", d.picture("SocketCover", ua.socket_cover()), [1, last]))
     children.append(d.child("glow", d.picture("SocketGlow%d" % n, ua.socket_glow(n)), [2, last],
@@ -145,7 +145,7 @@ def _socket(d, cls, spec, subs, scene):
     d.define("DoneMark", pictures=ua.done_mark())
     if spec.get("hint"):
         for s in subs:
-            children.append(d.b.content(s[0], "hint", 126, 74, [1, last], d.b.subs_of(s[0], s[3]), scene))
+            children.append(d.b.content(s[0], "hint", 150, 20, [1, last], d.b.subs_of(s[0], s[3]), scene))
         children[-1]["visible"] = False
     d.define(cls, last, None, children, None, [])
 
@@ -157,10 +157,11 @@ def _socket_view(d, subs, scene):
     children = [d.child("rc", d.picture("SocketViewOpener", ua.chest_opener()), [1, 1])]
     for i, k in enumerate(items):
         children.append(d.child("s%d" % (i + 1), "SocketGem%d" % k, [1, 1], x=14 + 22 * i, y=8, scale=0.5))
-        d.define("SocketGem%d" % k, pictures=ua.socket_piece(k))
+        d.define("SocketGem%d" % k, pictures=ua.socket_piece(k, 10))
     children.append(d.child("Down_btn", "ViewBack", [2, 2], x=270, y=162))
     for s in subs:
-        children.append(d.b.content(s[0], s[3] or s[0], 48, -40, [2, 2], d.b.subs_of(s[0], s[3]), scene))
+        socket = d.b.content(s[0], s[3] or s[0], 10, -50, [2, 2], d.b.subs_of(s[0], s[3]), scene)
+        children.append({**socket, "scale": 1.6})
     children.append(d.child("lid", d.picture("ChestLid", ua.chest_lid()), [3, 21], x=-6, y=-20,
                             keys=_keys([(3, 1.0), (20, 0.18)], "scaleY")))
     children.append(d.child("glow", "SocketGlow5", [3, 21], x=0, y=-40, keys=_keys([(3, 0.0), (20, 1.0)], "alpha")))
@@ -247,7 +248,7 @@ def _finale(d):
     last = 35
     ch = [d.child("body", d.picture("GreatLock", ua.great_lock()), [1, last]),
           d.child("bolt", d.picture("GreatBolt", ua.bolt()), [1, last], x=10, y=20,
-                  keys=_keys([(1, 10), (2, 10), (34, -30)], "x")),
+                  keys=_keys([(1, -24), (2, -24), (34, 50)], "x")),
           d.child("d2", d.picture("UsedItem39", ua.used_item(39)), [1, last], x=70, y=56),
           d.child("mc1", d.picture("OilSpout", ua.oil_spout()), [1, 1], x=70, y=56),
           d.child("d1", d.picture("UsedItem61", ua.used_item(61)), [last, last], x=40, y=40),
@@ -288,8 +289,17 @@ def _white_places(d):
     d.define("Symbol97_1037", last, {"a2": 13, "a3": 14, "a4": 25, "a5": 26}, ch, [1, 2, 13, 25, last], [])
 
 
+# Clips lying on a closed look in the scene: where and how large, clear of each other and the backdrop.
+ON_CLOSED_LOOK = {"Symbol385_1069": (560, 168, 0.55), "Symbol111copy_1073": (632, 140, 0.8),
+                  "Symbol236_1002": (None, None, 0.55)}
+
+
 def content(b, cls, name, x, y, frames, subs, scene, small=False):
     d = _Defs(b)
+    scale = 1.0
+    if small and cls in ON_CLOSED_LOOK:
+        at_x, at_y, scale = ON_CLOSED_LOOK[cls]
+        x, y = at_x if at_x is not None else x, at_y if at_y is not None else y
     d.define("DoneMark", pictures=ua.done_mark())
     if cls in SPOTS:
         _spot(d, cls, SPOTS[cls], subs, scene)
@@ -317,6 +327,8 @@ def content(b, cls, name, x, y, frames, subs, scene, small=False):
         _wrench_turn(d)
     elif cls == "Symbol97_1037":
         _white_places(d)
+    if scale != 1.0:
+        return b.child(name, cls, frames, x=x, y=y, scale=scale)
     return b.child(name, cls, frames, x=x, y=y)
 
 
