@@ -129,6 +129,47 @@ int run(const std::filesystem::path& out) {
     g.shot(s, "22_hint");
   }
   {
+    // A use spot before and after: the chest of the hall takes the screwdriver, opens and offers the
+    // red tile; the chest lock of the cellar half filled with its five items.
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    waitForPlayPage(s);
+    tap(stage, at(stage, "play_btn"));
+    tap(stage, at(stage, "next_btn"));
+    s.advance(1000);
+    MyVar& my = s.myVar();
+    my.MArr1.push_back(3);
+    for (int id : {5, 34, 37}) {
+      ClipPtr found = stage.create("OkButton", "found");
+      stage.root().addChild(found);
+      stage.pointerDown(500, 200);
+      s.ads().inventory().subtakeInv(*found, id);
+      s.advance(600);
+    }
+    stage.root().gotoAndStop("f1");
+    stage.root().gotoAndStop("main");
+    s.advance(500);
+    tap(stage, at(stage, "board.d3"));
+    s.advance(500);
+    tap(stage, at(stage, "pannals.content.md5"));
+    g.shot(s, "23_use_spot_before");
+    tap(stage, at(stage, "board.m3.Symbol60_201.mc1"));
+    s.advance(520);
+    g.shot(s, "24_use_spot_opening");
+    s.advance(1500);
+    g.shot(s, "25_use_spot_after");
+    tap(stage, at(stage, "board.m3.Down_btn"));
+    stage.root().gotoAndStop("f6");
+    s.advance(500);
+    tap(stage, at(stage, "Symbol95_1010.rc"));
+    tap(stage, at(stage, "pannals.content.md34"));
+    tap(stage, at(stage, "Symbol95_1010.Symbol96_1013.mc1"));
+    s.advance(1000);
+    tap(stage, at(stage, "pannals.content.md37"));
+    g.shot(s, "26_socket_in_order");
+  }
+  {
     // A later launch with a saved game offers to continue.
     MemoryPlatform doubles;
     doubles.memoryStores.open("morvath31kel").write("lastFrame", 5);

@@ -323,6 +323,7 @@ def content(b, cls, name, x, y, frames, subs, scene, small=False):
         _finale(d)
     elif cls == "Symbol5copy16_879":
         _wrench_spot(d, subs, scene)
+        x, y = 130, 40  # beside the mover's other child, not over it
     elif cls == "Symbol432_881":
         _wrench_turn(d)
     elif cls == "Symbol97_1037":
