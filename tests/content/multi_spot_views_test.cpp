@@ -247,5 +247,27 @@ TEST(MultiSpotViews, DoneStagesAreSkippedWhenTheClipsAreBuiltAgain) {
   EXPECT_EQ(r.exit, 0) << failure(r);
 }
 
+// Killed in the middle of a chain after the background save, the game continues on the stage it left.
+TEST(MultiSpotViews, AChainLeftForTheBackgroundAndKilledContinuesOnItsNextStage) {
+  SavedWorld w;
+  w.hold({45, 7, 30});
+  auto r = w.continueIn(kMain);
+  ASSERT_EQ(r.exit, 0) << failure(r);
+  r = w.play(
+      "tap board.d13\nselect 45\ntap board.m13.Symbol55_109.mc1\nwait-until gate == open 2000\n"
+      "background\nkill\nrelaunch\n" +
+      std::string(kOnPlayPage) +
+      "tap loadbtn\n"
+      "expect root.label == \"main\"\n"
+      "expect item 45.d1.visible == false\n"
+      // the view that was open is open again
+      "expect board.m13.frame == 2\n"
+      "expect board.m13.Symbol55_109.frame == 13\n"
+      "expect gate == open\n"
+      "select 45\ntap board.m13.Symbol55_109.mc2\nwait-until board.m13.Symbol55_109.frame == 25 2000\n"
+      "expect gate == open\n");
+  EXPECT_EQ(r.exit, 0) << failure(r);
+}
+
 }  // namespace
 }  // namespace er

@@ -301,5 +301,25 @@ TEST(ItemSockets, FilledSocketsAreBuiltInTheirUsedState) {
   }
 }
 
+TEST(ItemSockets, AHalfFilledGemSocketContinuesAfterAKillWithItsPlacedItems) {
+  SavedWorld w;
+  w.hold({7, 30, 31, 8});
+  auto r = w.continueIn(kF2);
+  ASSERT_EQ(r.exit, 0) << failure(r);
+  r = w.play(
+      "tap board.d1\nselect 30\ntap board.m1.Symbol88_889.mc1\nwait-until gate == open 1000\n"
+      "background\nkill\nrelaunch\n" +
+      std::string(kOnPlayPage) +
+      "tap loadbtn\n"
+      // the view that was open is open again
+      "expect board.m1.frame == 2\n"
+      "expect board.m1.Symbol88_889.s2.alpha == 1\n"
+      "expect board.m1.Symbol88_889.s1.alpha == 0\n"
+      "expect MyVar.array == [7, 31, 8]\n"
+      "select 8\ntap board.m1.Symbol88_889.mc1\nwait-until gate == open 1000\n"
+      "expect board.m1.Symbol88_889.s4.alpha == 1\n");
+  EXPECT_EQ(r.exit, 0) << failure(r);
+}
+
 }  // namespace
 }  // namespace er

@@ -112,7 +112,8 @@ TEST(UseSpots, EachSpotTakesItsItemPlaysToItsUsedLookAndOpensTheGateAgain) {
     List before = list;
     auto r = w.continueIn(c.scene);
     ASSERT_EQ(r.exit, 0) << failure(r);
-    std::string open = c.view && w.world.TopCount != c.view ? "tap board.d" + std::to_string(c.view) + "\n" : "";
+    std::string open =
+        c.view && w.world.TopCount != c.view ? "tap board.d" + std::to_string(c.view) + "\n" : "";
     std::string n = std::to_string(c.item);
     r = w.play(open + "select " + n + "\ntap " + c.path +
                ".mc1\n"
@@ -151,7 +152,8 @@ TEST(UseSpots, AUsedSpotRevisitedShowsItsLastFrameAtOnceWithoutItsTakenPickup) {
     if (c.released) put(w.world.ObjArr, c.released, 0);
     auto r = w.continueIn(c.scene);
     ASSERT_EQ(r.exit, 0) << failure(r);
-    std::string open = c.view && w.world.TopCount != c.view ? "tap board.d" + std::to_string(c.view) + "\n" : "";
+    std::string open =
+        c.view && w.world.TopCount != c.view ? "tap board.d" + std::to_string(c.view) + "\n" : "";
     r = w.play(open + "expect " + c.path + ".frame == " + std::to_string(c.lastFrame) +
                "\nexpect gate == open\n" +
                (c.released ? "expect " + c.path + ".pt2.visible == false\n" : std::string()) + "wait 3000\n" +
