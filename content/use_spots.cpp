@@ -48,8 +48,8 @@ class UseSpot : public Behaviour {
         if (Clip* holder = spot_.parent()) holder->gotoAndStop(3);
       });
     frames[row_.lastFrame].push_back([this] { offerReleased(); });
-    for (auto& [f, steps] : frames)
-      spot.setScript(f, [steps] {
+    for (auto& entry : frames)
+      spot.setScript(entry.first, [steps = entry.second] {
         for (const Script& s : steps) s();
       });
   }

@@ -134,6 +134,8 @@ TEST(UseSpots, EachSpotTakesItsItemPlaysToItsUsedLookAndOpensTheGateAgain) {
                "] == 0\nexpect MyVar.array == [" + g + "]\n");
     ASSERT_EQ(r.exit, 0) << failure(r);
     EXPECT_EQ(my(w.driver()).*c.list, c.retires ? without(before, c.view) : before);
+    const auto& errors = w.driver().app()->session().stage().errors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
   }
 }
 
@@ -159,6 +161,8 @@ TEST(UseSpots, AUsedSpotRevisitedShowsItsLastFrameAtOnceWithoutItsTakenPickup) {
                (c.released ? "expect " + c.path + ".pt2.visible == false\n" : std::string()) + "wait 3000\n" +
                "expect " + c.path + ".frame == " + std::to_string(c.lastFrame) + "\nexpect gate == open\n");
     EXPECT_EQ(r.exit, 0) << failure(r);
+    const auto& errors = w.driver().app()->session().stage().errors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
   }
 }
 
