@@ -125,7 +125,7 @@ def _spot(d, cls, spec, subs, scene):
     children.append(d.child("done", d.picture("DoneMark", ua.done_mark()), [last, last], x=96, y=-6))
     if spec.get("hint"):
         for s in subs:
-            children.append(d.b.content(s[0], "hint", 112, 70, [1, last], d.b.subs_of(s[0], s[3]), scene))
+            children.append(d.b.content(s[0], "hint", 136, 18, [1, last], d.b.subs_of(s[0], s[3]), scene))
     d.define(cls, last, spec.get("labels"), children, None, ua.plate_back(look))
 
 

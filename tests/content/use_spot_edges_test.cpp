@@ -192,6 +192,29 @@ TEST(UseSpotEdges, TheShovelSpotPlaysWithInputAllowedButTakesNoSecondTap) {
   EXPECT_EQ(r.exit, 0) << failure(r);
 }
 
+// The hint buttons that the spots carry answer in place, while the spot waits for its item.
+TEST(UseSpotEdges, TheHintsThatSpotsCarryOpenTheirMessagesInPlace) {
+  struct HintCase {
+    int scene, view;
+    std::string path;
+    int message;
+  };
+  const HintCase cases[] = {
+      {kF3, 1, "board.m1.Symbol127_1049.hint", 25},
+      {kF3, 2, "board.m2.Symbol98_1029.hint", 26},
+      {kF6, 0, "Symbol95_1010.Symbol96_1013.hint", 24},
+  };
+  for (const HintCase& c : cases) {
+    SCOPED_TRACE(c.path);
+    SavedWorld w;
+    auto r = w.continueIn(c.scene);
+    ASSERT_EQ(r.exit, 0) << failure(r);
+    std::string open = c.view ? "tap board.d" + str(c.view) + "\n" : "tap Symbol95_1010.rc\n";
+    r = w.play(open + "tap " + c.path + ".hint\nexpect panel1.frame == " + str(c.message) + "\n");
+    EXPECT_EQ(r.exit, 0) << failure(r);
+  }
+}
+
 // --- item sockets ---------------------------------------------------------------------------------
 
 TEST(ItemSockets, TheGemSocketTakesItsFourItemsInAnyOrderOnePerTap) {
