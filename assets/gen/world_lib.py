@@ -5,6 +5,7 @@ look where it stands in the scene and its open close-up over the whole scene are
 zoom buttons d1..dN over the closed looks. Doors of the scene lie beneath the board (library.py), so an
 open view covers them.
 """
+import os
 import re
 
 import usespots_lib
@@ -105,11 +106,13 @@ DEFINED_ELSEWHERE = {"Symbol7_720", "Symbol5copy4_709", "Symbol10copy_174", "Sym
 HOTSPOTS = {"Symbol568_733": "pt1", "Symbol66_257": "pt3"}
 
 
-def _item_of(role):
-    if role.startswith("white piece"):
-        return 29
-    m = re.match(r"(pickup|mirror of) item (\d+)", role)
-    return int(m.group(2)) if m else None
+def _pickup_items():
+    """Clip -> the item it shows, read from the game's pickup table, the one place a pickup's item is named."""
+    src = open(os.path.join(os.path.dirname(__file__), "..", "..", "content", "pickup_table.h")).read()
+    return {cls: int(item) for cls, item in re.findall(r'\.cls = "(\w+)",\s*\.item = (\d+)', src)}
+
+
+PICKUP_ITEMS = _pickup_items()
 
 
 def _view_class(board, k, cls):
@@ -166,7 +169,7 @@ class Builder:
             art = wa.horse_art(0, 0, 0.9) if ccls == "HorseBody" else wa.on_frames(
                 [wa.rect(0, 0, 40, 40, wa.alpha("#ffffff", 0.06))], 1)
             self.define(ccls, cframes, stops=[1] if cframes > 1 else None, pictures=art)
-        item = special.get("item", _item_of(role))
+        item = special.get("item", PICKUP_ITEMS.get(cls))
         if item is not None:
             hot = HOTSPOTS.get(cls, "pt2")
             pic = "LyingItem%d" % item
