@@ -15,6 +15,11 @@ void registerContent(Stage& stage) {
   registerF2Way(stage);
   registerPickups(stage);
   registerCloseupFamilies(stage);
+  registerUseSpots(stage);
+  registerItemSockets(stage);
+  registerSocketView(stage);
+  registerMultiSpotViews(stage);
+  registerMultiSpotChains(stage);
 }
 
 }  // namespace er

@@ -1,8 +1,9 @@
-// Zoom views: stopped on every look, with a back control on each open look.
+// Plain zoom views: stopped on every look, with a back control on each open look. The views with looks of
+// their own are the close-up family (closeup_view.cpp), the use-spot view (use_spots.cpp) and the
+// multi-spot view (multi_spot_views.cpp).
 #include "content/zoom_views.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -20,13 +21,6 @@ struct ViewRow {
   std::vector<int> openFrames = {2};  // frames that carry Down_btn
   int lastStop = 3;                   // frames 1..lastStop stop; later frames play (a finale)
 };
-
-// The close-up view family (closeup_view.cpp) has the views whose looks follow the state record; these
-// views' looks are moved on by the clips inside them.
-const std::array<ViewRow, 2> kViews{{
-    {.cls = "Symbol3_95"},
-    {.cls = "Symbol42_1034"},
-}};
 
 const ViewRow kGenericView{.cls = "GenericView", .openFrames = {2}, .lastStop = 2};
 
@@ -58,8 +52,6 @@ void wireBackControl(Clip& view) {
 }
 
 void registerZoomViews(Stage& stage) {
-  for (const ViewRow& row : kViews)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<ZoomView>(c, row); });
   // The plain views have one symbol each (their pictures and contents differ), one behaviour for all.
   for (const auto& [name, symbol] : stage.library().all())
     if (name.rfind("GenericView", 0) == 0)

@@ -8,6 +8,7 @@ open view covers them.
 import os
 import re
 
+import usespots_lib
 import world_art as wa
 from world_places import BOARDS, SCENE_CLIPS
 
@@ -93,12 +94,9 @@ SPECIAL = {
     "Symbol421_355": {"frames": 37, "stops": [1]},
     "Symbol68copy7_210": {"frames": 9, "stops": [1]},
     "Symbol425_873": {"extra": [("mc", "TapArea", 2)]},
-    "Symbol55_109": {"extra": [("d1", "TapArea", 1), ("d2", "TapArea", 1), ("d3", "TapArea", 1)]},
     "Symbol6copy_827": {"item": 12, "extra": [("horse", "HorseBody", 2)]},
     "Symbol4copy2_819": {"extra": [("horse", "HorseBody", 2)]},
     "Symbol435_946": {"sub_step": 46},
-    "Symbol95_1010": {"frames": 2, "stops": [1], "sub_frames": [2, 2]},
-    "Symbol111copy_1073": {"frames": 4, "stops": [1], "sub_frames": [3, 4]},
 }
 # Roles of the clips on the boards themselves (for their pictures).
 BOARD_ROLES = {"Symbol1copy33_875": "mover", "Symbol4copy13_876": "tap reaction", "Symbol5copy16_879": "use 56",
@@ -151,6 +149,8 @@ class Builder:
     # --- a content clip and everything it holds ---
     def content(self, cls, name, x, y, frames, subs, scene, small=False):
         """Defines cls (once) with its children `subs` and returns its placement."""
+        if usespots_lib.owns(cls):
+            return usespots_lib.content(self, cls, name, x, y, frames, subs, scene, small)
         if cls in ("UnnamedHolder", "UnnamedPicture"):
             cls = "%s_%s" % (cls, name)
         role = ROLES.get(cls) or BOARD_ROLES.get(cls, "")
@@ -242,6 +242,7 @@ class Builder:
                 gx, gy = 160 + 150 * (grid % 4), 130 + 130 * (grid // 4)
                 grid += 1
                 children.append(self.content(ccls, name, gx, gy, [o1, o2], subs, scene))
+        children += usespots_lib.view_children(self, cls, cell)
         if cls == "Symbol36_886":
             children += [self.child("Right_btn", "WayDoor", 3, x=590, y=258),
                          self.child("mc1", "WayDoor", 3, x=660, y=258)]
