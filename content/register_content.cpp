@@ -1,5 +1,6 @@
 #include "content/content_clips.h"
 #include "content/zoom_board.h"
+#include "puzzles/puzzle_clips.h"
 
 namespace er {
 
@@ -13,6 +14,7 @@ void registerContent(Stage& stage) {
   registerZoomViews(stage);
   registerF2Way(stage);
   registerPickups(stage);
+  registerPuzzles(stage);
 }
 
 }  // namespace er
