@@ -50,7 +50,7 @@ class PuzzleGame {
 };
 
 // A tap, then the virtual clock until the gate is open again: one move of the player.
-inline std::string move(const std::string& path) {
+inline std::string step(const std::string& path) {
   return "tap " + path + "\nwait-until gate == open 5000\n";
 }
 

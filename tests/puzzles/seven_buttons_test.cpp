@@ -8,8 +8,8 @@
 namespace er {
 namespace {
 
-using testing::move;
 using testing::PuzzleGame;
+using testing::step;
 
 const std::string kBox = "board.m10.Symbol65_161";
 
