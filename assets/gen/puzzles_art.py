@@ -246,9 +246,9 @@ def swap_clue(cls, goal, nexts, layout, frames):
 def dial(symbols):
     """A dial showing one symbol per frame, its number small beneath."""
     shapes = [rnd(-44, -58, 88, 116, 14, "#00000055"), rnd(-44, -60, 88, 116, 14, INK), rnd(-36, -52, 72, 82, 10, CREAM),
-              poly([-10, 40, 10, 40, 0, 50], GOLD)]
+              poly([-10, 52, 10, 52, 0, 60], GOLD)]
     for f in range(1, symbols + 1):
-        shapes += on_frames(sign(f, 0, -11, 24) + [text(str(f), -30, 34, 60, 11, CREAM, frames=f)], f)
+        shapes += on_frames(sign(f, 0, -11, 24) + [text(str(f), -30, 32, 60, 12, CREAM, bold=True)], f)
     return shapes
 
 

@@ -190,7 +190,11 @@ def _face(builder, cls, frame, ox, oy):
         pieces = max(lay)
         for k in range(1, pieces + 1):
             px, py = lay[k]
-            out.append(c("m%d" % k, "Piece_" + cls, frame, x=ox + px, y=oy + py))
+            # a cell that no list wires stays an empty cell
+            piece = "Piece_" + cls if k < len(s["start"]) + 1 else "Dead_" + cls
+            out.append(c("m%d" % k, piece, frame, x=ox + px, y=oy + py))
+        if pieces > len(s["start"]):
+            _define(builder, "Dead_" + cls, pictures=pa.swap_piece(cls, 2)[:2])
         frames = max(s["start"])
         _define(builder, "Piece_" + cls, frames, None, None, pa.swap_piece(cls, frames))
     elif cls in DIALS:
