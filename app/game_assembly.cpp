@@ -6,6 +6,7 @@
 #include "content/hints.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
+#include "puzzles/puzzle_clips.h"
 #include "services/game_services.h"
 #include "shell/ads.h"
 #include "shell/shell_clips.h"
@@ -22,6 +23,7 @@ void assembleGame(Stage& stage, Game& game) {
   registerShell(stage);
   registerInventory(stage);
   registerContent(stage);
+  registerPuzzles(stage);
   registerHints(stage);
 }
 

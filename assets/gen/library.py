@@ -170,7 +170,6 @@ sym("Symbol2copy42_33", 110)
 sym("Symbol7_720", 10)
 sym("Symbol5copy4_709", 11)
 sym("darf_449_671", 10)
-sym("Symbol10copy_174", 20)
 sym("Symbol10_727")
 sym("darf_440_674")
 

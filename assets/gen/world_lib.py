@@ -8,6 +8,7 @@ open view covers them.
 import os
 import re
 
+import puzzles_lib
 import usespots_lib
 import world_art as wa
 from world_places import BOARDS, SCENE_CLIPS
@@ -151,6 +152,8 @@ class Builder:
         """Defines cls (once) with its children `subs` and returns its placement."""
         if usespots_lib.owns(cls):
             return usespots_lib.content(self, cls, name, x, y, frames, subs, scene, small)
+        if cls in puzzles_lib.PUZZLES:
+            return puzzles_lib.place(self, cls, name, x, y, frames, scene)
         if cls in ("UnnamedHolder", "UnnamedPicture"):
             cls = "%s_%s" % (cls, name)
         role = ROLES.get(cls) or BOARD_ROLES.get(cls, "")
@@ -222,7 +225,7 @@ class Builder:
             for f in closed:
                 pictures += wa.closed_look(look, cell, p, f)
         title = place[5] if place else {"Symbol9_182": "Front door"}.get(cls, look.capitalize())
-        pictures += wa.open_look(look, title, p, [o1, o2])
+        pictures += wa.open_look(look, title, p, [o1, o2]) + puzzles_lib.clue_pictures(cls, [o1, o2])
         children = [self.child("Down_btn", "ViewBack", [o1, o2], x=470, y=412)]
         tops = [c for c in contents if c[1] is None]
         grid = hints = closed_i = 0
@@ -242,6 +245,9 @@ class Builder:
                 gx, gy = 160 + 150 * (grid % 4), 130 + 130 * (grid // 4)
                 grid += 1
                 children.append(self.content(ccls, name, gx, gy, [o1, o2], subs, scene))
+        # A puzzle's inner close-up covers the view's panel: it lies above the view's other contents, and
+        # only the hint buttons lie above it.
+        children.sort(key=lambda ch: 2 if ch["class"].startswith("Symbol579") else ch["class"] in puzzles_lib.PUZZLES)
         children += usespots_lib.view_children(self, cls, cell)
         if cls == "Symbol36_886":
             children += [self.child("Right_btn", "WayDoor", 3, x=590, y=258),
