@@ -207,6 +207,36 @@ TEST(ExitView, ASavedGameWithItem61UsedEndsAtOnceWhenTheViewIsBuilt) {
   EXPECT_EQ(r.exit, 0) << failure(r);
 }
 
+// One step before the end: item 61 held and item 39 already in the front door's lock. The player uses
+// item 61 and the game plays its closing animation to the final page; play again starts a new game.
+TEST(ExitView, UsingItem61EndsTheGameOnTheFinalPageWithTheScore) {
+  CraftedSave save(4,
+                   {{"HitArr", flags({39})}, {"array", "[61]"}, {"score", "500"}, {"MArr1", "[\"\", 20]"}});
+  auto r = save.continueWith(
+      "tap board.d20\n"
+      "select 61\n"
+      "tap board.m20.Symbol74_187.mc2\n"
+      "expect MyVar.HitArr[61] == 0\n"
+      "expect MyVar.MArr1 == [\"\"]\n"
+      "expect gate == closed\n"
+      "wait-until root.label == \"finalpages\" 8000\n"
+      "expect gate == open\n"
+      "expect Ads.gameStatus == true\n");
+  ASSERT_EQ(r.exit, 0) << failure(r);
+  const std::string score = std::to_string(save.session().ads().score);
+  EXPECT_GE(save.session().ads().score, 500);
+  EXPECT_EQ(save.clip("total_txt").text, score);
+  r = save.run(
+      "tap again_btn\n"
+      "expect root.label == \"playpage\"\n"
+      "expect MyVar.HitArr[61] == 1\n"
+      "expect store.size == 0\n"
+      "tap play_btn\n"
+      "tap next_btn\n"
+      "expect root.label == \"main\"\n");
+  EXPECT_EQ(r.exit, 0) << failure(r);
+}
+
 // Played from frame 3 with the gate closed, as the last use of the game starts it.
 TEST(ExitView, TheClosingAnimationHidesTheArrowsPlaysOutAndEndsOnTheFinalPage) {
   CraftedSave save(4, {{"HitArr", flags({39})}, {"array", "[61]"}, {"score", "500"}});
