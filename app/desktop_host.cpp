@@ -1,7 +1,6 @@
 #include "app/desktop_host.h"
 
 #include <SDL.h>
-
 #include <sys/resource.h>
 
 #include <iostream>
@@ -15,7 +14,7 @@
 #include "runtime/backends/desktop/sdl_window.h"
 #include "runtime/backends/file/data_folder.h"
 #include "runtime/backends/file/file_store.h"
-#include "shell/build_settings.h"
+#include "services/build_settings.h"
 
 namespace er {
 
@@ -26,7 +25,8 @@ constexpr const char* kWindowTitle = "Eleven Rooms";
 double processCpuSeconds() {
   rusage u{};
   ::getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
@@ -59,9 +59,7 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
   loop.run(session->stage(), options.reportScreens ? std::function<void(Stage&)>(reportScreen) : nullptr);
 
   desktop.lifecycle.leaveFront();
-  // A store that never held anything leaves no file behind.
-  Store& save = session->myVar().so();
-  if (save.size() > 0) save.flush();
+  session->flushStore();
   session.reset();
 }
 

@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/demo_script.h"
 #include "app/desktop_host.h"
-#include "app/driver.h"
+#include "app/driver/driver.h"
 #include "app/window_presenter.h"
 
 // Fontconfig keeps its caches for the life of the process; sanitizer builds must not call that a leak.
@@ -26,8 +26,10 @@ int runScript(const er::CommandLine& args) {
   if (args.window) {
     std::string error;
     window = er::WindowPresenter::open(&error);
-    if (window) options.present = [&window](er::Stage& stage) { window->show(stage); };
-    else std::cerr << "elevenrooms: " << error << "; running the script headless instead\n";
+    if (window)
+      options.present = [&window](er::Stage& stage) { window->show(stage); };
+    else
+      std::cerr << "elevenrooms: " << error << "; running the script headless instead\n";
   }
   std::ifstream file;
   std::istringstream demo;
@@ -62,9 +64,10 @@ int main(int argc, char** argv) {
   }
   if (args.headless || args.window) return runScript(args);
 
-  int played = er::runDesktop(
-      {.dataFolder = args.dataDir, .reportDrawCost = args.reportDrawCost, .started = started,
-       .reportScreens = args.reportScreens});
+  int played = er::runDesktop({.dataFolder = args.dataDir,
+                               .reportDrawCost = args.reportDrawCost,
+                               .started = started,
+                               .reportScreens = args.reportScreens});
   if (played != er::kNoWindowExit) return played;
   std::cout << kNoDisplay;
   args.headless = args.demo = true;

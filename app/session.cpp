@@ -4,8 +4,8 @@
 #include <iostream>
 #include <map>
 
+#include "app/game_assembly.h"
 #include "shell/ads.h"
-#include "shell/shell_clips.h"
 
 namespace er {
 
@@ -32,7 +32,7 @@ const SymbolLibrary& gameLibrary() {
 Session::Session(const Platform& platform, const SymbolLibrary& library)
     : my_(std::make_unique<MyVar>(platform.stores)), stage_(std::make_unique<Stage>(library)) {
   game_ = std::make_unique<Game>(Game{*stage_, platform, *my_});
-  registerShell(*stage_, *game_);
+  assembleGame(*stage_, *game_);
   stage_->start("Ads");
 }
 
@@ -43,6 +43,11 @@ Session::~Session() {
   p.lifecycle.onActivate({});
   p.lifecycle.onDeactivate({});
   p.lifecycle.onKey({});
+}
+
+bool Session::flushStore() {
+  Store& save = my_->so();
+  return save.size() == 0 || save.flush();
 }
 
 Ads& Session::ads() { return *stage_->root().as<Ads>(); }

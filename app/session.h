@@ -23,6 +23,10 @@ class Session {
   Ads& ads();
   Game& game() { return *game_; }
   void advance(int64_t ms) { stage_->advance(ms); }
+  // The app ends normally (every host, after the app has left the front): what the save store holds
+  // reaches the device. A store that never held anything leaves no file behind. False when the device
+  // refused the write.
+  bool flushStore();
 
  private:
   std::unique_ptr<MyVar> my_;

@@ -1,3 +1,4 @@
+#include "content/closeup_families.h"
 #include "content/content_clips.h"
 #include "content/zoom_board.h"
 
@@ -13,6 +14,12 @@ void registerContent(Stage& stage) {
   registerZoomViews(stage);
   registerF2Way(stage);
   registerPickups(stage);
+  registerCloseupFamilies(stage);
+  registerUseSpots(stage);
+  registerItemSockets(stage);
+  registerSocketView(stage);
+  registerMultiSpotViews(stage);
+  registerMultiSpotChains(stage);
 }
 
 }  // namespace er

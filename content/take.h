@@ -1,5 +1,6 @@
 #pragma once
 // The take of an item into the inventory strip, as every content family makes it.
+#include "inventory/inventory.h"
 #include "shell/ads.h"
 
 namespace er {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
+#include "inventory/use_step.h"
 #include "shell/ads.h"
 #include "shell/controls.h"
 
@@ -12,36 +14,18 @@ namespace er {
 
 namespace {
 
-constexpr double kFadeInSeconds = 0.3;
+constexpr double kFadeInSeconds = kUseFadeSeconds;
 
 using Then = std::function<void(Clip& view)>;
 
-// Runs `then` with the view only while the view still exists.
-std::function<void()> later(Clip& view, Then then) {
-  std::weak_ptr<Clip> held = view.shared_from_this();
-  return [held, then = std::move(then)] {
-    if (ClipPtr v = held.lock()) then(*v);
-  };
-}
+std::function<void()> later(Clip& view, Then then) { return whileAlive(view, std::move(then)); }
 
 // A spot of the view that takes item `item` when it is selected in the strip: the item is spent and the
 // after-picture fades in with the gate closed; `then` goes on from there. Without the item selected a tap
 // does nothing.
 void wireUseSpot(Clip& view, const char* spot, int item, const char* after, Then then) {
-  Clip& s = view.get(spot);
-  makeButton(s);
-  std::string handler = std::string(spot) + "_fun1";
-  s.on("click", handler, [&view, spot, handler, item, after, then] {
-    Ads& ads = adsOf(view);
-    Inventory& inv = ads.inventory();
-    if (!inv.selected(item)) return;
-    view.get(spot).off("click", handler);
-    put(ads.my().HitArr, item, 0);
-    inv.icon(item).gotoAndStop(1);
-    inv.coomonremo();
-    ads.DisabledFunc();
-    ads.game().stage.tween(view.get(after), kFadeInSeconds, {.alpha = 1}, later(view, then));
-  });
+  wireUse(view, view.get(spot), std::string(spot) + "_fun1",
+          {.item = item, .picture = &view.get(after), .then = std::move(then)});
 }
 
 // The product's pickup `pt2`: taking it removes the inspected item and closes the overlay while the copy

@@ -5,17 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "shell/strip_calls.h"
+
 namespace er {
 
 class Ads;
 class Clip;
 
-class Inventory {
+class Inventory : public StripCalls {
  public:
   explicit Inventory(Ads& ads) : ads_(ads) {}
 
   // Every icon gets its id, button mode, no tab focus and the press handler `pannalscontentclicks`.
-  void inventrys();
+  void inventrys() override;
 
   // An ordinary take: hides `source`, puts `id` at the front of the order and flies a copy of the item
   // from the pointer onto slot 0 (0.4 s, input gate closed meanwhile). The strip returns to page 1.
@@ -36,15 +38,15 @@ class Inventory {
   // The order onto the slot frames: icon of entry k to the place of nn<k>.
   void loopFun();
   // Every icon and the slot frames of the order back to frame 1.
-  void panMdFun();
+  void panMdFun() override;
   // Only the slot frames of the order back to frame 1 (a placed counted piece clears its highlight).
   void slotsToFirstFrame() const { slotsOfOrderTo(1); }
   // The counted items 22 (`BlackCount`) and 29 (`WhiteCount`): the count onto the icon; at 0 or less
   // the icon leaves the strip.
-  void BtextFun();
-  void WtextFun();
+  void BtextFun() override;
+  void WtextFun() override;
   // The strip no longer reacts: icons lose button mode and their press handler.
-  void makeInert();
+  void makeInert() override;
 
   // Item `id` is selected: its icon shows frame 2. Use spots decide by this alone.
   bool selected(int id) const;

@@ -2,6 +2,7 @@
 // (y 0) and the fifth (y -1560); each move closes the input gate until it ends.
 #include <memory>
 
+#include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
 #include "shell/ads.h"
 #include "shell/controls.h"

@@ -13,7 +13,7 @@ struct Platform {
   StoreProvider& stores;
   Network& network;
   Lifecycle& lifecycle;
-  AdService& ads;
+  AdService& adService;
   VideoAdService& video;
   RatingService& rating;
   WebOpener& web;

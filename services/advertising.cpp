@@ -1,25 +1,30 @@
-// Banner and interstitial calls of the root. Every call is skipped when the service is not supported.
-#include "shell/ads.h"
+// Banner, interstitial and video requests. Every call is skipped when the service is not supported.
+#include "services/game_services.h"
 
 namespace er {
 
-void Ads::preloadInterstitialAd() {
-  AdService& ads = game_.platform.ads;
+void GameServices::preloadInterstitialAd() {
+  AdService& ads = game_.platform.adService;
   if (ads.supported()) ads.loadInterstitial();
 }
 
-void Ads::showPendingInterstitial() {
-  AdService& ads = game_.platform.ads;
-  if (ads.supported() && ads.interstitialReady() && !my().gamedeactive) ads.showInterstitial();
+void GameServices::requestWalkthroughVideo() {
+  VideoAdService& video = game_.platform.video;
+  if (video.supported()) video.request();
 }
 
-void Ads::showSmartBanner() {
-  AdService& ads = game_.platform.ads;
+void GameServices::showPendingInterstitial() {
+  AdService& ads = game_.platform.adService;
+  if (ads.supported() && ads.interstitialReady() && !game_.my.gamedeactive) ads.showInterstitial();
+}
+
+void GameServices::showSmartBanner() {
+  AdService& ads = game_.platform.adService;
   if (ads.supported()) ads.showBanner();
 }
 
-void Ads::destroyAd() {
-  AdService& ads = game_.platform.ads;
+void GameServices::destroyAd() {
+  AdService& ads = game_.platform.adService;
   if (ads.supported()) ads.destroyBanner();
 }
 

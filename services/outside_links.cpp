@@ -1,14 +1,14 @@
 // The rating page and the walkthrough button.
-#include "shell/ads.h"
+#include "services/game_services.h"
 
 namespace er {
 
-void Ads::rateFun() {
+void GameServices::rateFun() {
   RatingService& rating = game_.platform.rating;
   if (rating.supported()) rating.openRatingPage();
 }
 
 // The walkthrough offer arrives with the video service; until then the button is wired and inert.
-void Ads::walkFun() {}
+void GameServices::walkFun() {}
 
 }  // namespace er

@@ -1,14 +1,27 @@
 #pragma once
-// The document class on the root: its fifteen frame scripts are the screens of the game, and it holds
-// the operations every clip reaches through the root (gate, sounds, inventory, navigation, clocks).
+// The document class on the root: it holds the run fields (which the save stores and the driver reads as
+// `Ads.FIELD`) and the parts of the game that every clip reaches through the root, one job each. Its
+// fifteen frame scripts are the screens of the game. The inventory strip and the outside services live
+// above the shell; the assembly in app/ hands them to the root, which knows them by their interfaces.
+#include <memory>
 #include <string>
 
-#include "inventory/inventory.h"
 #include "runtime/clip.h"
+#include "shell/app_lifecycle.h"
+#include "shell/clocks.h"
+#include "shell/connectivity.h"
 #include "shell/game.h"
+#include "shell/menu.h"
+#include "shell/navigation.h"
+#include "shell/outside_services.h"
+#include "shell/screens.h"
+#include "shell/sounds.h"
+#include "shell/strip_calls.h"
 #include "state/run_fields.h"
 
 namespace er {
+
+class Inventory;
 
 class Ads : public Behaviour, public RunFields {
  public:
@@ -18,69 +31,52 @@ class Ads : public Behaviour, public RunFields {
   Game& game() const { return game_; }
   MyVar& my() const { return game_.my; }
   Clip& child(const char* name) const { return root_.get(name); }
-  Inventory& inventory() { return inventory_; }
+  Inventory& inventory() { return *inventory_; }
 
-  // --- screens ---
-  void startup();           // frame 1
-  void playPage();          // frame 2
-  void playNow1();          // press on play
-  void instructionPage();   // frame 3
-  void nxtpage();           // press on next
-  void finalPage();         // frame 15
-  void playNow();           // press on play again
-  void allremovedfuns();    // the closing animation ends the game
-  void loadbtn_fun();       // click on continue
+  // --- the parts ---
+  Screens& screens() { return screens_; }
+  Navigation& navigation() { return navigation_; }
+  Clocks& clocks() { return clocks_; }
+  Sounds& sounds() { return sounds_; }
+  Menu& menu() { return menu_; }
+  Connectivity& connectivity() { return connectivity_; }
+  AppLifecycle& appLifecycle() { return appLifecycle_; }
+  // The inventory as the shell calls it.
+  StripCalls& strip() { return *strip_; }
+  OutsideServices& services() { return *services_; }
 
-  // --- scenes ---
-  void sceneEntry(int frame);
-  void coomonfunscalls();
-  void Right_btnFun();
-  void Left_btnFun();
-  void Down_btnFun();
+  // The assembly gives the root its inventory strip and its outside services right after constructing
+  // it, before frame 1 runs. A template so that the shell needs the strip's type only by name.
+  template <class Strip>
+  void holdInventory(std::unique_ptr<Strip> strip) {
+    inventory_ = strip.get();
+    strip_ = std::move(strip);
+  }
+  void holdServices(std::unique_ptr<OutsideServices> services) { services_ = std::move(services); }
 
-  // --- input gate ---
+  // --- the input gate: the root's two switches ---
   void EnabledFunc();
   void DisabledFunc();
   bool gateOpen() const { return root_.mouseEnabled && root_.mouseChildren; }
 
-  // --- clocks ---
-  bool clocksMayCount() const;
-  void gametimer();
-  void timerFun();
-  void initAds();
-  void startCountdown();
-
-  // --- sound and menu ---
-  void playSound(const std::string& name);
-  void stopAllSounds();
-  void startTune();  // bgSndObj from 0, looping for ever
-  void soundFun_new();
-  void BgonFun();
-  void menubtnFun();
-  void menuTween();
-
-  // --- lifecycle and connectivity ---
-  void handleActivate();
-  void handleDeactivate();
-  void onResume();
-  void handleKeys(int key);
-  void isConnectionOn();
-  void saveFun();
-  void loadFun();
-
-  // --- outside services ---
-  void preloadInterstitialAd();
-  void showPendingInterstitial();
-  void showSmartBanner();
-  void destroyAd();
-  void rateFun();
-  void walkFun();
+  // --- what clips call on the root by name ---
+  void playSound(const std::string& name) { sounds_.playSound(name); }
+  void allremovedfuns() { screens_.allremovedfuns(); }
+  void Right_btnFun() { navigation_.Right_btnFun(); }
 
  private:
-  void wireRate();
   Clip& root_;
   Game& game_;
-  Inventory inventory_{*this};
+  Screens screens_{*this};
+  Navigation navigation_{*this};
+  Clocks clocks_{*this};
+  Sounds sounds_{*this};
+  Menu menu_{*this};
+  Connectivity connectivity_{*this};
+  AppLifecycle appLifecycle_{*this};
+  std::unique_ptr<StripCalls> strip_;
+  Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
+  std::unique_ptr<OutsideServices> services_;
 };
 
 // The document class of a clip's stage.

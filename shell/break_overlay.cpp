@@ -36,7 +36,7 @@ class BreakAnimation : public Behaviour {
     clip.setScript(1, [&clip] { clip.gotoAndPlay(2); });
     clip.setScript(100, [&clip] {
       Ads& ads = adsOf(clip);
-      if (!ads.my().monVal) ads.showPendingInterstitial();
+      if (!ads.my().monVal) ads.services().showPendingInterstitial();
     });
     clip.setScript(110, [&clip] {
       clip.stop();

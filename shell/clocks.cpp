@@ -1,4 +1,6 @@
 // The play clock (score 7 a counted second) and the countdown; both hold while the player cannot play.
+#include "shell/clocks.h"
+
 #include <string>
 
 #include "shell/ads.h"
@@ -12,43 +14,48 @@ std::string twoDigits(int n) {
 }
 }  // namespace
 
-bool Ads::clocksMayCount() const {
-  return gametimeStart && !timedeactive && !gametimePause && !my().monVal && !my().Hint_clicked &&
-         child("nMc").currentLabel() != "adv";
+bool Clocks::clocksMayCount() const {
+  const Ads& a = ads_;
+  return a.gametimeStart && !a.timedeactive && !a.gametimePause && !a.my().monVal && !a.my().Hint_clicked &&
+         a.child("nMc").currentLabel() != "adv";
 }
 
-void Ads::gametimer() {
+void Clocks::gametimer() {
   if (!clocksMayCount()) return;  // a held tick is lost, not deferred
-  timerunss += 1;
-  min = twoDigits(timerunss / 60);
-  sec = twoDigits(timerunss % 60);
-  score += 7;
-  child("tmt").get("timer_txt").text = min.text() + ":" + sec.text();
+  Ads& a = ads_;
+  a.timerunss += 1;
+  a.min = twoDigits(a.timerunss / 60);
+  a.sec = twoDigits(a.timerunss % 60);
+  a.score += 7;
+  a.child("tmt").get("timer_txt").text = a.min.text() + ":" + a.sec.text();
 }
 
-void Ads::timerFun() {
-  if (!clocksMayCount() || gameStatus) return;
-  timeCnt -= 1;
-  child("txt1").text = std::to_string(static_cast<long long>(timeCnt));
-  if (timeCnt <= 0) {
+void Clocks::timerFun() {
+  Ads& a = ads_;
+  if (!clocksMayCount() || a.gameStatus) return;
+  a.timeCnt -= 1;
+  a.child("txt1").text = std::to_string(static_cast<long long>(a.timeCnt));
+  if (a.timeCnt <= 0) {
     // Starts over; the field keeps showing 0 until the next tick, a full second later.
-    timeCnt = 300;
+    a.timeCnt = 300;
     startCountdown();
   }
 }
 
-void Ads::startCountdown() {
-  game_.stage.clearInterval(tInt);
-  tInt = game_.stage.setInterval(1000, [this] { timerFun(); });
+void Clocks::startCountdown() {
+  Stage& stage = ads_.game().stage;
+  stage.clearInterval(ads_.tInt);
+  ads_.tInt = stage.setInterval(1000, [this] { timerFun(); });
 }
 
-void Ads::initAds() {
-  if (!gameStatus) {
-    timeCnt = 300;
-    gameStatus = false;
+void Clocks::initAds() {
+  Ads& a = ads_;
+  if (!a.gameStatus) {
+    a.timeCnt = 300;
+    a.gameStatus = false;
     startCountdown();
   } else {
-    game_.stage.clearInterval(tInt);
+    a.game().stage.clearInterval(a.tInt);
   }
 }
 

@@ -19,12 +19,16 @@ struct GateClipRow {
   bool pointerless = false;     // frame 1 also turns its own pointer input off
 };
 
-const std::array<GateClipRow, 4> kGateClips{{
+const std::array<GateClipRow, 7> kGateClips{{
     {.cls = "Symbol7_720", .closeAt = {2}, .openAt = {9}, .stopAt = {10}},
     {.cls = "Symbol5copy4_709", .closeAt = {2}, .openAt = {10}, .stopAt = {11}},
     {.cls = "darf_449_671", .closeAt = {2}, .openAt = {9}, .stopAt = {10}, .pointerless = true},
     // The sequence puzzle's tappable piece: it never reopens the gate itself; its puzzle does.
     {.cls = "Symbol10copy_174", .closeAt = {2, 11}, .openAt = {}, .stopAt = {10}, .returnAt = 20},
+    // Played from frame 2 by the puzzles and views that hold them.
+    {.cls = "Symbol168copy_947", .closeAt = {2}, .openAt = {12}, .stopAt = {13}},
+    {.cls = "Symbol169_950", .closeAt = {2}, .openAt = {13}, .stopAt = {14}},
+    {.cls = "Symbol421_355", .closeAt = {2}, .openAt = {36}, .stopAt = {}, .returnAt = 37},
 }};
 
 class GateClip : public Behaviour {

@@ -13,15 +13,14 @@ class Loader : public Behaviour {
     clip.setScript(1, [&clip] {
       clip.stop();
       Ads& ads = adsOf(clip);
-      ads.preloadInterstitialAd();
-      VideoAdService& video = ads.game().platform.video;
-      if (video.supported()) video.request();
+      ads.services().preloadInterstitialAd();
+      ads.services().requestWalkthroughVideo();
       ClipPtr self = clip.shared_from_this();
       ads.game().stage.setTimeout(5000, [self] { self->play(); });
     });
     clip.setScript(242, [&clip] {
       Ads& ads = adsOf(clip);
-      if (!ads.my().gamedeactive) ads.showPendingInterstitial();
+      if (!ads.my().gamedeactive) ads.services().showPendingInterstitial();
     });
     clip.setScript(247, [&clip] {
       clip.stop();

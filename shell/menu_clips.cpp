@@ -20,12 +20,12 @@ class MuteToggles : public Behaviour {
         Ads& a = adsOf(clip);
         if (!a.bg_mut) {
           a.bg_mut = true;
-          a.stopAllSounds();
+          a.sounds().stopAllSounds();
           music.gotoAndStop(2);
         } else {
           a.bg_mut = false;
           music.gotoAndStop(1);
-          a.BgonFun();
+          a.sounds().BgonFun();
         }
       });
       effects.on("click", "e_sndFun", [&clip, &effects] {
@@ -44,7 +44,7 @@ class MenuClose : public Behaviour {
       clip.stop();
       clip.buttonMode = true;
       clip.tabEnabled = false;
-      clip.on("click", "menuTween", [&clip] { adsOf(clip).menuTween(); });
+      clip.on("click", "menuTween", [&clip] { adsOf(clip).menu().menuTween(); });
     });
   }
 };

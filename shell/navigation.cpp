@@ -1,4 +1,6 @@
 // Scene entries, the arrows and the once-per-run set-up of the first scene entry.
+#include "shell/navigation.h"
+
 #include <string>
 
 #include "shell/ads.h"
@@ -7,21 +9,22 @@
 
 namespace er {
 
-void Ads::sceneEntry(int frame) {
+void Navigation::sceneEntry(int frame) {
+  Ads& a = ads_;
   const SceneRow& scene = *sceneAt(frame);
-  Clip& right = child("Right_btn");
-  Clip& left = child("Left_btn");
-  root_.stop();
+  Clip& right = a.child("Right_btn");
+  Clip& left = a.child("Left_btn");
+  a.root().stop();
   if (frame == 4) {
     // "main" wires its own extras, runs the set-up first and leaves the left arrow as it was.
-    child("watch_vid").visible = false;
-    Clip& walk = child("walk_btn");
+    a.child("watch_vid").visible = false;
+    Clip& walk = a.child("walk_btn");
     walk.buttonMode = true;
-    walk.on("click", "walk_fun", [this] { walkFun(); });
-    wireRate();
+    walk.on("click", "walk_fun", [this] { ads_.services().walkFun(); });
+    a.screens().wireRate();
     coomonfunscalls();
   }
-  right.visible = rightArrowShown(scene.rightShown, my());
+  right.visible = rightArrowShown(scene.rightShown, a.my());
   if (frame != 4) left.visible = true;
   right.buttonMode = true;
   right.on("press", "Right_btnFun", [this] { Right_btnFun(); });
@@ -29,61 +32,63 @@ void Ads::sceneEntry(int frame) {
     left.buttonMode = true;
     left.on("press", "Left_btnFun", [this] { Left_btnFun(); });
   }
-  Rstr = std::string(scene.right);
-  Tstr = std::string(scene.left);
+  a.Rstr = std::string(scene.right);
+  a.Tstr = std::string(scene.left);
   // The scene to continue from; written without a flush.
-  my().lastFrame = frame;
-  my().so().write("lastFrame", frame);
+  a.my().lastFrame = frame;
+  a.my().so().write("lastFrame", frame);
   coomonfunscalls();
 }
 
-void Ads::coomonfunscalls() {
-  if (once) return;
-  EnabledFunc();
-  child("BlackTween").visible = false;
-  child("BlackTween1").visible = false;
-  once = true;
-  startTune();
-  gid = game_.stage.setInterval(1000, [this] { gametimer(); });
-  for (const char* name : {"Right_btn", "Left_btn", "Down_btn", "pannals", "menubtn"}) makeButton(child(name));
-  child("menubtn").on("press", "menubtnFun", [this] { menubtnFun(); });
-  child("Right_btn").on("press", "Right_btnFun", [this] { Right_btnFun(); });
-  child("Left_btn").on("press", "Left_btnFun", [this] { Left_btnFun(); });
-  child("Down_btn").on("press", "Down_btnFun", [this] { Down_btnFun(); });
-  Clip& menuRate = child("menubg").get("rateBtn");
+void Navigation::coomonfunscalls() {
+  Ads& a = ads_;
+  if (a.once) return;
+  a.EnabledFunc();
+  a.child("BlackTween").visible = false;
+  a.child("BlackTween1").visible = false;
+  a.once = true;
+  a.sounds().startTune();
+  a.gid = a.game().stage.setInterval(1000, [this] { ads_.clocks().gametimer(); });
+  for (const char* name : {"Right_btn", "Left_btn", "Down_btn", "pannals", "menubtn"})
+    makeButton(a.child(name));
+  a.child("menubtn").on("press", "menubtnFun", [this] { ads_.menu().menubtnFun(); });
+  a.child("Right_btn").on("press", "Right_btnFun", [this] { Right_btnFun(); });
+  a.child("Left_btn").on("press", "Left_btnFun", [this] { Left_btnFun(); });
+  a.child("Down_btn").on("press", "Down_btnFun", [this] { Down_btnFun(); });
+  Clip& menuRate = a.child("menubg").get("rateBtn");
   makeButton(menuRate);
-  menuRate.on("press", "rateFun", [this] { rateFun(); });
+  menuRate.on("press", "rateFun", [this] { ads_.services().rateFun(); });
   // The saved inventory order (empty in a new game) onto the slot frames: the root's copy, which a
   // continue loaded together with the record's.
-  Clip& content = child("pannals").get("content");
-  for (size_t k = 0; k < array.size(); ++k) {
-    Clip& icon = content.get("md" + std::to_string(int(array[k].number())));
+  Clip& content = a.child("pannals").get("content");
+  for (size_t k = 0; k < a.array.size(); ++k) {
+    Clip& icon = content.get("md" + std::to_string(int(a.array[k].number())));
     Clip& slot = content.get("nn" + std::to_string(k));
     icon.x = slot.x;
     icon.y = slot.y;
   }
-  showSmartBanner();
-  inventory_.BtextFun();
-  inventory_.WtextFun();
-  child("watch_vid").visible = false;
-  Clip& walk = child("walk_btn");
+  a.services().showSmartBanner();
+  a.strip().BtextFun();
+  a.strip().WtextFun();
+  a.child("watch_vid").visible = false;
+  Clip& walk = a.child("walk_btn");
   walk.buttonMode = true;
-  walk.on("click", "walk_fun", [this] { walkFun(); });
-  inventory_.inventrys();
+  walk.on("click", "walk_fun", [this] { ads_.services().walkFun(); });
+  a.strip().inventrys();
 }
 
-void Ads::Right_btnFun() {
-  inventory_.panMdFun();
-  playSound("Button");
-  root_.gotoAndStop(Rstr);
+void Navigation::Right_btnFun() {
+  ads_.strip().panMdFun();
+  ads_.playSound("Button");
+  ads_.root().gotoAndStop(ads_.Rstr);
 }
 
 // The left arrow keeps the selection: an item chosen in one scene stays chosen after the move.
-void Ads::Left_btnFun() {
-  playSound("Button");
-  root_.gotoAndStop(Tstr);
+void Navigation::Left_btnFun() {
+  ads_.playSound("Button");
+  ads_.root().gotoAndStop(ads_.Tstr);
 }
 
-void Ads::Down_btnFun() { playSound("Button"); }
+void Navigation::Down_btnFun() { ads_.playSound("Button"); }
 
 }  // namespace er

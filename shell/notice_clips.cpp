@@ -11,7 +11,7 @@ class NetworkRecheck : public Behaviour {
   explicit NetworkRecheck(Clip& clip) {
     clip.setScript(1, [&clip] {
       clip.stop();
-      adsOf(clip).isConnectionOn();
+      adsOf(clip).connectivity().isConnectionOn();
     });
   }
 };

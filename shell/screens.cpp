@@ -1,5 +1,7 @@
 // The screens outside play: start-up, play page, instructions, the start of a game, its end, the final
 // page and play again.
+#include "shell/screens.h"
+
 #include <string>
 
 #include "shell/ads.h"
@@ -8,46 +10,40 @@
 
 namespace er {
 
-void Ads::startup() {
+void Screens::startup() {
+  Ads& a = ads_;
   // 5. and 7. The run fields' start values, before the network check: the flags it finds are the
   // last known connection and must outlive the start-up.
-  startValues();
+  a.startValues();
   // 1. Network; the first use of the record opens the store.
-  my().so();
-  hasWifi = hasMobile = false;
-  child("popUp").visible = false;
-  isConnectionOn();
-  game_.platform.network.onChange([this] { isConnectionOn(); });
+  a.my().so();
+  a.hasWifi = a.hasMobile = false;
+  a.child("popUp").visible = false;
+  a.connectivity().isConnectionOn();
+  a.game().platform.network.onChange([this] { ads_.connectivity().isConnectionOn(); });
   // 2. The root never plays.
-  root_.stop();
+  a.root().stop();
   // 3-4. Stage fitting and single-touch input belong to the host.
-  // 6. Lifecycle. Subscribed on every build: subscribing only on one processor architecture would mean
-  // a game is never saved elsewhere.
-  Lifecycle& life = game_.platform.lifecycle;
-  life.onActivate([this] {
-    handleActivate();
-    onResume();
-  });
-  life.onDeactivate([this] { handleDeactivate(); });
-  life.onKey([this](int key) { handleKeys(key); });
+  // 6. Lifecycle.
+  a.appLifecycle().subscribe();
 }
 
-void Ads::wireRate() {
-  if (Clip* rate = root_.child("rateBtn")) {
+void Screens::wireRate() {
+  if (Clip* rate = ads_.root().child("rateBtn")) {
     makeButton(*rate);
-    rate->on("press", "rateFun", [this] { rateFun(); });
+    rate->on("press", "rateFun", [this] { ads_.services().rateFun(); });
   }
 }
 
-void Ads::playPage() {
-  root_.stop();
+void Screens::playPage() {
+  ads_.root().stop();
   wireRate();
-  Clip& play = child("play_btn");
+  Clip& play = ads_.child("play_btn");
   makeButton(play);
   play.on("press", "playNow1", [this] { playNow1(); });
   // The continue button offers a game only when the store names a scene.
-  Clip& load = child("loadbtn");
-  Store& so = my().so();
+  Clip& load = ads_.child("loadbtn");
+  Store& so = ads_.my().so();
   if (so.size() == 0) {
     load.gotoAndStop(1);
   } else if (Value last = so.read("lastFrame"); last.isNumber() && last.number() >= 1) {
@@ -57,75 +53,81 @@ void Ads::playPage() {
   }
 }
 
-void Ads::playNow1() {
+void Screens::playNow1() {
   // A saved game is discarded the moment play is pressed.
-  my().so().clear();
-  Clip& play = child("play_btn");
+  ads_.my().so().clear();
+  Clip& play = ads_.child("play_btn");
   play.off("press", "playNow1");
   play.buttonMode = false;
-  DisabledFunc();
-  root_.gotoAndStop("instrcutionpage");
+  ads_.DisabledFunc();
+  ads_.root().gotoAndStop("instrcutionpage");
 }
 
-void Ads::instructionPage() {
-  root_.stop();
+void Screens::instructionPage() {
+  ads_.root().stop();
   wireRate();
-  EnabledFunc();
-  Clip& next = child("next_btn");
+  ads_.EnabledFunc();
+  Clip& next = ads_.child("next_btn");
   makeButton(next);
   next.on("press", "nxtpage", [this] { nxtpage(); });
 }
 
-void Ads::nxtpage() {
-  DisabledFunc();
-  gametimeStart = true;
-  gameStatus = false;
-  timeCnt = 0;
-  my().monopen = true;
-  initAds();
-  root_.gotoAndStop("main");
+void Screens::nxtpage() {
+  Ads& a = ads_;
+  a.DisabledFunc();
+  a.gametimeStart = true;
+  a.gameStatus = false;
+  a.timeCnt = 0;
+  a.my().monopen = true;
+  a.clocks().initAds();
+  a.root().gotoAndStop("main");
 }
 
-void Ads::loadbtn_fun() {
-  gametimeStart = true;
+void Screens::loadbtn_fun() {
+  Ads& a = ads_;
+  a.gametimeStart = true;
   // Nothing runs yet, so nothing is stopped first.
-  tInt = game_.stage.setInterval(1000, [this] { timerFun(); });
-  loadFun();
-  my().monopen = true;
+  a.tInt = a.game().stage.setInterval(1000, [this] { ads_.clocks().timerFun(); });
+  a.appLifecycle().loadFun();
+  a.my().monopen = true;
   // Only a scene frame can be continued into; a damaged number falls back to the first scene.
-  int frame = int(my().so().read("lastFrame").number());
-  if (sceneAt(frame)) root_.gotoAndStop(frame);
-  else root_.gotoAndStop("main");
+  int frame = int(a.my().so().read("lastFrame").number());
+  if (sceneAt(frame))
+    a.root().gotoAndStop(frame);
+  else
+    a.root().gotoAndStop("main");
 }
 
-void Ads::allremovedfuns() {
-  game_.stage.clearInterval(gid);
-  gameStatus = true;
-  inventory_.makeInert();
+void Screens::allremovedfuns() {
+  ads_.game().stage.clearInterval(ads_.gid);
+  ads_.gameStatus = true;
+  ads_.strip().makeInert();
 }
 
-void Ads::finalPage() {
-  root_.stop();
+void Screens::finalPage() {
+  Ads& a = ads_;
+  a.root().stop();
   wireRate();
-  gametimeStart = false;
-  stopAllSounds();
-  Clip& again = child("again_btn");
+  a.gametimeStart = false;
+  a.sounds().stopAllSounds();
+  Clip& again = a.child("again_btn");
   again.tabEnabled = false;
-  destroyAd();
-  game_.stage.clearInterval(tInt);
-  child("total_txt").text = std::to_string(score);
+  a.services().destroyAd();
+  a.game().stage.clearInterval(a.tInt);
+  a.child("total_txt").text = std::to_string(a.score);
   again.on("press", "playNow", [this] { playNow(); });
 }
 
-void Ads::playNow() {
+void Screens::playNow() {
+  Ads& a = ads_;
   // The mute switches belong to the player, not to the game: they survive.
-  resetvaribl();
-  game_.stage.clearInterval(tInt);
-  my().reset_fun();
-  my().so().clear();
-  gametimeStart = false;
-  destroyAd();
-  root_.gotoAndStop("playpage");
+  a.resetvaribl();
+  a.game().stage.clearInterval(a.tInt);
+  a.my().reset_fun();
+  a.my().so().clear();
+  a.gametimeStart = false;
+  a.services().destroyAd();
+  a.root().gotoAndStop("playpage");
 }
 
 }  // namespace er

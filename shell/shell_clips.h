@@ -1,7 +1,6 @@
 #pragma once
 // Registration of the shell's clip classes with the stage.
 #include "runtime/stage.h"
-#include "shell/game.h"
 
 namespace er {
 
@@ -12,7 +11,8 @@ void registerBreakOverlay(Stage& stage);
 void registerMenuClips(Stage& stage);
 void registerNoticeClips(Stage& stage);
 
-// Every clip class of the shell, the document class `Ads` on the root included.
-void registerShell(Stage& stage, Game& game);
+// Every clip class of the shell but the root's: the document class `Ads` is registered by the assembly
+// in app/, which gives it the parts that live above the shell.
+void registerShell(Stage& stage);
 
 }  // namespace er

@@ -1,6 +1,6 @@
 #include "state/save_game.h"
 
-#include <span>
+#include <array>
 #include <string_view>
 
 namespace er {
@@ -13,181 +13,125 @@ enum class Side { kRoot, kRecord, kHandle };
 struct KeyRow {
   std::string_view key;
   Side side;
-  std::string_view field;  // the field of that side; empty means the key's own name
+  std::string_view field = {};  // the field of that side; empty means the key's own name
+  int loadStep = 0;             // the load reads these first, in this order; 0 = in the order of writing
 };
 
-// The order of writing is part of the saved format, quirks included: "clueArr" and "array" are first
-// written from the root and overwritten later from the record, "arr" gets the root's arr and at once its
-// dummyarry, and "lastFrame" is written twice.
-constexpr KeyRow kSaveWrites[] = {
-    {"clueArr", Side::kRoot, ""},
-    {"lastFrame", Side::kRecord, ""},
-    {"timeCnt", Side::kRoot, ""},
-    {"gameStatus", Side::kRoot, ""},
-    {"bgSndObj", Side::kHandle, ""},
-    {"gid", Side::kHandle, ""},
-    {"cleartimer", Side::kHandle, ""},
-    {"backArray", Side::kRoot, ""},
-    {"sizingMc", Side::kHandle, ""},
-    {"dummymovieclip", Side::kHandle, ""},
-    {"min", Side::kRoot, ""},
-    {"sec", Side::kRoot, ""},
-    {"ksk", Side::kRoot, ""},
-    {"objectTaken", Side::kRoot, ""},
-    {"timerunss", Side::kRoot, ""},
-    {"subSoundObj", Side::kHandle, ""},
-    {"score", Side::kRoot, ""},
-    {"anothermov", Side::kHandle, ""},
-    {"ans", Side::kRoot, ""},
-    {"pFrame", Side::kRoot, ""},
-    {"gesec", Side::kRoot, ""},
-    {"puzzlearry", Side::kRoot, ""},
+// One row per write of the full save; the load reads the same rows but for the handles. The order of
+// writing is part of the saved format, quirks included: "clueArr" and "array" are first written from the
+// root and overwritten later from the record, "arr" gets the root's arr and at once its dummyarry, and
+// "lastFrame" is written twice. The load reads the scene and the countdown first, then the root's
+// inventory order and clue list, then the rest in the order of writing; a key may feed two fields ("arr";
+// "array" and "clueArr" reach both the root and the record because each appears on both sides).
+constexpr KeyRow kSavedKeys[] = {
+    {"clueArr", Side::kRoot, {}, 5},
+    {"lastFrame", Side::kRecord, {}, 1},
+    {"timeCnt", Side::kRoot, {}, 2},
+    {"gameStatus", Side::kRoot, {}, 3},
+    {"bgSndObj", Side::kHandle},
+    {"gid", Side::kHandle},
+    {"cleartimer", Side::kHandle},
+    {"backArray", Side::kRoot},
+    {"sizingMc", Side::kHandle},
+    {"dummymovieclip", Side::kHandle},
+    {"min", Side::kRoot},
+    {"sec", Side::kRoot},
+    {"ksk", Side::kRoot},
+    {"objectTaken", Side::kRoot},
+    {"timerunss", Side::kRoot},
+    {"subSoundObj", Side::kHandle},
+    {"score", Side::kRoot},
+    {"anothermov", Side::kHandle},
+    {"ans", Side::kRoot},
+    {"pFrame", Side::kRoot},
+    {"gesec", Side::kRoot},
+    {"puzzlearry", Side::kRoot},
     {"arr", Side::kRoot, "arr"},
     {"arr", Side::kRoot, "dummyarry"},
-    {"sub", Side::kRoot, ""},
-    {"mm", Side::kRoot, ""},
-    {"array", Side::kRoot, ""},
-    {"lastFrame", Side::kRecord, ""},
-    {"TopCount", Side::kRecord, ""},
-    {"ZoomCount", Side::kRecord, ""},
-    {"NCount", Side::kRecord, ""},
-    {"cnt", Side::kRecord, ""},
-    {"ClueCount", Side::kRecord, ""},
-    {"menu_clicked", Side::kRecord, ""},
-    {"gamedeactive", Side::kRecord, ""},
-    {"HitClip", Side::kRecord, ""},
-    {"EntClip", Side::kRecord, ""},
-    {"ShotClip", Side::kRecord, ""},
-    {"ShotCount", Side::kRecord, ""},
-    {"total", Side::kRecord, ""},
-    {"ZoomClip", Side::kHandle, ""},
-    {"ZoomClicked", Side::kRecord, ""},
-    {"MArr1", Side::kRecord, ""},
-    {"MArr2", Side::kRecord, ""},
-    {"MArr3", Side::kRecord, ""},
-    {"MArr4", Side::kRecord, ""},
-    {"MArr5", Side::kRecord, ""},
-    {"MArr6", Side::kRecord, ""},
-    {"MArr7", Side::kRecord, ""},
-    {"MArr8", Side::kRecord, ""},
-    {"MArr9", Side::kRecord, ""},
-    {"MArr10", Side::kRecord, ""},
-    {"hArr1", Side::kRecord, ""},
-    {"hArr2", Side::kRecord, ""},
-    {"CmCount", Side::kRecord, ""},
-    {"CmCount2", Side::kRecord, ""},
-    {"PuzCount", Side::kRecord, ""},
-    {"PuzzleArr", Side::kRecord, ""},
-    {"ObjArr", Side::kRecord, ""},
-    {"HitArr", Side::kRecord, ""},
-    {"BlackArr", Side::kRecord, ""},
-    {"WhiteArr", Side::kRecord, ""},
-    {"BlueArr", Side::kRecord, ""},
-    {"ScrewArr", Side::kRecord, ""},
-    {"CutArr", Side::kRecord, ""},
-    {"SilverArr", Side::kRecord, ""},
-    {"KNArr", Side::kRecord, ""},
-    {"InwArr", Side::kRecord, ""},
-    {"openArr", Side::kRecord, ""},
-    {"closeArr", Side::kRecord, ""},
-    {"clueArr", Side::kRecord, ""},
-    {"JoinArr", Side::kRecord, ""},
-    {"array", Side::kRecord, ""},
-    {"Ntotal", Side::kRecord, ""},
-    {"down_num", Side::kRecord, ""},
-    {"INVCount", Side::kRecord, ""},
-    {"BlackCount", Side::kRecord, ""},
-    {"WhiteCount", Side::kRecord, ""},
-    {"SilverCount", Side::kRecord, ""},
-    {"ScrewCount", Side::kRecord, ""},
-    {"CutCount", Side::kRecord, ""},
+    {"sub", Side::kRoot},
+    {"mm", Side::kRoot},
+    {"array", Side::kRoot, {}, 4},
+    {"lastFrame", Side::kRecord},
+    {"TopCount", Side::kRecord},
+    {"ZoomCount", Side::kRecord},
+    {"NCount", Side::kRecord},
+    {"cnt", Side::kRecord},
+    {"ClueCount", Side::kRecord},
+    {"menu_clicked", Side::kRecord},
+    {"gamedeactive", Side::kRecord},
+    {"HitClip", Side::kRecord},
+    {"EntClip", Side::kRecord},
+    {"ShotClip", Side::kRecord},
+    {"ShotCount", Side::kRecord},
+    {"total", Side::kRecord},
+    {"ZoomClip", Side::kHandle},
+    {"ZoomClicked", Side::kRecord},
+    {"MArr1", Side::kRecord},
+    {"MArr2", Side::kRecord},
+    {"MArr3", Side::kRecord},
+    {"MArr4", Side::kRecord},
+    {"MArr5", Side::kRecord},
+    {"MArr6", Side::kRecord},
+    {"MArr7", Side::kRecord},
+    {"MArr8", Side::kRecord},
+    {"MArr9", Side::kRecord},
+    {"MArr10", Side::kRecord},
+    {"hArr1", Side::kRecord},
+    {"hArr2", Side::kRecord},
+    {"CmCount", Side::kRecord},
+    {"CmCount2", Side::kRecord},
+    {"PuzCount", Side::kRecord},
+    {"PuzzleArr", Side::kRecord},
+    {"ObjArr", Side::kRecord},
+    {"HitArr", Side::kRecord},
+    {"BlackArr", Side::kRecord},
+    {"WhiteArr", Side::kRecord},
+    {"BlueArr", Side::kRecord},
+    {"ScrewArr", Side::kRecord},
+    {"CutArr", Side::kRecord},
+    {"SilverArr", Side::kRecord},
+    {"KNArr", Side::kRecord},
+    {"InwArr", Side::kRecord},
+    {"openArr", Side::kRecord},
+    {"closeArr", Side::kRecord},
+    {"clueArr", Side::kRecord},
+    {"JoinArr", Side::kRecord},
+    {"array", Side::kRecord},
+    {"Ntotal", Side::kRecord},
+    {"down_num", Side::kRecord},
+    {"INVCount", Side::kRecord},
+    {"BlackCount", Side::kRecord},
+    {"WhiteCount", Side::kRecord},
+    {"SilverCount", Side::kRecord},
+    {"ScrewCount", Side::kRecord},
+    {"CutCount", Side::kRecord},
 };
 
-// The load reads the root's keys in its own order: the scene and the countdown first, then the root's
-// inventory order and clue list, then the rest. A stored key may feed two fields ("arr"; "array" and
-// "clueArr" reach both the root and the record because each appears on both sides).
-constexpr KeyRow kLoadReads[] = {
-    {"lastFrame", Side::kRecord, ""},
-    {"timeCnt", Side::kRoot, ""},
-    {"gameStatus", Side::kRoot, ""},
-    {"array", Side::kRoot, ""},
-    {"clueArr", Side::kRoot, ""},
-    {"backArray", Side::kRoot, ""},
-    {"min", Side::kRoot, ""},
-    {"sec", Side::kRoot, ""},
-    {"ksk", Side::kRoot, ""},
-    {"objectTaken", Side::kRoot, ""},
-    {"timerunss", Side::kRoot, ""},
-    {"score", Side::kRoot, ""},
-    {"ans", Side::kRoot, ""},
-    {"pFrame", Side::kRoot, ""},
-    {"gesec", Side::kRoot, ""},
-    {"puzzlearry", Side::kRoot, ""},
-    {"arr", Side::kRoot, "arr"},
-    {"arr", Side::kRoot, "dummyarry"},
-    {"sub", Side::kRoot, ""},
-    {"mm", Side::kRoot, ""},
-    {"lastFrame", Side::kRecord, ""},
-    {"TopCount", Side::kRecord, ""},
-    {"ZoomCount", Side::kRecord, ""},
-    {"NCount", Side::kRecord, ""},
-    {"cnt", Side::kRecord, ""},
-    {"ClueCount", Side::kRecord, ""},
-    {"menu_clicked", Side::kRecord, ""},
-    {"gamedeactive", Side::kRecord, ""},
-    {"HitClip", Side::kRecord, ""},
-    {"EntClip", Side::kRecord, ""},
-    {"ShotClip", Side::kRecord, ""},
-    {"ShotCount", Side::kRecord, ""},
-    {"total", Side::kRecord, ""},
-    {"ZoomClicked", Side::kRecord, ""},
-    {"MArr1", Side::kRecord, ""},
-    {"MArr2", Side::kRecord, ""},
-    {"MArr3", Side::kRecord, ""},
-    {"MArr4", Side::kRecord, ""},
-    {"MArr5", Side::kRecord, ""},
-    {"MArr6", Side::kRecord, ""},
-    {"MArr7", Side::kRecord, ""},
-    {"MArr8", Side::kRecord, ""},
-    {"MArr9", Side::kRecord, ""},
-    {"MArr10", Side::kRecord, ""},
-    {"hArr1", Side::kRecord, ""},
-    {"hArr2", Side::kRecord, ""},
-    {"CmCount", Side::kRecord, ""},
-    {"CmCount2", Side::kRecord, ""},
-    {"PuzCount", Side::kRecord, ""},
-    {"PuzzleArr", Side::kRecord, ""},
-    {"ObjArr", Side::kRecord, ""},
-    {"HitArr", Side::kRecord, ""},
-    {"BlackArr", Side::kRecord, ""},
-    {"WhiteArr", Side::kRecord, ""},
-    {"BlueArr", Side::kRecord, ""},
-    {"ScrewArr", Side::kRecord, ""},
-    {"CutArr", Side::kRecord, ""},
-    {"SilverArr", Side::kRecord, ""},
-    {"KNArr", Side::kRecord, ""},
-    {"InwArr", Side::kRecord, ""},
-    {"openArr", Side::kRecord, ""},
-    {"closeArr", Side::kRecord, ""},
-    {"clueArr", Side::kRecord, ""},
-    {"JoinArr", Side::kRecord, ""},
-    {"array", Side::kRecord, ""},
-    {"Ntotal", Side::kRecord, ""},
-    {"down_num", Side::kRecord, ""},
-    {"INVCount", Side::kRecord, ""},
-    {"BlackCount", Side::kRecord, ""},
-    {"WhiteCount", Side::kRecord, ""},
-    {"SilverCount", Side::kRecord, ""},
-    {"ScrewCount", Side::kRecord, ""},
-    {"CutCount", Side::kRecord, ""},
-};
+constexpr int kLoadFirst = 5;
+
+// The rows of the load, derived from the rows of the save.
+constexpr auto kLoadReads = [] {
+  constexpr size_t n = [] {
+    size_t count = 0;
+    for (const KeyRow& row : kSavedKeys) count += row.side != Side::kHandle;
+    return count;
+  }();
+  std::array<KeyRow, n> reads{};
+  size_t at = 0;
+  for (int step = 1; step <= kLoadFirst; ++step)
+    for (const KeyRow& row : kSavedKeys)
+      if (row.loadStep == step) reads[at++] = row;
+  for (const KeyRow& row : kSavedKeys)
+    if (row.side != Side::kHandle && row.loadStep == 0) reads[at++] = row;
+  return reads;
+}();
 
 std::string_view fieldOf(const KeyRow& row) { return row.field.empty() ? row.key : row.field; }
 
 }  // namespace
 
 bool saveFun(const MyVar& record, const RunFields& root, Store& store) {
-  for (const KeyRow& row : kSaveWrites) {
+  for (const KeyRow& row : kSavedKeys) {
     std::optional<Value> v;
     if (row.side == Side::kRoot) v = root.get(fieldOf(row));
     if (row.side == Side::kRecord) v = record.get(fieldOf(row));

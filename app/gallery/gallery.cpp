@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "inventory/inventory.h"
 #include "runtime/backends/cairo/stage_png.h"
 #include "runtime/backends/memory/memory_platform.h"
 #include "shell/ads.h"
@@ -127,6 +128,71 @@ int run(const std::filesystem::path& out) {
     s.advance(1000);
     tap(stage, at(stage, "board.m4.Symbol579copy19_858.hint"));
     g.shot(s, "22_hint");
+  }
+  {
+    // A use spot before and after: the chest of the hall takes the screwdriver, opens and offers the
+    // red tile; the chest lock of the cellar half filled with its five items.
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    waitForPlayPage(s);
+    tap(stage, at(stage, "play_btn"));
+    tap(stage, at(stage, "next_btn"));
+    s.advance(1000);
+    MyVar& my = s.myVar();
+    my.MArr1.push_back(3);
+    for (int id : {5, 34, 37}) {
+      ClipPtr found = stage.create("OkButton", "found");
+      stage.root().addChild(found);
+      stage.pointerDown(500, 200);
+      s.ads().inventory().subtakeInv(*found, id);
+      s.advance(600);
+    }
+    stage.root().gotoAndStop("f1");
+    stage.root().gotoAndStop("main");
+    s.advance(500);
+    tap(stage, at(stage, "board.d3"));
+    s.advance(500);
+    tap(stage, at(stage, "pannals.content.md5"));
+    g.shot(s, "23_use_spot_before");
+    tap(stage, at(stage, "board.m3.Symbol60_201.mc1"));
+    s.advance(520);
+    g.shot(s, "24_use_spot_opening");
+    s.advance(1500);
+    g.shot(s, "25_use_spot_after");
+    tap(stage, at(stage, "board.m3.Down_btn"));
+    stage.root().gotoAndStop("f6");
+    s.advance(500);
+    tap(stage, at(stage, "Symbol95_1010.rc"));
+    tap(stage, at(stage, "pannals.content.md34"));
+    tap(stage, at(stage, "Symbol95_1010.Symbol96_1013.mc1"));
+    s.advance(1000);
+    tap(stage, at(stage, "pannals.content.md37"));
+    g.shot(s, "26_socket_in_order");
+  }
+  {
+    // A clue view open on its clue; the front door halfway through the closing animation, started as the
+    // last use of the game starts it.
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    waitForPlayPage(s);
+    tap(stage, at(stage, "play_btn"));
+    tap(stage, at(stage, "next_btn"));
+    s.advance(1000);
+    stage.root().gotoAndStop("f10");
+    tap(stage, at(stage, "board.d1"));
+    s.advance(500);
+    g.shot(s, "27_clue_view");
+    tap(stage, at(stage, "board.m1.Down_btn"));
+    stage.root().gotoAndStop("main");
+    tap(stage, at(stage, "board.d20"));
+    s.advance(500);
+    put(s.myVar().HitArr, 61, 0);
+    s.ads().DisabledFunc();
+    at(stage, "board.m20").gotoAndPlay(3);
+    s.advance(2000);
+    g.shot(s, "28_closing_animation");
   }
   {
     // A later launch with a saved game offers to continue.

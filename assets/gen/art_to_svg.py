@@ -184,8 +184,8 @@ def svg_text(shapes, placeholder="Text"):
     return "\n".join(out) + "\n"
 
 
-def family_of(name, gen):
-    """The folder of a symbol: pages, rooms, views, puzzles, items or controls."""
+def rule_family(name, gen):
+    """The family a symbol's name or role puts it in, or None."""
     if name in PAGES:
         return "pages"
     if name.startswith("Backdrop_") or name in ROOMS:
@@ -198,7 +198,29 @@ def family_of(name, gen):
     if name in gen["contents"]:
         role = gen["roles"].get(name, "")
         return "views" if USE_AND_PICKUP.match(role) or name.startswith("Unnamed") else "puzzles"
+    return None
+
+
+def family_of(name, gen, holders, seen=()):
+    """The folder of a symbol: pages, rooms, views, puzzles, items or controls. A part without a family of
+    its own goes with the first of its holders that has one."""
+    family = rule_family(name, gen)
+    if family:
+        return family
+    for holder in holders.get(name, []):
+        if holder not in seen:
+            family = family_of(holder, gen, holders, seen + (name,))
+            if family != "controls":
+                return family
     return "controls"
+
+
+def holders_of(library):
+    out = {}
+    for holder, s in library.symbols.items():
+        for c in s.get("children", []):
+            out.setdefault(c["class"], []).append(holder)
+    return out
 
 
 def load_gen(gen_dir):
@@ -267,6 +289,7 @@ def main():
     args = ap.parse_args()
     library, gen = load_gen(os.path.abspath(args.gen_dir))
     texts = placeholders(library)
+    holders = holders_of(library)
     have = existing_files(args.out)
     written = removed = 0
     for name, pics in python_pictures(library):
@@ -277,7 +300,7 @@ def main():
                 os.remove(have[name])
                 removed += 1
             continue
-        path = have.get(name) or os.path.join(args.out, family_of(name, gen), name + ".svg")
+        path = have.get(name) or os.path.join(args.out, family_of(name, gen, holders), name + ".svg")
         if os.path.exists(path) and not args.force:
             continue
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import closeups_lib  # noqa: E402
 import hints_lib  # noqa: E402
 import inventory_lib  # noqa: E402
 import world_lib  # noqa: E402
@@ -151,6 +152,7 @@ sym("sytrhuj_688")
 # --- content families, each in its own module ------------------------------------------------------
 inventory_lib.symbols(sym, child)
 world_lib.symbols(sym, child)
+closeups_lib.amend(symbols, child)
 hints_lib.symbols(sym, child)
 
 # --- notice, break overlay, gate-holding clips --------------------------------------------------------
@@ -167,7 +169,6 @@ sym("Symbol2copy42_33", 110)
 sym("Symbol7_720", 10)
 sym("Symbol5copy4_709", 11)
 sym("darf_449_671", 10)
-sym("Symbol10copy_174", 20)
 sym("Symbol10_727")
 sym("darf_440_674")
 

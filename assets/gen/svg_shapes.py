@@ -449,7 +449,10 @@ class Picture:
         h = length(own["data-height"], "data-height") if "data-height" in own else text_metrics.LINE_HEIGHT * size
         left = x - {"middle": w / 2, "end": w}.get(anchor, 0)
         top = y - text_metrics.BASELINE_BELOW_CENTRE * size - h / 2
-        box = self.box(m, left, top, w, h)
+        # The area to the files' two decimals: the baseline written with two decimals then gives back the area
+        # it was written from, and a glyph does not move to the next pixel row.
+        x0, y0 = apply(m, left, top)
+        box = [round(v, 2) + 0 for v in (x0, y0, w * scale, h * scale)]
         fill_value = ctx.props.get("fill", "black").strip()
         if fill_value.startswith("url("):
             raise ArtError("%s: a text is filled with a colour" % where)

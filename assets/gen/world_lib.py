@@ -5,8 +5,11 @@ look where it stands in the scene and its open close-up over the whole scene are
 zoom buttons d1..dN over the closed looks. Doors of the scene lie beneath the board (library.py), so an
 open view covers them.
 """
+import os
 import re
 
+import puzzles_lib
+import usespots_lib
 from world_places import BOARDS, SCENE_CLIPS
 
 PANEL = (130, 62, 640, 330)  # the framed close-up inside an open view
@@ -15,7 +18,8 @@ SMALL = 56                   # the size of a content on a closed look
 # View class -> (frames, open frames (from, to), closed-look frames).
 VIEW_FRAMES = {
     "Symbol7_119": (4, (2, 3), [1, 4]),
-    "Symbol6_347": (5, (2, 4), [1, 5]),
+    # Its last frame is the open look after both uses: the spots in it stay on screen.
+    "Symbol6_347": (4, (2, 4), [1]),
     "Symbol9_182": (113, (2, 113), [1]),
     "Symbol42_1034": (25, (2, 24), [1, 25]),
 }
@@ -93,23 +97,22 @@ SPECIAL = {
     "Symbol421_355": {"frames": 37, "stops": [1]},
     "Symbol68copy7_210": {"frames": 9, "stops": [1]},
     "Symbol425_873": {"extra": [("mc", "TapArea", 2)]},
-    "Symbol55_109": {"extra": [("d1", "TapArea", 1), ("d2", "TapArea", 1), ("d3", "TapArea", 1)]},
     "Symbol6copy_827": {"item": 12, "extra": [("horse", "HorseBody", 2)]},
     "Symbol4copy2_819": {"extra": [("horse", "HorseBody", 2)]},
     "Symbol435_946": {"sub_step": 46},
-    "Symbol95_1010": {"frames": 2, "stops": [1], "sub_frames": [2, 2]},
-    "Symbol111copy_1073": {"frames": 4, "stops": [1], "sub_frames": [3, 4]},
 }
 # Classes the shell's library defines itself (timeline-only clips): placed here, defined there.
 DEFINED_ELSEWHERE = {"Symbol7_720", "Symbol5copy4_709", "Symbol10copy_174", "Symbol10_727"}
 HOTSPOTS = {"Symbol568_733": "pt1", "Symbol66_257": "pt3"}
 
 
-def _item_of(role):
-    if role.startswith("white piece"):
-        return 29
-    m = re.match(r"(pickup|mirror of) item (\d+)", role)
-    return int(m.group(2)) if m else None
+def _pickup_items():
+    """Clip -> the item it shows, read from the game's pickup table, the one place a pickup's item is named."""
+    src = open(os.path.join(os.path.dirname(__file__), "..", "..", "content", "pickup_table.h")).read()
+    return {cls: int(item) for cls, item in re.findall(r'\.cls = "(\w+)",\s*\.item = (\d+)', src)}
+
+
+PICKUP_ITEMS = _pickup_items()
 
 
 def _view_class(board, k, cls):
@@ -139,11 +142,15 @@ class Builder:
         if name in DEFINED_ELSEWHERE or name in self.defined:
             return
         self.defined.add(name)
-        self.sym(name, frames, labels, children, stops=stops)
+        return self.sym(name, frames, labels, children, stops=stops)
 
     # --- a content clip and everything it holds ---
     def content(self, cls, name, x, y, frames, subs, scene, small=False):
         """Defines cls (once) with its children `subs` and returns its placement."""
+        if usespots_lib.owns(cls):
+            return usespots_lib.content(self, cls, name, x, y, frames, subs, scene, small)
+        if cls in puzzles_lib.PUZZLES:
+            return puzzles_lib.place(self, cls, name, x, y, frames, scene)
         if cls in ("UnnamedHolder", "UnnamedPicture"):
             cls = "%s_%s" % (cls, name)
         role = ROLES.get(cls, "")
@@ -161,7 +168,7 @@ class Builder:
         for cname, ccls, cframes in special.get("extra", []):
             children.append(self.child(cname, ccls, x=10, y=10))
             self.define(ccls, cframes, stops=[1] if cframes > 1 else None)
-        item = special.get("item", _item_of(role))
+        item = special.get("item", PICKUP_ITEMS.get(cls))
         if item is not None:
             hot = HOTSPOTS.get(cls, "pt2")
             self.define("LyingItem%d" % item)
@@ -209,6 +216,10 @@ class Builder:
                 gx, gy = 160 + 150 * (grid % 4), 130 + 130 * (grid // 4)
                 grid += 1
                 children.append(self.content(ccls, name, gx, gy, [o1, o2], subs, scene))
+        # A puzzle's inner close-up covers the view's panel: it lies above the view's other contents, and
+        # only the hint buttons lie above it.
+        children.sort(key=lambda ch: 2 if ch["class"].startswith("Symbol579") else ch["class"] in puzzles_lib.PUZZLES)
+        children += usespots_lib.view_children(self, cls, cell)
         if cls == "Symbol36_886":
             children += [self.child("Right_btn", "WayDoor", 3, x=590, y=258),
                          self.child("mc1", "WayDoor", 3, x=660, y=258)]

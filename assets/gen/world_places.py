@@ -16,7 +16,7 @@ BOARDS = {
             1: ('GenericView', 'generic (empty)', False, [
             ]),
             2: ('Symbol3_95', 'close-up view with its use spot on the closed look', True, [
-                ('Symbol59_100', None, 'open', None),  # pickup item 2
+                ('Symbol59_100', None, 'open', None),  # pickup
             ]),
             3: ('Symbol10_197', 'close-up view (frame 1 tests HitArr 5)', True, [
                 ('Symbol60_201', None, 'open', None),  # use 5, releases 6
@@ -25,7 +25,7 @@ BOARDS = {
             4: ('Symbol7_119', 'close-up view (frame 1 tests HitArr 48)', True, [
                 ('Symbol62_122', None, 'open', None),  # use 48 (no release)
                 ('Symbol82_850', None, 'open', None),  # socket 10, 17, 18, 19 -> item 20
-                ('Symbol530_341', None, 'open', None),  # pickup item 59
+                ('Symbol530_341', None, 'open', None),  # pickup
                 ('Symbol579_126', None, 'open', None),  # hint, frame 2
                 ('Symbol579copy19_858', None, 'open', None),  # hint, frame 18
             ]),
@@ -53,7 +53,7 @@ BOARDS = {
             ]),
             12: ('Symbol49_259', 'close-up view (PuzzleArr 7)', True, [
                 ('Symbol57_262', None, 'open', None),  # five-piece swap (socket 6, 53)
-                ('Symbol369_925', None, 'open', None),  # pickup item 5
+                ('Symbol369_925', None, 'open', None),  # pickup
                 ('Symbol579copy11_270', None, 'open', None),  # hint, frame 11
             ]),
             13: ('GenericView', 'plain view', True, [
@@ -64,18 +64,18 @@ BOARDS = {
                 ('Symbol221_348', None, 'open', None),  # use 52, opens view 9
                 ('Symbol54_237', None, 'open', None),  # use 2, releases 10
                 ('UnnamedHolder', None, 'open', 'box'),  # 
-                ('Symbol262_241', 'box', 'open', None),  # pickup item 9
+                ('Symbol262_241', 'box', 'open', None),  # pickup
                 ('Symbol579copy4_243', None, 'open', None),  # hint, frame 6
             ]),
             15: ('Symbol12_208', 'close-up view (shows d2 once HitArr 62 is 0)', True, [
                 ('Symbol67copy2_212', None, 'open', None),  # six-stage tool
-                ('Symbol404_345', None, 'open', None),  # pickup item 62
+                ('Symbol404_345', None, 'open', None),  # pickup
                 ('Symbol68copy7_210', None, 'closed', None),  # state ladder
                 ('Symbol579copy6_220', None, 'open', None),  # hint, frame 34
                 ('Symbol579copy10_222', None, 'open', None),  # hint, frame 35
             ]),
             16: ('Symbol46_254', 'clue view (openArr 8)', True, [
-                ('Symbol66_257', None, 'open', None),  # white piece 3
+                ('Symbol66_257', None, 'open', None),  # white piece
             ]),
             17: ('Symbol13_224', 'clue view (openArr 14, read by nothing)', True, [
                 ('s_338', None, 'open', None),  # use 9, releases 47
@@ -124,7 +124,7 @@ BOARDS = {
             6: ('Symbol23_729', 'close-up view (HitArr 43)', True, [
                 ('Symbol80_732', None, 'open', None),  # use 43, releases 15 and 16
                 ('UnnamedHolder', None, 'open', 'tray'),  # 
-                ('Symbol568_733', 'tray', 'open', None),  # pickup item 26
+                ('Symbol568_733', 'tray', 'open', None),  # pickup
                 ('Symbol579copy14_738', None, 'open', None),  # hint, frame 14
             ]),
             7: ('GenericView', 'generic (empty)', False, [
@@ -136,7 +136,7 @@ BOARDS = {
             10: ('GenericView', 'plain view', True, [
                 ('Symbol85copy2_765', None, 'open', None),  # use 13, releases 25
                 ('UnnamedHolder', None, 'open', 'cabinet'),  # 
-                ('Symbol326_768', 'cabinet', 'open', None),  # pickup item 23
+                ('Symbol326_768', 'cabinet', 'open', None),  # pickup
                 ('Symbol85copy_770', 'cabinet', 'open', None),  # use 26, releases 27
                 ('Symbol579copy15_773', None, 'open', None),  # hint, frame 15
                 ('Symbol579copy17_775', None, 'open', None),  # hint, frame 16
@@ -218,8 +218,8 @@ BOARDS = {
                 ('Symbol579copy24_991', None, 'open', None),  # hint, frame 23
             ]),
             3: ('Symbol40_996', 'clue view (openArr 4)', True, [
-                ('Symbol478_1019', None, 'closed', None),  # pickup item 40
-                ('Symbol477_1021', None, 'closed', None),  # pickup item 39
+                ('Symbol478_1019', None, 'closed', None),  # pickup
+                ('Symbol477_1021', None, 'closed', None),  # pickup
                 ('Symbol236_1002', None, 'closed', None),  # use 47
             ]),
         },
@@ -231,16 +231,16 @@ BOARDS = {
         "views": {
             1: ('Symbol1copy2_80', 'plain close-up view (no test)', True, [
                 ('Symbol61_247', None, 'open', None),  # use 1, releases 7 and 8
-                ('Symbol563copy_1067', None, 'closed', None),  # pickup item 30
+                ('Symbol563copy_1067', None, 'closed', None),  # pickup
                 ('Symbol579copy_253', None, 'open', None),  # hint, frame 3
             ]),
             2: ('GenericView', 'plain view', True, [
                 ('Symbol50_304', None, 'open', None),  # collection with a sub-view
-                ('Symbol215_305', 'Symbol50_304', 'inner', None),  # pickup item 42
-                ('Symbol235_308', 'Symbol50_304', 'inner', None),  # pickup item 51
-                ('Symbol383_1062', None, 'open', None),  # mirror of item 42
-                ('Symbol384_1064', None, 'open', None),  # mirror of item 51
-                ('Symbol401_343', None, 'open', None),  # pickup item 63
+                ('Symbol215_305', 'Symbol50_304', 'inner', None),  # pickup
+                ('Symbol235_308', 'Symbol50_304', 'inner', None),  # pickup
+                ('Symbol383_1062', None, 'open', None),  # mirror of the pickup beside it
+                ('Symbol384_1064', None, 'open', None),  # mirror of the pickup beside it
+                ('Symbol401_343', None, 'open', None),  # pickup
             ]),
             3: ('Symbol70_1059', 'close-up view (PuzzleArr 6)', True, [
                 ('Symbol71_285', None, 'open', None),  # watch and repeat -> 52
@@ -256,7 +256,7 @@ BOARDS = {
         ],
         "views": {
             1: ('GenericView', 'plain view', True, [
-                ('Symbol92_981', None, 'open', None),  # pickup item 36
+                ('Symbol92_981', None, 'open', None),  # pickup
                 ('Symbol385_1069', None, 'closed', None),  # use 11, releases 57
                 ('Symbol111copy_1073', None, 'closed', None),  # use 51, opening, crank, item 45
                 ('Symbol387_1091', 'Symbol111copy_1073', 'closed', None),  # crank
@@ -277,11 +277,11 @@ BOARDS = {
                 ('Symbol81_862', None, 'open', None),  # four-dial lock -> 11
                 ('Symbol579copy16_867', 'Symbol81_862', 'inner', None),  # hint, frame 36
                 ('UnnamedHolder', None, 'open', 'drawer'),  # 
-                ('Symbol531_864', 'drawer', 'open', None),  # pickup item 60
+                ('Symbol531_864', 'drawer', 'open', None),  # pickup
             ]),
             4: ('GenericView', 'plain view', True, [
                 ('Symbol75_127', None, 'open', None),  # triangle swap (socket 49)
-                ('Symbol170_130', None, 'open', None),  # pickup item 49
+                ('Symbol170_130', None, 'open', None),  # pickup
                 ('Symbol579copy13_150', None, 'open', None),  # hint, frame 13
             ]),
         },

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/driver.h"
+#include "app/driver/driver.h"
 
 namespace er::testing {
 

@@ -1,4 +1,4 @@
-#include "app/expectation.h"
+#include "app/driver/expectation.h"
 
 #include <gtest/gtest.h>
 

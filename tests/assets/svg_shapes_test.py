@@ -126,9 +126,9 @@ class ShapesTest(unittest.TestCase):
                               'fill="#fff" data-width="100" data-height="20">  Two\n words </text>'
                               '<g transform="translate(0 5) scale(2)"><text data-field="" x="0" y="0" font-size="8" '
                               'data-width="30">sample</text></g>')
-        self.assertEqual(label, {"text": "Two words", "box": [0, -3.462, 100, 20], "size": 10, "bold": True,
+        self.assertEqual(label, {"text": "Two words", "box": [0, -3.46, 100, 20], "size": 10, "bold": True,
                                  "align": "center", "fill": "#ffffff"})
-        self.assertEqual(field["field"][2:], [60, 18.625])
+        self.assertEqual(field["field"][2:], [60, 18.62])
         self.assertEqual((field["size"], field["align"], field["fill"]), (16, "left", "#000000"))
         (guessed,) = read('<text x="0" y="0" font-size="10" text-anchor="end">abcd</text>')
         self.assertEqual(guessed["box"][0], -24, "an area as wide as the text roughly is, ending at x")

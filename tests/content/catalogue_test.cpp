@@ -12,6 +12,7 @@
 
 #include "app/session.h"
 #include "content/pickup_table.h"
+#include "content/use_spot_table.h"
 
 namespace er {
 namespace {
@@ -159,6 +160,139 @@ TEST(Catalogue, EveryPickupLiesWhereTheWorldPutsItAndRetiresThatView) {
     if (row.after == AfterTake::HolderSpl) {
       EXPECT_EQ(placed->second, 2) << row.cls << " lies in its holder";
     }
+  }
+}
+
+// Item -> the clips whose use sets its HitArr entry.
+const std::map<int, std::vector<std::string>> kUsedAt = {
+    {1, {"Symbol61_247"}},
+    {2, {"Symbol54_237"}},
+    {5, {"Symbol60_201"}},
+    {6, {"Symbol57_262"}},
+    {7, {"Symbol88_889"}},
+    {8, {"Symbol88_889"}},
+    {9, {"s_338"}},
+    {10, {"Symbol82_850"}},
+    {11, {"Symbol385_1069", "Symbol76_231"}},
+    {12, {"Symbol86_780"}},
+    {13, {"Symbol85copy2_765"}},
+    {15, {"Symbol97_1037"}},
+    {16, {"Symbol96_1013"}},
+    {17, {"Symbol82_850"}},
+    {18, {"Symbol82_850"}},
+    {19, {"Symbol82_850"}},
+    {20, {"Symbol89_920"}},
+    {23, {"Symbol79_803"}},
+    {24, {"Symbol63_358"}},
+    {26, {"Symbol85copy_770"}},
+    {27, {"Symbol94_987"}},
+    {28, {"Symbol127_1049"}},
+    {30, {"Symbol88_889"}},
+    {31, {"Symbol88_889"}},
+    {33, {"Symbol91_935"}},
+    {34, {"Symbol96_1013"}},
+    {35, {"Symbol96_1013"}},
+    {36, {"Symbol64_329"}},
+    {37, {"Symbol96_1013"}},
+    {38, {"Symbol96_1013"}},
+    {39, {"Symbol74_187"}},
+    {41, {"Symbol58_277"}},
+    {42, {"Symbol98_1029"}},
+    {43, {"Symbol80_732"}},
+    {46, {"Symbol65_161"}},
+    {47, {"Symbol236_1002"}},
+    {48, {"Symbol62_122"}},
+    {49, {"Symbol75_127"}},
+    {51, {"Symbol111copy_1073", "Symbol73_318"}},
+    {52, {"Symbol221_348"}},
+    {53, {"Symbol57_262"}},
+    {55, {"Symbol3_95"}},
+    {56, {"Symbol5copy16_879"}},
+    {61, {"Symbol74_187"}},
+};
+
+// Where the world map puts each of them: the board and view, or (view 0) the clip that holds it.
+struct UsePlace {
+  const char* holder;
+  int view;
+};
+const std::map<std::string, UsePlace> kUsePlaces = {
+    {"Symbol61_247", {"Symbol110_1055", 1}},
+    {"Symbol54_237", {"Symbol2_79", 14}},
+    {"Symbol60_201", {"Symbol2_79", 3}},
+    {"Symbol57_262", {"Symbol2_79", 12}},
+    {"Symbol88_889", {"Symbol38_885", 1}},
+    {"s_338", {"Symbol2_79", 17}},
+    {"Symbol82_850", {"Symbol2_79", 4}},
+    {"Symbol385_1069", {"Symbol48_911", 1}},
+    {"Symbol76_231", {"Symbol2_79", 19}},
+    {"Symbol86_780", {"Symbol18_693", 11}},
+    {"Symbol85copy2_765", {"Symbol18_693", 10}},
+    {"Symbol97_1037", {"Symbol121_1024", 3}},
+    {"Symbol96_1013", {"Symbol95_1010", 0}},
+    {"Symbol89_920", {"Symbol26_977", 1}},
+    {"Symbol79_803", {"Symbol18_693", 5}},
+    {"Symbol63_358", {"Symbol2_79", 9}},
+    {"Symbol85copy_770", {"Symbol18_693", 10}},
+    {"Symbol94_987", {"Symbol26_977", 2}},
+    {"Symbol127_1049", {"Symbol121_1024", 1}},
+    {"Symbol91_935", {"Symbol53_931", 1}},
+    {"Symbol64_329", {"Symbol2_79", 21}},
+    {"Symbol74_187", {"Symbol2_79", 20}},
+    {"Symbol58_277", {"Symbol2_79", 11}},
+    {"Symbol98_1029", {"Symbol121_1024", 2}},
+    {"Symbol80_732", {"Symbol18_693", 6}},
+    {"Symbol65_161", {"Symbol2_79", 10}},
+    {"Symbol236_1002", {"Symbol26_977", 3}},
+    {"Symbol62_122", {"Symbol2_79", 4}},
+    {"Symbol75_127", {"Symbol234_1100", 4}},
+    {"Symbol111copy_1073", {"Symbol48_911", 1}},
+    {"Symbol73_318", {"Symbol2_79", 6}},
+    {"Symbol221_348", {"Symbol2_79", 14}},
+    // a view itself, and a clip on the board three levels below it
+    {"Symbol3_95", {"Symbol2_79", 2}},
+    {"Symbol5copy16_879", {"Symbol18_693", 0}},
+};
+
+TEST(Catalogue, EveryUserOfAnItemHasItsSpotInTheViewTheWorldGivesIt) {
+  const SymbolLibrary& lib = gameLibrary();
+  for (const auto& [item, users] : kUsedAt) {
+    for (const std::string& cls : users) {
+      SCOPED_TRACE(cls + " item " + std::to_string(item));
+      ASSERT_TRUE(kUsePlaces.count(cls));
+      const UsePlace& place = kUsePlaces.at(cls);
+      if (cls == "Symbol3_95") {
+        EXPECT_EQ(lib.find(place.holder)->placement("m2")->cls, cls);
+      } else if (place.view == 0) {
+        ASSERT_TRUE(depthBelow(lib, place.holder, cls)) << "not held by " << place.holder;
+        if (cls == "Symbol5copy16_879") EXPECT_EQ(*depthBelow(lib, place.holder, cls), 3);  // addObjFun 3 up
+      } else {
+        auto placed = placedIn(lib, place.holder, cls);
+        ASSERT_TRUE(placed) << cls << " is not placed on " << place.holder;
+        EXPECT_EQ(placed->first, place.view);
+      }
+    }
+  }
+}
+
+TEST(Catalogue, EveryUseSpotTakesItsCatalogueItemAndItsReleasedTakeRetiresItsOwnView) {
+  const SymbolLibrary& lib = gameLibrary();
+  for (const UseSpotRow& row : kUseSpots) {
+    SCOPED_TRACE(row.cls);
+    auto users = kUsedAt.find(row.item);
+    ASSERT_NE(users, kUsedAt.end());
+    EXPECT_NE(std::find(users->second.begin(), users->second.end(), row.cls), users->second.end());
+    if (row.released) {
+      const auto& givers = kGivers.at(row.released);
+      EXPECT_NE(std::find(givers.begin(), givers.end(), row.cls), givers.end())
+          << "releases " << row.released;
+    }
+    if (!row.spliceView) continue;
+    const UsePlace& place = kUsePlaces.at(row.cls);
+    auto placed = placedIn(lib, place.holder, row.cls);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(row.spliceView, placed->first);
+    EXPECT_EQ(row.levels, placed->second + 1);
   }
 }
 

@@ -18,9 +18,9 @@ struct BoardCase {
 };
 
 constexpr BoardCase kBoards[] = {
-    {4, "main", "MArr1", 21}, {5, "f1", "MArr2", 12}, {6, "f2", "MArr3", 1},  {7, "f3", "MArr8", 3},
-    {8, "f4", "MArr5", 1},    {9, "f5", "MArr6", 3},  {12, "f8", "MArr9", 4}, {13, "f9", "MArr4", 1},
-    {14, "f10", "MArr10", 4},
+    {4, "main", "MArr1", 21}, {5, "f1", "MArr2", 12}, {6, "f2", "MArr3", 1},
+    {7, "f3", "MArr8", 3},    {8, "f4", "MArr5", 1},  {9, "f5", "MArr6", 3},
+    {12, "f8", "MArr9", 4},   {13, "f9", "MArr4", 1}, {14, "f10", "MArr10", 4},
 };
 
 TEST(EveryView, OpensFromASaveThatRemembersItWithTheArrowsHiddenAndNoContentError) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/build_settings.h"
+#include "services/build_settings.h"
 
 namespace er {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../app/driver_harness.h"
+#include "inventory/inventory.h"
 #include "shell/ads.h"
 
 namespace er {

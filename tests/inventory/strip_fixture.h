@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../app/driver_harness.h"
+#include "inventory/inventory.h"
 #include "shell/ads.h"
 
 namespace er::testing {

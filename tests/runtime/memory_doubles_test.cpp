@@ -127,15 +127,15 @@ TEST(MemoryServicesTest, VideoAnswersArriveOnlyWhenDelivered) {
 
 TEST(MemoryServicesTest, InterstitialIsUsedUpByShowing) {
   ServiceLog log;
-  MemoryAdService ads(log);
-  EXPECT_FALSE(ads.interstitialReady());
-  ads.loadInterstitial();
-  EXPECT_TRUE(ads.interstitialReady());
-  ads.showInterstitial();
-  EXPECT_FALSE(ads.interstitialReady());
-  ads.setInterstitialLoads(false);
-  ads.loadInterstitial();
-  EXPECT_FALSE(ads.interstitialReady());
+  MemoryAdService adService(log);
+  EXPECT_FALSE(adService.interstitialReady());
+  adService.loadInterstitial();
+  EXPECT_TRUE(adService.interstitialReady());
+  adService.showInterstitial();
+  EXPECT_FALSE(adService.interstitialReady());
+  adService.setInterstitialLoads(false);
+  adService.loadInterstitial();
+  EXPECT_FALSE(adService.interstitialReady());
   EXPECT_EQ(log.last(), "ads.loadInterstitial");
   EXPECT_EQ(log.count("ads.loadInterstitial"), 2);
 }
@@ -144,7 +144,7 @@ TEST(MemoryPlatformTest, DoublesShareOneLogAndTheStoreProviderIsPluggable) {
   MemoryPlatform memory;
   Platform p = memory.platform();
   EXPECT_EQ(&p.stores, &memory.memoryStores);
-  p.ads.showBanner();
+  p.adService.showBanner();
   EXPECT_TRUE(p.web.open("https://example.org/privacy"));
   p.rating.configure("Rate", "Like it?", 3);
   EXPECT_EQ(memory.serviceLog.calls(),

@@ -149,6 +149,31 @@ TEST_F(SaveGameTest, WritesEveryKeyInTheGamesOrderAndFlushesLast) {
   EXPECT_EQ(store.keys(), distinct);
 }
 
+// The continue reads the scene and the countdown first, then the root's order and clue list, then every
+// other saved key in the order of writing; the keys of live objects are never read back.
+TEST_F(SaveGameTest, LoadReadsTheSavedKeysInTheGamesOrder) {
+  saveFun(record, root, store);
+  store.reads.clear();
+  MyVar loaded{stores};
+  RunFields loadedRoot;
+  loadFun(loaded, loadedRoot, store);
+
+  const std::vector<std::string> expected = {
+      "lastFrame",   "timeCnt",    "gameStatus",  "array",     "clueArr",   "backArray",    "min",
+      "sec",         "ksk",        "objectTaken", "timerunss", "score",     "ans",          "pFrame",
+      "gesec",       "puzzlearry", "arr",         "arr",       "sub",       "mm",           "lastFrame",
+      "TopCount",    "ZoomCount",  "NCount",      "cnt",       "ClueCount", "menu_clicked", "gamedeactive",
+      "HitClip",     "EntClip",    "ShotClip",    "ShotCount", "total",     "ZoomClicked",  "MArr1",
+      "MArr2",       "MArr3",      "MArr4",       "MArr5",     "MArr6",     "MArr7",        "MArr8",
+      "MArr9",       "MArr10",     "hArr1",       "hArr2",     "CmCount",   "CmCount2",     "PuzCount",
+      "PuzzleArr",   "ObjArr",     "HitArr",      "BlackArr",  "WhiteArr",  "BlueArr",      "ScrewArr",
+      "CutArr",      "SilverArr",  "KNArr",       "InwArr",    "openArr",   "closeArr",     "clueArr",
+      "JoinArr",     "array",      "Ntotal",      "down_num",  "INVCount",  "BlackCount",   "WhiteCount",
+      "SilverCount", "ScrewCount", "CutCount",
+  };
+  EXPECT_EQ(store.reads, expected);
+}
+
 TEST_F(SaveGameTest, KeysHoldTheLastWrite) {
   saveFun(record, root, store);
   EXPECT_EQ(store.read("clueArr"), Value(record.clueArr));

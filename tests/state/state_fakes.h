@@ -13,6 +13,7 @@ namespace er::testing {
 class RecordingStore : public Store {
  public:
   Value read(const std::string& key) const override {
+    reads.push_back(key);
     auto it = values_.find(key);
     return it == values_.end() ? Value() : it->second;
   }
@@ -35,6 +36,7 @@ class RecordingStore : public Store {
   std::vector<std::string> keys() const override { return order_; }
 
   std::vector<std::pair<std::string, Value>> writes;
+  mutable std::vector<std::string> reads;
   int flushes = 0;
   size_t writesAtLastFlush = 0;
   bool flushAnswer = true;

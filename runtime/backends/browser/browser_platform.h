@@ -5,10 +5,10 @@
 
 #include "runtime/backends/browser/browser_lifecycle.h"
 #include "runtime/backends/browser/browser_network.h"
-#include "runtime/backends/unsupported_services.h"
 #include "runtime/backends/browser/browser_sound.h"
 #include "runtime/backends/browser/browser_store.h"
 #include "runtime/backends/browser/browser_web.h"
+#include "runtime/backends/unsupported_services.h"
 #include "runtime/platform.h"
 
 namespace er {
@@ -20,13 +20,13 @@ struct BrowserPlatform {
   BrowserPlatform(const BrowserPlatform&) = delete;
   BrowserPlatform& operator=(const BrowserPlatform&) = delete;
 
-  Platform platform() { return Platform{sound, stores, network, lifecycle, ads, video, rating, web}; }
+  Platform platform() { return Platform{sound, stores, network, lifecycle, adService, video, rating, web}; }
 
   BrowserStoreProvider stores;
   BrowserSound sound;
   BrowserNetwork network;
   BrowserLifecycle lifecycle;
-  UnsupportedAdService ads;
+  UnsupportedAdService adService;
   UnsupportedVideoAdService video;
   UnsupportedRatingService rating;
   BrowserWebOpener web;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "runtime/backends/desktop/desktop_lifecycle.h"
-#include "runtime/backends/unsupported_services.h"
 #include "runtime/backends/desktop/desktop_web.h"
 #include "runtime/backends/desktop/linux_network.h"
 #include "runtime/backends/desktop/sdl_sound.h"
+#include "runtime/backends/unsupported_services.h"
 #include "runtime/platform.h"
 
 namespace er {
@@ -21,13 +21,13 @@ struct DesktopPlatform {
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-  Platform platform() { return Platform{sound, stores, network, lifecycle, ads, video, rating, web}; }
+  Platform platform() { return Platform{sound, stores, network, lifecycle, adService, video, rating, web}; }
 
   StoreProvider& stores;
   SdlSound sound;
   LinuxNetwork network;
   DesktopLifecycle lifecycle;
-  UnsupportedAdService ads;
+  UnsupportedAdService adService;
   UnsupportedVideoAdService video;
   UnsupportedRatingService rating;
   DesktopWebOpener web;

@@ -17,7 +17,7 @@ struct MemoryPlatform {
   MemoryPlatform(const MemoryPlatform&) = delete;
   MemoryPlatform& operator=(const MemoryPlatform&) = delete;
 
-  Platform platform() { return Platform{sound, *stores_, network, lifecycle, ads, video, rating, web}; }
+  Platform platform() { return Platform{sound, *stores_, network, lifecycle, adService, video, rating, web}; }
   // The provider the game uses: memoryStores unless another was passed in.
   StoreProvider& stores() { return *stores_; }
   // Forgets the sounds, addresses and service calls recorded so far.
@@ -32,7 +32,7 @@ struct MemoryPlatform {
   MemoryStoreProvider memoryStores;
   MemoryNetwork network;
   MemoryLifecycle lifecycle;
-  MemoryAdService ads{serviceLog};
+  MemoryAdService adService{serviceLog};
   MemoryVideoAdService video{serviceLog};
   MemoryRatingService rating{serviceLog};
   MemoryWebOpener web{serviceLog};

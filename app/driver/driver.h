@@ -1,0 +1,133 @@
+#pragma once
+// The headless driver: runs the game with no window and executes a script of commands, one a line
+// (`#` starts a comment at the start of a line or after a blank). Each command moves the virtual clock,
+// the pointer, the app's place on the device or its network, or checks and prints what the game shows
+// and holds.
+// Choices the language leaves open:
+// - `store.KEY` reads what the game's store holds now, flushed or not; `dump store` prints the file, which
+//   is what a relaunch would find.
+// - `relaunch` needs the app to have ended by `quit` or `kill` first: a device never starts a second copy.
+// - The hit log names the clip under the pointer at the press and, when a handler changed what lies
+//   there, the one under it at the release.
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/driver/expectation.h"
+#include "app/driver/headless_app.h"
+#include "app/driver/scratch_folder.h"
+
+namespace er {
+
+struct DriverOptions {
+  std::filesystem::path dataFolder;  // empty: a fresh temporary folder, removed with the driver
+  bool echo = false;                 // print every step (and what each tap hit) before it runs
+  // Shows the stage as it stands (the window); called after every frame of a wait and every command.
+  std::function<void(Stage&)> present;
+};
+
+// Why a step failed: either what it wanted and what it met, or, for a line that cannot run at all,
+// only `problem`.
+struct StepFailure {
+  std::string expected, found;
+  std::string problem;
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options = {});
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  // Executes the script line by line and stops at the first failing line. Dumps and echo go to `out`,
+  // failures to `err`. Returns 0 when every line ran, 1 otherwise.
+  int run(std::istream& script, std::ostream& out, std::ostream& err);
+  // One line, numbered for messages; writes to the streams of setOutput (standard ones by default).
+  bool execute(const std::string& line, int lineNo);
+  void setOutput(std::ostream& out, std::ostream& err);
+
+  // For tests: the running app (null after quit or kill) and the folder it saves to.
+  HeadlessApp* app() { return app_ && app_->running() ? app_.get() : nullptr; }
+  const std::filesystem::path& dataFolder() const { return folder_; }
+  // What taps hit since launch or the last clear-log, one line each.
+  const std::vector<std::string>& hitLog() const { return hits_; }
+
+ private:
+  using Step = std::optional<StepFailure>;
+  struct Args {
+    std::vector<std::string> words;  // the arguments split at blanks
+    std::string rest;                // everything after the command name, trimmed
+  };
+  struct Command {
+    const char* name;
+    int arity;          // kRestOfLine: the rest of the line is one argument
+    const char* usage;  // the arguments, for messages
+    Step (Driver::*handler)(const Args&);
+  };
+  static constexpr int kRestOfLine = -1;
+  static const Command kCommands[];
+
+  // driver.cpp: the clock, the app's life, the log
+  Step wait(const Args& a);
+  Step waitUntil(const Args& a);
+  Step background(const Args& a);
+  Step foreground(const Args& a);
+  Step network(const Args& a);
+  Step back(const Args& a);
+  Step quit(const Args& a);
+  Step kill(const Args& a);
+  Step relaunch(const Args& a);
+  Step expect(const Args& a);
+  Step clearLog(const Args& a);
+
+  // shot.cpp
+  Step shot(const Args& a);
+
+  // pointer.cpp: the pointer and the inventory strip
+  enum class Gesture { Tap, Press, Release };
+  Step tap(const Args& a) { return pointAt(Gesture::Tap, a.rest, "tap " + a.rest); }
+  Step press(const Args& a) { return pointAt(Gesture::Press, a.rest, "press " + a.rest); }
+  Step release(const Args& a) { return pointAt(Gesture::Release, a.rest, "release " + a.rest); }
+  Step tapAt(const Args& a);
+  Step select(const Args& a);
+  Step pointAt(Gesture g, const std::string& path, const std::string& label);
+  void pointer(Gesture g, double x, double y, const std::string& label);
+
+  // probe.cpp: what an expression's left side reads
+  struct Reading {
+    std::optional<Value> value;
+    std::string error;  // when there is no value
+  };
+  Reading read(const Probe& p);
+  Reading readClip(const Probe& p);
+  // The expectation holds; on false sets *found to what was read instead.
+  bool check(const Expectation& e, std::string* found);
+
+  // dump.cpp
+  Step dump(const Args& a);
+
+  Session& session() { return app_->session(); }
+  // Moves the virtual clock; with a presenter, frame by frame so each frame is shown.
+  void advance(int64_t ms);
+  MemoryPlatform& doubles() { return app_->doubles(); }
+  void launch();
+  void say(const std::string& line);  // echo only
+
+  DriverOptions options_;
+  std::unique_ptr<ScratchFolder> scratch_;
+  std::filesystem::path folder_;
+  std::unique_ptr<HeadlessApp> app_;
+  std::string endedBy_;  // "quit at line 12" once the app has ended
+  std::vector<std::string> hits_;
+  std::ostream* out_;
+  std::ostream* err_;
+  size_t errorsShown_ = 0;  // stage errors before this one were forgotten by clear-log
+  int lineNo_ = 0;
+};
+
+}  // namespace er

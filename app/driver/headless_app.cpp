@@ -1,0 +1,28 @@
+#include "app/driver/headless_app.h"
+
+namespace er {
+
+HeadlessApp::HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library)
+    : stores_(std::make_unique<FileStoreProvider>(dataFolder)),
+      doubles_(std::make_unique<MemoryPlatform>(stores_.get())),
+      platform_(doubles_->platform()),
+      session_(std::make_unique<Session>(platform_, library)) {}
+
+// The session goes first: it unsubscribes from the doubles it was given.
+HeadlessApp::~HeadlessApp() { session_.reset(); }
+
+std::filesystem::path HeadlessApp::saveFile() {
+  auto* file = dynamic_cast<FileStore*>(&saveStore());
+  return file ? file->path() : std::filesystem::path();
+}
+
+bool HeadlessApp::quit() {
+  doubles_->lifecycle.deactivate();
+  bool written = session_->flushStore();
+  session_.reset();
+  return written;
+}
+
+void HeadlessApp::kill() { session_.reset(); }
+
+}  // namespace er

@@ -1,0 +1,30 @@
+#include "app/game_assembly.h"
+
+#include <memory>
+
+#include "content/content_clips.h"
+#include "content/hints.h"
+#include "inventory/inventory.h"
+#include "inventory/inventory_clips.h"
+#include "puzzles/puzzle_clips.h"
+#include "services/game_services.h"
+#include "shell/ads.h"
+#include "shell/shell_clips.h"
+
+namespace er {
+
+void assembleGame(Stage& stage, Game& game) {
+  stage.registerBehaviour("Ads", [&game](Clip& root) {
+    auto ads = std::make_unique<Ads>(root, game);
+    ads->holdInventory(std::make_unique<Inventory>(*ads));
+    ads->holdServices(std::make_unique<GameServices>(game));
+    return ads;
+  });
+  registerShell(stage);
+  registerInventory(stage);
+  registerContent(stage);
+  registerPuzzles(stage);
+  registerHints(stage);
+}
+
+}  // namespace er

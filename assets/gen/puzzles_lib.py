@@ -1,0 +1,215 @@
+"""The puzzles: the timelines of the puzzle views (closed picture, close-up, socket, face, success
+animation, solved frame) and of the eleven lights, with the pieces their faces hold.
+
+The frame numbers, sockets and rewards come from the game's puzzle table (puzzles/puzzle_view_table.h),
+the orders, targets and neighbour lists from the solution tables (puzzles/*_table.h). The pictures are
+SVG files under assets/art/; the clue views' and the faces' pictures show these solutions.
+"""
+import math
+import os
+import re
+
+HERE = os.path.dirname(__file__)
+PANEL = (130, 62, 640, 330)       # the open view's framed panel, in stage coordinates (world_art.PANEL)
+BACK_AT = (470, 412)              # where a view's own back button lies, in stage coordinates
+
+
+def _source(name):
+    return open(os.path.join(HERE, "..", "..", "puzzles", name)).read()
+
+
+def _ints(text):
+    return [int(v) for v in re.findall(r"-?\d+", text)]
+
+
+def _rows(src):
+    """Each table row's text, by class name."""
+    parts = re.split(r'\{\.cls = "(\w+)"', src)
+    return {parts[i]: parts[i + 1] for i in range(1, len(parts), 2)}
+
+
+def _field(row, name, default=None):
+    m = re.search(r"\.%s = (\d+)" % name, row)
+    return int(m.group(1)) if m else default
+
+
+def _list(row, name):
+    m = re.search(r"\.%s = \{([^}]*)\}" % name, row)
+    return _ints(m.group(1)) if m else []
+
+
+def _nested(row, name):
+    m = re.search(r"\.%s = \{(.*?)\}\}" % name, row, re.S)
+    return [_ints(inner) for inner in re.findall(r"\{([^{}]*)\}", m.group(1) + "}")] if m else []
+
+
+def _views():
+    out = {}
+    for cls, row in _rows(_source("puzzle_view_table.h")).items():
+        socket = re.findall(r'\{(\d+), "(\w+)"\}', row)  # only socket entries pair a number with a name
+        out[cls] = {
+            "opener": re.search(r'\.opener = "(\w+)"', row).group(1),
+            "socket": [(int(i), p) for i, p in socket],
+            "face": _field(row, "faceFrame", 0), "play": _field(row, "playFrom"),
+            "solved": _field(row, "solvedFrame"), "reward": _field(row, "reward", 0),
+            "reset": _field(row, "resetFrame", 0),
+            "mark": (re.search(r'\.placedMark = "(\w+)"', row) or [None, None])[1],
+        }
+    return out
+
+
+def _seq(name):
+    return _ints(re.search(r"%s\{([^}]*)\}" % name, _source("sequence_table.h")).group(1))
+
+
+VIEWS = _views()
+SEVEN_ORDER = _seq("kSevenButtonOrder")
+LIGHT_ORDER = _seq("kLightOrder")
+WATCH_ORDER = _seq("kWatchOrder")
+LIGHT_COUNT = int(re.search(r"kLightCount = (\d+)", _source("sequence_table.h")).group(1))
+DIALS = {cls: {"targets": _list(row, "crctArr")[1:], "symbols": _field(row, "symbols"), "clue": _field(row, "clueEntry"),
+               "hint": ".hasHint = true" in row}
+         for cls, row in _rows(_source("dial_table.h")).items()}
+SWAPS = {cls: {"start": _list(row, "frmArr")[1:], "next": _nested(row, "nextArr")[1:],
+               "goal": [tuple(g) for g in _nested(row, "goal")]}
+         for cls, row in _rows(_source("swap_table.h")).items()}
+
+# The clue views and the puzzle whose solution each shows in its picture: redraw it when the solution changes.
+CLUES = {"Symbol40_996": "Symbol57_262", "Symbol24_740": "Symbol75_127", "Symbol33_843": "Symbol69_83",
+         "Symbol30_786": "Symbol81_862"}
+
+LIGHTS = "Symbol435_946"
+PUZZLES = set(VIEWS) | {LIGHTS}
+HINT_OF = {"Symbol81_862": "Symbol579copy16_867"}
+
+# --- where the pieces of each face lie, in the panel's own coordinates (0..640, 0..330) --------------
+SWAP_LAYOUT = {
+    # the ring 1-2-3-4 with piece 5 beside piece 2
+    "Symbol57_262": {1: (150, 90), 2: (330, 90), 3: (330, 240), 4: (150, 240), 5: (500, 90)},
+    # two triangles of three
+    "Symbol75_127": {1: (170, 70), 2: (90, 230), 3: (250, 230), 4: (470, 70), 5: (390, 230), 6: (550, 230)},
+}
+CELL_GRID = {1: (0, 0), 3: (1, 0), 4: (2, 0), 11: (3, 0), 2: (0, 1), 5: (1, 1), 6: (2, 1), 10: (3, 1),
+             7: (0, 2), 13: (1, 2), 12: (2, 2), 9: (3, 2), 8: (0, 3), 14: (1, 3), 15: (2, 3), 16: (3, 3)}
+SWAP_LAYOUT["Symbol91_935"] = {k: (200 + 80 * c, 46 + 78 * r) for k, (c, r) in CELL_GRID.items()}
+# Watch and repeat: pieces 1, 3, 5, 8 slide right to x 490, the others down to y 265 (face coordinates
+# of a view placed at (160, 130)); distinct rows and columns keep the slid pieces apart.
+WATCH_AT = {1: (120, -10), 2: (40, 60), 3: (200, 60), 4: (120, 130), 5: (280, 130), 6: (200, 200),
+            7: (360, 40), 8: (400, 200)}
+
+
+def _socket_slot(i, n):
+    """Offset of the i-th item's seat in the socket."""
+    return 40 + i * (240 / max(n, 1)) + 30, 95
+
+
+def _light_position(k, n):
+    """The lamps stand in a ring, lamp 1 at the top and the others clockwise, as on the card of item 25."""
+    a = math.radians(-90 + (k - 1) * 360 / n)
+    return 250 + 110 * math.cos(a), -150 + 110 * math.sin(a)
+
+
+def place(builder, cls, name, x, y, frames, scene):
+    """Defines the puzzle `cls` (once) and returns its placement at (x, y) in its holder."""
+    if cls == LIGHTS:
+        _lights(builder)
+    else:
+        _view(builder, cls, x, y)
+    return builder.child(name, cls, frames, x=x, y=y)
+
+
+def _define(builder, name, frames=1, labels=None, children=None):
+    """A clip class; one of several frames stops on frame 1 unless the game's code drives it."""
+    if name in builder.defined:
+        return
+    builder.defined.add(name)
+    scripted = name in PUZZLES or name == "Symbol168copy_947"
+    builder.sym(name, frames, labels, children, stops=[1] if frames > 1 and not scripted else None)
+
+
+def _lights(builder):
+    c = builder.child
+    children = []
+    for k in range(1, LIGHT_COUNT + 1):
+        lx, ly = _light_position(k, LIGHT_COUNT)
+        children.append(c("m%d" % k, "Symbol168copy_947", [1, 1], x=lx, y=ly))
+    _define(builder, LIGHTS, 2, None, children)
+    _define(builder, "Symbol168copy_947", 13, {"end": 13}, None)
+
+
+def _view(builder, cls, x, y):
+    v = VIEWS[cls]
+    c = builder.child
+    ox, oy = PANEL[0] - x, PANEL[1] - y            # the panel's corner in the view's coordinates
+    last = max(v["solved"], v["reset"])
+    face = v["face"]
+    inner_to = face or 2                          # close-up and face frames
+    anim = [v["play"], v["solved"] - 1]
+    children = [c(v["opener"], "Lid_" + cls, 1)]
+    if v["mark"]:
+        children.append(c(v["mark"], "Placed_" + cls, 1, x=8, y=8))
+    children.append(c("Down_btn", "ViewBack", [2, inner_to], x=BACK_AT[0] - x, y=BACK_AT[1] - y))
+    if v["socket"]:
+        children.append(c("mc1", "Socket_" + cls, 2, x=ox + 200, y=oy + 70))
+        for i, (item, pic) in enumerate(v["socket"]):
+            sx, sy = _socket_slot(i, len(v["socket"]))
+            children.append(c(pic, "Placed%d" % item, 2, x=ox + 200 + sx, y=oy + 70 + sy, alpha=0))
+            _define(builder, "Placed%d" % item)
+        _define(builder, "Socket_" + cls)
+    if face:
+        children += _face(builder, cls, face, ox, oy)
+    children.append(c("door", "Opening_" + cls, anim, x=ox, y=oy,
+                      keys=[{"frame": anim[0], "alpha": 1.0, "y": oy}, {"frame": anim[1], "alpha": 0.0, "y": oy - 60}]))
+    if v["reward"]:
+        children.append(c("pt2", "Reward%d" % v["reward"], v["solved"], x=56, y=44))
+        _define(builder, "Reward%d" % v["reward"])
+    labels = {"end": v["solved"], "reset": v["reset"]} if v["reset"] else None
+    _define(builder, cls, last, labels, children)
+    _define(builder, "Lid_" + cls)
+    if v["mark"]:
+        _define(builder, "Placed_" + cls)
+    _define(builder, "Opening_" + cls)
+
+
+def _face(builder, cls, frame, ox, oy):
+    c = builder.child
+    out = []
+    if cls == "Symbol65_161":
+        for k in range(1, 8):
+            out.append(c("d%d" % k, "Symbol10copy_174", frame, x=ox + 80 + 80 * (k - 1), y=oy + 190))
+        # beneath the buttons: each button's sign engraved above it
+        out.insert(0, c("plate", "ButtonPlate", frame, x=ox, y=oy))
+        _define(builder, "ButtonPlate")
+        # the button clip is played by the face: a press stretch from "a2", a release from "a3"
+        builder.sym("Symbol10copy_174", 20, {"a2": 2, "a3": 11})
+        builder.defined.add("Symbol10copy_174")
+    elif cls == "Symbol71_285":
+        for k, (px, py) in WATCH_AT.items():
+            out.append(c("m%d" % k, "WatchPiece%d" % k, frame, x=px, y=py))
+            _define(builder, "WatchPiece%d" % k)
+        out.append(c("gtn", "WatchBanner", frame, x=ox + 170, y=oy + 12))
+        _define(builder, "WatchBanner")
+    elif cls in SWAPS:
+        s = SWAPS[cls]
+        lay = SWAP_LAYOUT[cls]
+        out.append(c("ways", "Ways_" + cls, frame, x=ox, y=oy))
+        _define(builder, "Ways_" + cls)
+        pieces = max(lay)
+        for k in range(1, pieces + 1):
+            px, py = lay[k]
+            # a cell that no list wires stays an empty cell
+            piece = "Piece_" + cls if k < len(s["start"]) + 1 else "Dead_" + cls
+            out.append(c("m%d" % k, piece, frame, x=ox + px, y=oy + py))
+        if pieces > len(s["start"]):
+            _define(builder, "Dead_" + cls)
+        frames = max(s["start"])
+        _define(builder, "Piece_" + cls, frames, None, None)
+    elif cls in DIALS:
+        d = DIALS[cls]
+        n = len(d["targets"])
+        for k in range(1, n + 1):
+            out.append(c("d%d" % k, "Dial_" + cls, frame, x=ox + 320 - 62 * n + 124 * (k - 1) + 62, y=oy + 170))
+        _define(builder, "Dial_" + cls, d["symbols"], None, None)
+        if d["hint"]:
+            out.append(c("hint", HINT_OF[cls], frame, x=ox + 600, y=oy + 290))
+    return out

@@ -1,0 +1,116 @@
+// Item sockets: one tap target that takes several items, one per tap, each shown by its own picture. A
+// socket in any order takes whichever of its items is selected; a socket in a fixed order takes an item
+// only once the one before it is in. When the last item is in, the socket plays its animation.
+#include <array>
+#include <vector>
+
+#include "content/content_clips.h"
+#include "content/zoom_board.h"
+#include "inventory/use_step.h"
+#include "inventory/inventory.h"
+#include "shell/ads.h"
+#include "shell/controls.h"
+
+namespace er {
+
+namespace {
+
+enum class AtFill {
+  SpliceAndStones,  // view 1 of the board leaves its list in the filling tap; the last frame stops the ring
+  PlaysHolder,      // the last frame plays the clip that holds the socket from its frame 3
+};
+
+struct SocketRow {
+  const char* cls;
+  std::vector<int> items;  // in test order; the after-pictures are s1, s2, ... in the same order
+  bool ordered;
+  int lastFrame;
+  AtFill atFill;
+  bool showsHint = false;
+};
+
+const std::array<SocketRow, 2> kSockets{{
+    {.cls = "Symbol88_889",
+     .items = {7, 30, 31, 8},
+     .ordered = false,
+     .lastFrame = 10,
+     .atFill = AtFill::SpliceAndStones},
+    {.cls = "Symbol96_1013",
+     .items = {34, 37, 16, 35, 38},
+     .ordered = true,
+     .lastFrame = 7,
+     .atFill = AtFill::PlaysHolder,
+     .showsHint = true},
+}};
+
+class ItemSocket : public Behaviour {
+ public:
+  ItemSocket(Clip& socket, const SocketRow& row) : socket_(socket), row_(row) {
+    socket.setScript(1, [this] { setUp(); });
+    if (row_.atFill == AtFill::PlaysHolder) socket.setScript(2, [this] { adsOf(socket_).DisabledFunc(); });
+    socket.setScript(row_.lastFrame, [this] { filled(); });
+  }
+
+ private:
+  MyVar& my() const { return adsOf(socket_).my(); }
+  Clip& picture(size_t i) const { return socket_.get("s" + std::to_string(i + 1)); }
+
+  bool allPlaced() const {
+    for (int id : row_.items)
+      if (!isDone(my().HitArr, id)) return false;
+    return true;
+  }
+
+  void setUp() {
+    socket_.stop();
+    if (allPlaced()) return socket_.gotoAndStop(row_.lastFrame);
+    if (row_.showsHint) socket_.get("hint").visible = true;
+    for (size_t i = 0; i < row_.items.size(); ++i)
+      picture(i).alpha = isDone(my().HitArr, row_.items[i]) ? 1 : 0;
+    Clip& mc1 = socket_.get("mc1");
+    makeButton(mc1);
+    // Stays wired: each tap places at most one item, since the spend deselects every icon.
+    mc1.on("click", "mc1_fun1", [this] { mc1_fun1(); });
+  }
+
+  void mc1_fun1() {
+    Inventory& inv = adsOf(socket_).inventory();
+    for (size_t i = 0; i < row_.items.size(); ++i) {
+      int id = row_.items[i];
+      bool turn = !row_.ordered || i == 0 || isDone(my().HitArr, row_.items[i - 1]);
+      if (!turn || !inv.selected(id)) continue;
+      runUse(socket_, {.item = id, .picture = &picture(i), .then = [this](Clip&) { fadeFun2(); }});
+    }
+    if (row_.atFill == AtFill::SpliceAndStones && allPlaced())
+      if (ZoomBoard* board = boardAbove(socket_, 2)) board->arrSpliceFun(1);
+  }
+
+  void fadeFun2() {
+    Ads& ads = adsOf(socket_);
+    if (row_.atFill == AtFill::PlaysHolder) ads.EnabledFunc();
+    if (allPlaced()) return socket_.gotoAndPlay(2);
+    if (row_.atFill == AtFill::SpliceAndStones) ads.EnabledFunc();
+  }
+
+  void filled() {
+    socket_.stop();
+    if (row_.atFill == AtFill::SpliceAndStones) {
+      if (ZoomBoard* board = boardAbove(socket_, 2)) board->stoneFun();
+      adsOf(socket_).EnabledFunc();
+    } else if (Clip* holder = socket_.parent()) {
+      holder->gotoAndPlay(3);
+    }
+  }
+
+  Clip& socket_;
+  const SocketRow& row_;
+};
+
+}  // namespace
+
+void registerItemSockets(Stage& stage) {
+  for (const SocketRow& row : kSockets)
+    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<ItemSocket>(c, row); });
+}
+
+}  // namespace er

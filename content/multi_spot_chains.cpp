@@ -1,0 +1,163 @@
+// The two multi-spot clips whose use hands control to another clip: the item-56 nut on the mover, whose
+// child animation resumes the mover and frees the gate, and the white-stone board of the bench drawers,
+// which closes its board and lets its view play on to its pickup.
+#include "content/content_clips.h"
+#include "content/released_pickup.h"
+#include "content/stage_steps.h"
+#include "content/zoom_board.h"
+#include "content/zoom_views.h"
+#include "inventory/inventory.h"
+#include "inventory/use_step.h"
+
+namespace er {
+
+namespace {
+
+MyVar& my(const Clip& c) { return adsOf(c).my(); }
+
+constexpr int kNewViews[] = {3, 4, 5, 6, 9, 10, 11, 12};
+
+// Item 56: stops the mover that holds it, adds eight views to the board three levels up, hides the
+// board's `nc` and plays its child `d1`; the gate stays closed until `d1` calls endFun1. It spans every
+// frame of the mover as one instance, so resuming the mover never rebuilds it mid-animation.
+class Symbol5copy16_879 : public Behaviour {
+ public:
+  explicit Symbol5copy16_879(Clip& c) : spot_(c) {
+    c.setScript(1, [this] {
+      spot_.stop();
+      if (isDone(my(spot_).HitArr, 56)) return spot_.gotoAndStop(2);
+      wireUse(spot_, spot_.get("mc1"), "mc1_fun1", {.item = 56, .afterGate = [this] { use(); }});
+    });
+    c.setScript(2, [this] { spot_.stop(); });
+  }
+
+  // Called by `d1` at its frame 15; not the board's endFun1.
+  void endFun1() {
+    if (Clip* mover = spot_.parent()) mover->play();
+    adsOf(spot_).EnabledFunc();
+    spot_.gotoAndStop(2);
+  }
+
+ private:
+  void use() {
+    if (Clip* mover = spot_.parent()) mover->stop();
+    if (ZoomBoard* board = boardAbove(spot_, 3)) {
+      for (int k : kNewViews) board->addObjFun(k);
+      spot_.parent()->parent()->parent()->get("nc").visible = false;
+    }
+    spot_.get("d1").gotoAndPlay(2);
+  }
+
+  Clip& spot_;
+};
+
+class Symbol432_881 : public Behaviour {
+ public:
+  explicit Symbol432_881(Clip& c) {
+    c.setScript(1, [&c] { c.stop(); });
+    c.setScript(15, [&c] {
+      if (Clip* p = c.parent())
+        if (auto* spot = p->as<Symbol5copy16_879>()) spot->endFun1();
+    });
+    c.setScript(16, [&c] { c.stop(); });
+  }
+};
+
+// Item 15, then three white stones (the counted item 29); the first waits for the clue of the portrait.
+class Symbol97_1037 : public Behaviour {
+ public:
+  explicit Symbol97_1037(Clip& c) : clip_(c) {
+    c.setScript(1, [this] {
+      clip_.stop();
+      if (isDone(my(clip_).HitArr, 15)) return clip_.gotoAndStop(2);
+      Clip& after = clip_.get("d2");
+      after.alpha = 0;
+      wireUse(clip_, clip_.get("mc1"), "mc1_fun1", {.item = 15, .picture = &after, .then = [](Clip& s) {
+                                                      adsOf(s).EnabledFunc();
+                                                      s.gotoAndStop(2);
+                                                    }});
+    });
+    place(2, 7, "s1", "mc2", "a2", 3, true, false);
+    gateOpensAt(c, 12);
+    place(13, 8, "s2", "mc3", "a4", 14, false, false);
+    gateOpensAt(c, 24);
+    place(25, 9, "s3", "mc4", nullptr, 26, false, true);
+    c.setScript(37, [this] {
+      if (ZoomBoard* board = boardAbove(clip_, 2)) board->endFun1();
+      if (Clip* view = clip_.parent()) view->gotoAndPlay(3);
+    });
+    c.setScript(38, [this] { clip_.stop(); });
+  }
+
+ private:
+  // A waiting stage for one stone: `piece` is its WhiteArr entry, the animation plays from `playFrom`.
+  void place(int frame, int piece, const char* picture, const char* spot, const char* next, int playFrom,
+             bool needsClue, bool retires) {
+    clip_.setScript(frame, [=, this] {
+      clip_.stop();
+      if (isDone(my(clip_).WhiteArr, piece)) return next ? clip_.gotoAndStop(next) : clip_.gotoAndStop(38);
+      clip_.get(picture).alpha = 0;
+      Clip& mc = clip_.get(spot);
+      makeButton(mc);
+      mc.on("click", std::string(spot) + "_fun1",
+            [=, this] { placeStone(piece, picture, playFrom, needsClue, retires); });
+    });
+  }
+
+  void placeStone(int piece, const char* picture, int playFrom, bool needsClue, bool retires) {
+    Ads& ads = adsOf(clip_);
+    MyVar& m = ads.my();
+    Inventory& inv = ads.inventory();
+    if ((needsClue && !isDone(m.openArr, 8)) || !inv.selected(29)) return;
+    inv.slotsToFirstFrame();
+    if (isDone(m.WhiteArr, piece)) return;
+    put(m.WhiteArr, piece, 0);
+    m.WhiteCount -= 1;
+    inv.WtextFun();
+    ads.DisabledFunc();
+    if (retires)
+      if (ZoomBoard* board = boardAbove(clip_, 2)) board->arrSpliceFun(3);
+    inv.icon(29).gotoAndStop(1);
+    ads.game().stage.tween(clip_.get(picture), kUseFadeSeconds, {.alpha = 1},
+                           whileAlive(clip_, [playFrom](Clip& c) { c.gotoAndPlay(playFrom); }));
+  }
+
+  Clip& clip_;
+};
+
+// The bench drawers: a zoom view whose close-up holds the white-stone board; once the board is full it
+// plays on in the scene to its closed look with the shell.
+class Symbol42_1034 : public Behaviour {
+ public:
+  explicit Symbol42_1034(Clip& v) {
+    v.setScript(1, [&v] {
+      v.stop();
+      if (isDone(my(v).WhiteArr, 9)) v.gotoAndStop(25);
+    });
+    v.setScript(2, [&v] {
+      v.stop();
+      wireBackControl(v);
+    });
+    gateOpensAt(v, 24);
+    v.setScript(25, [&v] {
+      v.stop();
+      offerPickup(v.get("pt2"), 38, "pt2_fun_2");
+    });
+  }
+};
+
+template <class T>
+void add(Stage& stage, const char* cls) {
+  stage.registerBehaviour(cls, [](Clip& c) { return std::make_unique<T>(c); });
+}
+
+}  // namespace
+
+void registerMultiSpotChains(Stage& stage) {
+  add<Symbol5copy16_879>(stage, "Symbol5copy16_879");
+  add<Symbol432_881>(stage, "Symbol432_881");
+  add<Symbol97_1037>(stage, "Symbol97_1037");
+  add<Symbol42_1034>(stage, "Symbol42_1034");
+}
+
+}  // namespace er

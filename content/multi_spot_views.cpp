@@ -1,0 +1,288 @@
+// Multi-spot views: clips whose frames are stages. Each waiting stage's script moves on at once when its
+// flag is already done, so a clip built again (scene change, board close, continue) shows the first
+// stage still to do.
+#include <array>
+
+#include "content/content_clips.h"
+#include "content/hints.h"
+#include "content/released_pickup.h"
+#include "content/stage_steps.h"
+#include "content/zoom_board.h"
+#include "inventory/inventory.h"
+#include "inventory/use_step.h"
+
+namespace er {
+
+namespace {
+
+MyVar& my(const Clip& c) { return adsOf(c).my(); }
+
+void spliceAt(Clip& clip, int levels, int view) {
+  if (ZoomBoard* board = boardAbove(clip, levels)) board->arrSpliceFun(view);
+}
+
+// Item 51, a hatch, then three turns of the crank; gives item 45. No board call: it lies on a closed look.
+class Symbol111copy_1073 : public Behaviour {
+ public:
+  explicit Symbol111copy_1073(Clip& c) {
+    c.setScript(1, [&c] {
+      c.stop();
+      if (isDone(my(c).HitArr, 51)) return c.gotoAndStop(2);
+      Clip& after = c.get("d2");
+      after.alpha = 0;
+      wireUse(c, c.get("mc1"), "mc1_fun1",
+              {.item = 51,
+               .picture = &after,
+               .then =
+                   [](Clip& s) {
+                     adsOf(s).EnabledFunc();
+                     s.gotoAndStop(2);
+                   }},
+              [&c] { showMessage(c, 32); });
+    });
+    c.setScript(2, [&c] {
+      c.stop();
+      if (isDone(my(c).openArr, 9)) return c.gotoAndStop(3);
+      wireOpening(c.get("mc2"), "mc2_fun1", 9, [&c] { c.gotoAndStop(3); });
+    });
+    // The crank drives the three stages from here on.
+    c.setScript(3, [&c] {
+      c.stop();
+      if (isDone(my(c).openArr, 17)) c.gotoAndStop("a2");
+    });
+    c.setScript(4, [&c] {
+      adsOf(c).DisabledFunc();
+      put(my(c).openArr, 17, 0);
+    });
+    gateOpensAt(c, 17);
+    c.setScript(18, [&c] {
+      c.stop();
+      if (isDone(my(c).openArr, 18)) c.gotoAndStop("a4");
+    });
+    c.setScript(19, [&c] {
+      adsOf(c).DisabledFunc();
+      put(my(c).openArr, 18, 0);
+    });
+    gateOpensAt(c, 31);
+    c.setScript(32, [&c] {
+      c.stop();
+      if (isDone(my(c).openArr, 19)) c.gotoAndStop(49);
+    });
+    c.setScript(33, [&c] {
+      adsOf(c).DisabledFunc();
+      put(my(c).openArr, 19, 0);
+    });
+    gateOpensAt(c, 48);
+    c.setScript(49, [&c] {
+      c.stop();
+      offerPickup(c.get("pt2"), 45, "pt2_fun_2");
+    });
+  }
+};
+
+// The crank of the three-stage box: each tap plays the next stage of its parent.
+class Symbol387_1091 : public Behaviour {
+ public:
+  explicit Symbol387_1091(Clip& c) {
+    c.setScript(1, [&c] {
+      c.stop();
+      Clip& mc = c.get("mc");
+      makeButton(mc);
+      mc.on("click", "mc_Fun", [&c, &mc] {
+        Clip* parent = c.parent();
+        if (!parent) return;
+        const List& open = my(c).openArr;
+        if (!isDone(open, 17)) {
+          parent->play();
+        } else if (!isDone(open, 18)) {
+          parent->gotoAndPlay("a3");
+        } else if (!isDone(open, 19)) {
+          mc.buttonMode = false;
+          mc.off("click", "mc_Fun");
+          parent->gotoAndPlay("a5");
+        }
+      });
+    });
+  }
+};
+
+// Item 51, then two openings; gives item 45, whose take retires view 6.
+class Symbol73_318 : public Behaviour {
+ public:
+  explicit Symbol73_318(Clip& c) {
+    c.setScript(1, [&c] {
+      c.stop();
+      if (isDone(my(c).HitArr, 51)) return c.gotoAndStop(2);
+      Clip& after = c.get("d2");
+      after.alpha = 0;
+      wireUse(c, c.get("mc1"), "mc1_fun1", {.item = 51, .picture = &after, .then = [](Clip& s) {
+                                              adsOf(s).EnabledFunc();
+                                              s.gotoAndStop(2);
+                                            }});
+    });
+    c.setScript(2, [&c] {
+      c.stop();
+      if (isDone(my(c).openArr, 9)) return c.gotoAndStop("a2");
+      wireOpening(c.get("mc2"), "mc2_fun1", 9, [&c] { c.gotoAndPlay(3); });
+    });
+    gateClosesAt(c, 3);
+    gateOpensAt(c, 58);
+    c.setScript(59, [&c] {
+      c.stop();
+      if (isDone(my(c).openArr, 10)) return c.gotoAndStop(60);
+      wireOpening(c.get("mc3"), "mc3_fun1", 10, [&c] { c.gotoAndStop("a3"); });
+    });
+    c.setScript(60, [&c] {
+      c.stop();
+      offerPickup(c.get("pt2"), 45, "pt2_fun_2", [&c] { spliceAt(c, 2, 6); });
+    });
+  }
+};
+
+// Item 45 used three times: the first two uses hide a part of its icon and keep it, the third spends it.
+class Symbol55_109 : public Behaviour {
+ public:
+  explicit Symbol55_109(Clip& c) {
+    // frame, openArr entry, spot, after-picture, icon part hidden (none: the use spends the item), the
+    // next waiting stage (none: the last frame), where the animation starts (none: frame 2), gate frame
+    struct StageRow {
+      int frame, opening;
+      const char *spot, *after, *iconPart, *next, *playFrom;
+      int gate;
+    };
+    static constexpr StageRow kStages[] = {
+        {1, 5, "mc1", "d1", "d1", "a2", nullptr, 12},
+        {13, 6, "mc2", "d2", "d2", "a4", "a3", 24},
+        {25, 7, "mc3", "d3", nullptr, nullptr, "a5", 36},
+    };
+    for (const StageRow& s : kStages) {
+      const char* playLabel = s.playFrom;
+      c.setScript(s.frame, [&c, &s, playLabel] {
+        c.stop();
+        Inventory& inv = adsOf(c).inventory();
+        if (isDone(my(c).openArr, s.opening)) {
+          if (s.iconPart) inv.icon(45).get(s.iconPart).visible = false;
+          return s.next ? c.gotoAndStop(s.next) : c.gotoAndStop(37);
+        }
+        Clip& after = c.get(s.after);
+        after.alpha = 0;
+        UseStep step{
+            .item = 45,
+            .flags = &MyVarFields::openArr,
+            .flag = s.opening,
+            .spend = !s.iconPart,
+            .picture = &after,
+            .then = [playLabel](Clip& v) { playLabel ? v.gotoAndPlay(playLabel) : v.gotoAndPlay(2); }};
+        if (s.iconPart)
+          step.beforeGate = [&c, &s] { adsOf(c).inventory().icon(45).get(s.iconPart).visible = false; };
+        wireUse(c, c.get(s.spot), std::string(s.spot) + "_fun1", std::move(step));
+      });
+      gateOpensAt(c, s.gate);
+    }
+    c.setScript(37, [&c] {
+      c.stop();
+      offerPickup(c.get("pt2"), 46, "pt2_fun_2", [&c] { spliceAt(c, 2, 13); });
+    });
+  }
+};
+
+// One item used, two items given; the view leaves its board once both (and a neighbour's) are taken.
+struct TwoGiftRow {
+  const char* cls;
+  int item, lastFrame;
+  int pt2Item, pt1Item;
+  std::array<int, 3> group;
+  int view;
+};
+
+constexpr std::array<TwoGiftRow, 2> kTwoGifts{{
+    {.cls = "Symbol61_247",
+     .item = 1,
+     .lastFrame = 22,
+     .pt2Item = 7,
+     .pt1Item = 8,
+     .group = {7, 8, 0},
+     .view = 1},
+    {.cls = "Symbol80_732",
+     .item = 43,
+     .lastFrame = 7,
+     .pt2Item = 15,
+     .pt1Item = 16,
+     .group = {16, 15, 26},
+     .view = 6},
+}};
+
+class TwoGifts : public Behaviour {
+ public:
+  TwoGifts(Clip& c, const TwoGiftRow& row) {
+    c.setScript(1, [&c, &row] {
+      c.stop();
+      if (isDone(my(c).HitArr, row.item)) return c.gotoAndStop(row.lastFrame);
+      Clip& after = c.get("d2");
+      after.alpha = 0;
+      wireUse(c, c.get("mc1"), "mc1_fun1",
+              {.item = row.item, .picture = &after, .then = [](Clip& s) { s.gotoAndPlay(2); }});
+    });
+    gateOpensAt(c, row.lastFrame - 1);
+    c.setScript(row.lastFrame, [&c, &row] {
+      c.stop();
+      auto after = [&c, &row] {
+        for (int id : row.group)
+          if (id && !isDone(my(c).ObjArr, id)) return;
+        spliceAt(c, 2, row.view);
+      };
+      offerPickup(c.get("pt2"), row.pt2Item, "pt2_fun_2", after);
+      offerPickup(c.get("pt1"), row.pt1Item, "pt1_fun_2", after);
+    });
+  }
+};
+
+// The great lock of the exit view: item 39, then the last use of the game, item 61, after which the view
+// that holds the lock plays its closing animation.
+class Symbol74_187 : public Behaviour {
+ public:
+  explicit Symbol74_187(Clip& c) {
+    c.setScript(1, [&c] {
+      c.stop();
+      if (isDone(my(c).HitArr, 39)) return c.gotoAndStop("a2");
+      Clip& after = c.get("d2");
+      after.alpha = 0;
+      wireUse(c, c.get("mc1"), "mc1_fun1",
+              {.item = 39, .picture = &after, .then = [](Clip& s) { s.gotoAndPlay(2); }});
+    });
+    gateOpensAt(c, 34);
+    c.setScript(35, [&c] {
+      c.stop();
+      if (isDone(my(c).HitArr, 61)) return;
+      Clip& after = c.get("d1");
+      after.alpha = 0;
+      wireUse(c, c.get("mc2"), "mc2_fun1",
+              {.item = 61,
+               .picture = &after,
+               .afterGate = [&c] { spliceAt(c, 2, 20); },
+               .then =
+                   [](Clip& s) {
+                     if (Clip* holder = s.parent()) holder->gotoAndPlay(3);
+                   }});
+    });
+  }
+};
+
+template <class T>
+void add(Stage& stage, const char* cls) {
+  stage.registerBehaviour(cls, [](Clip& c) { return std::make_unique<T>(c); });
+}
+
+}  // namespace
+
+void registerMultiSpotViews(Stage& stage) {
+  add<Symbol111copy_1073>(stage, "Symbol111copy_1073");
+  add<Symbol387_1091>(stage, "Symbol387_1091");
+  add<Symbol73_318>(stage, "Symbol73_318");
+  add<Symbol55_109>(stage, "Symbol55_109");
+  add<Symbol74_187>(stage, "Symbol74_187");
+  for (const TwoGiftRow& row : kTwoGifts)
+    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<TwoGifts>(c, row); });
+}
+
+}  // namespace er

@@ -1,0 +1,64 @@
+// The socket view lying on its scene: a closed chest showing which of its five items are in, a close-up
+// holding the ordered five-item socket, and the chest's opening once the socket plays it on. While the
+// close-up is open the root's left arrow is hidden, so the close-up's own back control is the way out.
+#include "content/content_clips.h"
+#include "inventory/inventory.h"
+#include "shell/ads.h"
+#include "shell/controls.h"
+
+namespace er {
+
+namespace {
+
+constexpr int kItems[] = {34, 37, 16, 35, 38};
+constexpr int kOpenFrame = 21;
+
+class Symbol95_1010 : public Behaviour {
+ public:
+  explicit Symbol95_1010(Clip& view) : view_(view) {
+    view.setScript(1, [this] { closed(); });
+    view.setScript(2, [this] { closeUp(); });
+    view.setScript(3, [this] { adsOf(view_).child("Left_btn").visible = true; });
+    view.setScript(20, [this] { adsOf(view_).EnabledFunc(); });
+    view.setScript(kOpenFrame, [this] {
+      view_.stop();
+      adsOf(view_).EnabledFunc();
+    });
+  }
+
+ private:
+  void closed() {
+    view_.stop();
+    const List& hit = adsOf(view_).my().HitArr;
+    bool all = true;
+    for (int id : kItems) all = all && isDone(hit, id);
+    if (all) return view_.gotoAndStop(kOpenFrame);
+    for (int i = 0; i < 5; ++i) view_.get("s" + std::to_string(i + 1)).alpha = isDone(hit, kItems[i]) ? 1 : 0;
+    Clip& rc = view_.get("rc");
+    makeButton(rc);
+    rc.on("click", "rc_fun", [this] {
+      adsOf(view_).child("Left_btn").visible = false;
+      view_.gotoAndStop(2);
+    });
+  }
+
+  void closeUp() {
+    view_.stop();
+    Clip& back = view_.get("Down_btn");
+    makeButton(back);
+    back.on("click", "Down_btnFun", [this] {
+      adsOf(view_).child("Left_btn").visible = true;
+      view_.gotoAndStop(1);
+    });
+  }
+
+  Clip& view_;
+};
+
+}  // namespace
+
+void registerSocketView(Stage& stage) {
+  stage.registerBehaviour("Symbol95_1010", [](Clip& c) { return std::make_unique<Symbol95_1010>(c); });
+}
+
+}  // namespace er

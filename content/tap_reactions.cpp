@@ -1,0 +1,55 @@
+// Tap reactions that keep no state: a child that shows its reaction frame for a while with the input
+// gate closed, and a child that plays its animation from frame 2 on every click.
+#include <cstdint>
+
+#include "content/closeup_families.h"
+#include "shell/ads.h"
+#include "shell/controls.h"
+
+namespace er {
+
+namespace {
+
+struct TapReactionRow {
+  const char* cls;
+  const char* target;  // the child that is tapped and reacts
+  int64_t holdMs = 0;  // > 0: frame 2 for this long, gate closed; 0: play from frame 2
+};
+
+inline constexpr TapReactionRow kTapReactions[] = {
+    {.cls = "Symbol425_873", .target = "mc", .holdMs = 900},
+    {.cls = "Symbol4copy3_718", .target = "mc1"},
+};
+
+class TapReaction : public Behaviour {
+ public:
+  TapReaction(Clip& clip, const TapReactionRow& row) {
+    clip.setScript(1, [&clip, &row] {
+      clip.stop();
+      Clip& target = clip.get(row.target);
+      makeButton(target);
+      target.on("click", std::string(row.target) + "_Fun", [&target, &row] {
+        if (!row.holdMs) {
+          target.gotoAndPlay(2);  // restarts it when it is running
+          return;
+        }
+        target.gotoAndStop(2);
+        adsOf(target).DisabledFunc();
+        // Delays are never cancelled; the clip is kept alive for the call even if its scene has gone.
+        target.stage().setTimeout(row.holdMs, [keep = target.shared_from_this()] {
+          keep->gotoAndStop(1);
+          adsOf(*keep).EnabledFunc();
+        });
+      });
+    });
+  }
+};
+
+}  // namespace
+
+void registerTapReactions(Stage& stage) {
+  for (const TapReactionRow& row : kTapReactions)
+    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<TapReaction>(c, row); });
+}
+
+}  // namespace er

@@ -1,0 +1,115 @@
+// The eleven lights, Symbol435_946, on the board of its scene: five taps in order once the clue has
+// been seen; any other tap resets the puzzle. Solving takes item 25 and adds the board's view 1.
+#include <string>
+
+#include "content/zoom_board.h"
+#include "inventory/inventory.h"
+#include "puzzles/puzzle_clips.h"
+#include "puzzles/sequence_table.h"
+#include "shell/ads.h"
+#include "shell/controls.h"
+
+namespace er {
+
+namespace {
+
+constexpr int kPuzzle = 3;     // PuzzleArr entry
+constexpr int kClueItem = 25;  // its picture is the clue; solving takes it
+constexpr int kAddedView = 1;  // the view the solution adds to the board
+constexpr int64_t kResetMs = 200;
+
+class ElevenLights : public Behaviour {
+ public:
+  explicit ElevenLights(Clip& clip) : clip_(clip) {
+    clip.setScript(1, [this] { setUp(); });
+    clip.setScript(2, [this] { clip_.gotoAndStop(1); });
+  }
+
+ private:
+  Clip& light(int k) const { return clip_.get("m" + std::to_string(k)); }
+  Ads& ads() const { return adsOf(clip_); }
+
+  // The clue lies on item 25's own close-up, so a seen clue means item 25 is held; the take below must
+  // never miss it, or item 25 would enter the strip later and stay for good.
+  bool clueSeen() const {
+    const MyVar& my = ads().my();
+    if (!isDone(my.openArr, kLightClueEntry)) return false;
+    for (const Value& v : my.array)
+      if (v == Value(kClueItem)) return true;
+    return false;
+  }
+
+  void setUp() {
+    clip_.stop();
+    arr1 = {""};
+    for (int k : kLightOrder) arr1.push_back(k);
+    count = correctCount = 0;
+    if (at(ads().my().PuzzleArr, kPuzzle) == Value("Done")) {
+      for (int k : kLightOrder) light(k).gotoAndStop("end");
+      return;
+    }
+    for (int k = 1; k <= kLightCount; ++k) {
+      Clip& m = light(k);
+      makeButton(m);
+      m.on("click", "m_fun", [this, k] { tap(k); });
+    }
+  }
+
+  void tap(int k) {
+    count += 1;
+    Clip& m = light(k);
+    mclip = &m;
+    bool seen = clueSeen();
+    if (seen && at(arr1, count) == Value(k)) {
+      correctCount += 1;
+      m.gotoAndPlay(2);
+    } else {
+      count -= 1;
+      m.gotoAndPlay(2);
+      // The rebuild cuts the flash short before it reopens the gate.
+      clip_.stage().setTimeout(kResetMs, [this, keep = clip_.shared_from_this()] {
+        ads().EnabledFunc();
+        clip_.gotoAndStop(2);
+      });
+    }
+    if (correctCount == int(kLightOrder.size()) && seen) solve();
+  }
+
+  void solve() {
+    Ads& a = ads();
+    put(a.my().PuzzleArr, kPuzzle, "Done");
+    a.inventory().PanelSpliceFun(kClueItem);
+    a.inventory().loopFun();
+    for (int k = 1; k <= kLightCount; ++k) {
+      light(k).buttonMode = false;
+      light(k).off("click", "m_fun");
+    }
+    if (ZoomBoard* board = boardAbove(clip_, 1)) board->addObjFun(kAddedView);
+  }
+
+  Clip& clip_;
+  List arr1;
+  int count = 0;
+  int correctCount = 0;
+  Clip* mclip = nullptr;
+};
+
+// A light: played from frame 2 it flashes with the gate closed and comes to rest lit on "end".
+class Light : public Behaviour {
+ public:
+  explicit Light(Clip& clip) {
+    clip.setScript(1, [&clip] { clip.stop(); });
+    clip.setScript(2, [&clip] { adsOf(clip).DisabledFunc(); });
+    clip.setScript(clip.totalFrames() - 1, [&clip] { adsOf(clip).EnabledFunc(); });
+    clip.setScript(clip.totalFrames(), [&clip] { clip.stop(); });
+  }
+};
+
+}  // namespace
+
+void registerElevenLights(Stage& stage) {
+  stage.registerBehaviour("Symbol435_946", [](Clip& c) { return std::make_unique<ElevenLights>(c); });
+  stage.registerBehaviour("Symbol168copy_947", [](Clip& c) { return std::make_unique<Light>(c); });
+}
+
+}  // namespace er

@@ -1,0 +1,13 @@
+#pragma once
+// Registration of the puzzles with the stage.
+#include "runtime/stage.h"
+
+namespace er {
+
+void registerPuzzleViews(Stage& stage);
+void registerElevenLights(Stage& stage);
+
+// Every puzzle.
+void registerPuzzles(Stage& stage);
+
+}  // namespace er

@@ -1,0 +1,163 @@
+#include "runtime/backends/browser/browser_loop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "runtime/render.h"
+
+namespace er {
+
+namespace {
+
+BrowserLoop* loop = nullptr;
+
+EM_BOOL onFrame(double now, void*) { return loop->frame(now) ? EM_TRUE : EM_FALSE; }
+
+// One finger plays; others touching meanwhile are ignored, as a single pointer would be. Returning true
+// prevents the default, so no emulated mouse click follows the touch.
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !loop->fingerDown) {
+      loop->fingerDown = true;
+      loop->finger = t.identifier;
+      loop->pointerDown(t.targetX, t.targetY);
+    } else if (type != EMSCRIPTEN_EVENT_TOUCHSTART && loop->fingerDown && t.identifier == loop->finger) {
+      loop->fingerDown = false;
+      // A cancelled touch ends off the stage, so it clicks nothing.
+      if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+        loop->pointerUp(-1e6, -1e6);
+      else
+        loop->pointerUp(t.targetX, t.targetY);
+    }
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  if (e->button != 0) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+    loop->pointerDown(e->targetX, e->targetY);
+  else
+    loop->pointerUp(e->targetX, e->targetY);
+  return EM_TRUE;
+}
+
+EM_BOOL onKey(int, const EmscriptenKeyboardEvent*, void*) {
+  loop->unlockSound();
+  return EM_FALSE;
+}
+
+}  // namespace
+}  // namespace er
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE double er_loop_draw_cost(int n) { return er::loop ? er::loop->drawCost(n) : 0; }
+}
+
+// window.elevenrooms gains drawCost(n), the mean ms of n draws of the current picture, and firstDrawMs,
+// performance.now() at the first drawn frame (null until then). The app adds its own members.
+// clang-format off
+EM_JS(void, er_loop_install_hook, (), {
+  window.elevenrooms = Object.assign(window.elevenrooms || {}, {
+    drawCost: function(n) { return _er_loop_draw_cost(n); },
+    firstDrawMs: null
+  });
+});
+// clang-format on
+
+namespace er {
+
+BrowserLoop::BrowserLoop(BrowserPlatform& platform, const char* canvasSelector)
+    : platform_(platform), canvasSelector_(canvasSelector), canvas_(canvasSelector) {
+  loop = this;
+  er_loop_install_hook();
+}
+
+void BrowserLoop::run(Stage& stage, std::function<void()> end) {
+  stage_ = &stage;
+  end_ = std::move(end);
+  emscripten_set_touchstart_callback(canvasSelector_, nullptr, EM_FALSE, onTouch);
+  emscripten_set_touchend_callback(canvasSelector_, nullptr, EM_FALSE, onTouch);
+  emscripten_set_touchcancel_callback(canvasSelector_, nullptr, EM_FALSE, onTouch);
+  emscripten_set_mousedown_callback(canvasSelector_, nullptr, EM_FALSE, onMouse);
+  emscripten_set_mouseup_callback(canvasSelector_, nullptr, EM_FALSE, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
+  emscripten_request_animation_frame_loop(onFrame, nullptr);
+}
+
+// One animation frame: the clock moves by the real time since the last one, then the picture is drawn if
+// it can have changed. False once the game asked to exit, which ends the animation frames.
+bool BrowserLoop::frame(double now) {
+  if (!stage_) return false;
+  if (lastFrame_ >= 0) {
+    carried_ += std::clamp(now - lastFrame_, 0.0, kMaxStepMs);
+    auto step = static_cast<int64_t>(carried_);  // whole milliseconds; the rest waits for the next frame
+    carried_ -= double(step);
+    if (step > 0) stage_->advance(step);
+  }
+  lastFrame_ = now;
+  if (platform_.lifecycle.exitRequested()) {
+    stage_ = nullptr;
+    if (end_) end_();
+    return false;
+  }
+  present();
+  return true;
+}
+
+void BrowserLoop::pointerDown(double cssX, double cssY) {
+  if (!stage_) return;
+  auto [x, y] = toStage(cssX, cssY);
+  stage_->pointerDown(x, y);
+}
+
+void BrowserLoop::pointerUp(double cssX, double cssY) {
+  // Inside the gesture, so the browser lets audio start; before the click it may start a tune.
+  platform_.sound.unlock();
+  if (!stage_) return;
+  auto [x, y] = toStage(cssX, cssY);
+  stage_->pointerUp(x, y);
+}
+
+double BrowserLoop::drawCost(int n) {
+  if (!stage_ || n <= 0) return 0;
+  double start = emscripten_get_now();
+  for (int i = 0; i < n; ++i) draw();
+  return (emscripten_get_now() - start) / n;
+}
+
+std::pair<double, double> BrowserLoop::toStage(double cssX, double cssY) const {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size(canvasSelector_, &w, &h);
+  const SymbolLibrary& library = stage_->library();
+  double sx = w > 0 ? library.stageWidth() / w : 1, sy = h > 0 ? library.stageHeight() / h : 1;
+  return {cssX * sx, cssY * sy};
+}
+
+// The backing store follows the canvas's CSS size times the device pixel ratio, so lines stay crisp.
+void BrowserLoop::present() {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size(canvasSelector_, &cssW, &cssH);
+  double ratio = emscripten_get_device_pixel_ratio();
+  int w = std::max(1, int(std::lround(cssW * ratio))), h = std::max(1, int(std::lround(cssH * ratio)));
+  uint64_t print = stageFingerprint(*stage_);
+  if (drawn_ && print == fingerprint_ && w == width_ && h == height_) return;
+  fingerprint_ = print, width_ = w, height_ = h;
+  draw();
+  if (!drawn_) EM_ASM({ window.elevenrooms.firstDrawMs = performance.now(); });
+  drawn_ = true;
+}
+
+void BrowserLoop::draw() {
+  const SymbolLibrary& library = stage_->library();
+  canvas_.beginFrame(width_, height_, library.stageWidth(), library.stageHeight());
+  drawStage(*stage_, canvas_);
+}
+
+}  // namespace er

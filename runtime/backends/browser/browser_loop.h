@@ -1,0 +1,57 @@
+#pragma once
+// The browser's main loop: requestAnimationFrame moves the stage's virtual clock by the real time passed,
+// touch and mouse on the canvas are the pointer, and the canvas is drawn when the picture can have
+// changed, its backing store following the canvas's CSS size times the device pixel ratio.
+#include <cstdint>
+#include <functional>
+
+#include "runtime/backends/browser/browser_platform.h"
+#include "runtime/backends/browser/canvas2d_canvas.h"
+#include "runtime/stage.h"
+
+namespace er {
+
+class BrowserLoop {
+ public:
+  // A tab left in the background gets no frames; on return the game moves on by at most this much rather
+  // than jumping ahead by the whole absence.
+  static constexpr double kMaxStepMs = 250;
+
+  // Draws on the canvas found by `canvasSelector`; `platform` gives the lifecycle (exit) and the sound
+  // (unlocked by the first gesture). One loop per page; it lives as long as the page.
+  BrowserLoop(BrowserPlatform& platform, const char* canvasSelector);
+
+  // Drives `stage` from the next animation frame on. When the game asks to exit, `end` runs (the app
+  // leaves the front, saves and drops the stage) and the loop stops touching the stage.
+  void run(Stage& stage, std::function<void()> end);
+
+  // Milliseconds of one draw of the current picture, the mean of n draws; 0 when no stage runs.
+  double drawCost(int n);
+
+  // The entry points of the page's callbacks.
+  bool frame(double now);
+  void pointerDown(double cssX, double cssY);
+  void pointerUp(double cssX, double cssY);
+  void unlockSound() { platform_.sound.unlock(); }
+
+  bool fingerDown = false;
+  int finger = -1;
+
+ private:
+  std::pair<double, double> toStage(double cssX, double cssY) const;
+  void present();
+  void draw();
+
+  BrowserPlatform& platform_;
+  const char* canvasSelector_;
+  Canvas2dCanvas canvas_;
+  Stage* stage_ = nullptr;
+  std::function<void()> end_;
+  double lastFrame_ = -1;
+  double carried_ = 0;
+  uint64_t fingerprint_ = 0;
+  int width_ = 0, height_ = 0;
+  bool drawn_ = false;
+};
+
+}  // namespace er

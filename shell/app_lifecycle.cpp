@@ -1,0 +1,81 @@
+// The app leaving and returning to the front, the back key, and the save and load of a running game.
+#include "shell/app_lifecycle.h"
+
+#include <string>
+
+#include "shell/ads.h"
+#include "state/save_game.h"
+
+namespace er {
+
+// Subscribed on every build: subscribing only on one processor architecture would mean a game is never
+// saved elsewhere.
+void AppLifecycle::subscribe() {
+  Lifecycle& life = ads_.game().platform.lifecycle;
+  life.onActivate([this] {
+    handleActivate();
+    onResume();
+  });
+  life.onDeactivate([this] { handleDeactivate(); });
+  life.onKey([this](int key) { handleKeys(key); });
+}
+
+void AppLifecycle::handleActivate() { ads_.game().platform.lifecycle.keepAwake(true); }
+
+void AppLifecycle::handleDeactivate() {
+  Ads& a = ads_;
+  a.sounds().stopAllSounds();
+  a.my().gamedeactive = true;
+  if (a.root().currentFrame() == 1) {
+    Clip& loader = a.child("LoadMC");
+    std::string stretch = loader.currentLabel();
+    int f = loader.currentFrame();
+    if ((stretch == "a3" || stretch == "a2") && f >= 2 && f <= 250) {
+      a.LoderComplete = true;
+      loader.stop();
+    }
+  }
+  Clip& nMc = a.child("nMc");
+  if (nMc.currentLabel() == "adv") {
+    Clip& ins = nMc.get("ins");
+    if (ins.currentFrame() >= 2 && ins.currentFrame() <= 88) {
+      a.adStatus = true;
+      ins.stop();
+    }
+  }
+  if (a.gametimeStart) a.timedeactive = true;
+  saveFun();
+}
+
+void AppLifecycle::onResume() {
+  Ads& a = ads_;
+  a.my().gamedeactive = false;
+  if (a.root().currentFrame() == 1) {
+    Clip& loader = a.child("LoadMC");
+    std::string stretch = loader.currentLabel();
+    if ((stretch == "a3" || stretch == "a2") && a.LoderComplete) {
+      a.LoderComplete = false;
+      loader.play();
+    }
+  }
+  Clip& nMc = a.child("nMc");
+  if (nMc.currentLabel() == "adv" && a.adStatus) {
+    a.adStatus = false;
+    nMc.get("ins").play();
+  }
+  a.timedeactive = false;
+  a.sounds().soundFun_new();
+}
+
+// The back key is not consumed: the platform's own handling applies.
+void AppLifecycle::handleKeys(int) {}
+
+void AppLifecycle::saveFun() {
+  if (!ads_.once) return;
+  // A refused flush leaves the previous save whole; the store reports it and the game goes on.
+  er::saveFun(ads_.my(), ads_, ads_.my().so());
+}
+
+void AppLifecycle::loadFun() { er::loadFun(ads_.my(), ads_, ads_.my().so()); }
+
+}  // namespace er

@@ -1,0 +1,25 @@
+#pragma once
+// The app leaving and returning to the front, the back key, and the save and load of a running game.
+namespace er {
+
+class Ads;
+
+class AppLifecycle {
+ public:
+  explicit AppLifecycle(Ads& ads) : ads_(ads) {}
+
+  // Subscribes to the platform's lifecycle (start-up, on every build).
+  void subscribe();
+  void handleActivate();
+  void handleDeactivate();
+  void onResume();
+  void handleKeys(int key);
+  // The record and the run fields into the store, once a game has been entered.
+  void saveFun();
+  void loadFun();
+
+ private:
+  Ads& ads_;
+};
+
+}  // namespace er
