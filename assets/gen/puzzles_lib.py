@@ -10,7 +10,7 @@ import os
 import re
 
 HERE = os.path.dirname(__file__)
-PANEL = (130, 62, 640, 330)       # the open view's framed panel, in stage coordinates (world_art.PANEL)
+PANEL = (130, 62, 640, 330)       # the open view's framed panel, in stage coordinates (world_lib.PANEL)
 BACK_AT = (470, 412)              # where a view's own back button lies, in stage coordinates
 
 
