@@ -9,7 +9,7 @@ STEEL, IRON, WOOD, PAPER, GREEN, RED = "#a9b2c0", "#5b5f6e", "#8a5a34", "#efe3c2
 CAP = (28, 28)                 # the fuel cap: the first spot
 GAUGE = (62, 12)               # the fuel gauge; d2 shows it full
 COVER = (10, 66, 120, 176)     # the bolted cover over the reward
-BOLTS = [(38, 96), (102, 96), (38, 154), (102, 154), (38, 212), (102, 212)]
+BOLTS = [(38, 92), (102, 92), (38, 142), (102, 142), (38, 192), (102, 192)]
 REWARD_AT = (70, 154)
 
 
@@ -36,8 +36,8 @@ def bolt_spot():
 
 def drill():
     """The drill with its bit tip at the origin."""
-    return [line([0, 0, 18, -18], dark(STEEL, 0.3), 4), rnd(14, -44, 30, 28, 6, "#e8832f"),
-            rect(34, -24, 10, 26, dark("#e8832f", 0.35))]
+    return [line([0, 0, 20, -20], dark(STEEL, 0.45), 5), rnd(16, -52, 40, 34, 8, "#e8832f"),
+            rnd(20, -48, 32, 10, 4, light("#e8832f", 0.3)), rect(42, -22, 12, 34, dark("#e8832f", 0.35))]
 
 
 def cover():

@@ -98,7 +98,8 @@ def _tool(builder):
         drop = play + (end - play) // 2
         children.append(c("drill%d" % (k + 1), "ToolDrill", [play, end], x=bx + 60, y=by - 60, keys=[
             {"frame": play, "x": bx + 60, "y": by - 60, "alpha": 1.0}, {"frame": play + 4, "x": bx, "y": by},
-            {"frame": end - 3, "x": bx, "y": by}, {"frame": end, "x": bx + 60, "y": by - 60, "alpha": 0.0}]))
+            {"frame": end - 3, "x": bx, "y": by, "alpha": 1.0},
+            {"frame": end, "x": bx + 60, "y": by - 60, "alpha": 0.0}]))
         children.append(c("nut%d" % (k + 1), "ToolBolt", [drop, end], x=bx, y=by, keys=[
             {"frame": drop, "y": by, "alpha": 1.0}, {"frame": end, "y": by + 50, "alpha": 0.0}]))
     # The sixth bolt out, the cover falls away and shows the reward behind it.
