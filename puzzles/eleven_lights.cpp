@@ -94,22 +94,10 @@ class ElevenLights : public Behaviour {
   Clip* mclip = nullptr;
 };
 
-// A light: played from frame 2 it flashes with the gate closed and comes to rest lit on "end".
-class Light : public Behaviour {
- public:
-  explicit Light(Clip& clip) {
-    clip.setScript(1, [&clip] { clip.stop(); });
-    clip.setScript(2, [&clip] { adsOf(clip).DisabledFunc(); });
-    clip.setScript(clip.totalFrames() - 1, [&clip] { adsOf(clip).EnabledFunc(); });
-    clip.setScript(clip.totalFrames(), [&clip] { clip.stop(); });
-  }
-};
-
 }  // namespace
 
 void registerElevenLights(Stage& stage) {
   stage.registerBehaviour("Symbol435_946", [](Clip& c) { return std::make_unique<ElevenLights>(c); });
-  stage.registerBehaviour("Symbol168copy_947", [](Clip& c) { return std::make_unique<Light>(c); });
 }
 
 }  // namespace er

@@ -6,6 +6,8 @@ namespace er {
 
 void registerPuzzleViews(Stage& stage);
 void registerElevenLights(Stage& stage);
+void registerSixStageTool(Stage& stage);
+void registerCollectionViews(Stage& stage);
 
 // Every puzzle.
 void registerPuzzles(Stage& stage);

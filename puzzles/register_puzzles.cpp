@@ -11,6 +11,8 @@ void registerPuzzleViews(Stage& stage) {
 void registerPuzzles(Stage& stage) {
   registerPuzzleViews(stage);
   registerElevenLights(stage);
+  registerSixStageTool(stage);
+  registerCollectionViews(stage);
 }
 
 }  // namespace er

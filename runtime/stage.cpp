@@ -11,6 +11,8 @@ Stage::Stage(const SymbolLibrary& library) : library_(library) { empty_.name = "
 Stage::~Stage() = default;
 
 void Stage::registerBehaviour(const std::string& cls, BehaviourFactory factory) {
+  // Two families claiming one class would leave one of them silently dead.
+  if (behaviours_.count(cls)) error("class " + cls + " has two behaviours; the later one is used");
   behaviours_[cls] = std::move(factory);
 }
 
@@ -82,8 +84,10 @@ void Stage::advance(int64_t ms) {
 
 void Stage::error(const std::string& message) {
   errors_.push_back(message);
-  if (errorSink) errorSink(message);
-  else std::cerr << "elevenrooms: " << message << "\n";
+  if (errorSink)
+    errorSink(message);
+  else
+    std::cerr << "elevenrooms: " << message << "\n";
 }
 
 }  // namespace er

@@ -195,6 +195,56 @@ int run(const std::filesystem::path& out) {
     g.shot(s, "28_closing_animation");
   }
   {
+    // The staged machine and the collection views, each opened on the state that shows it best.
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    waitForPlayPage(s);
+    tap(stage, at(stage, "play_btn"));
+    tap(stage, at(stage, "next_btn"));
+    s.advance(1000);
+    MyVar& my = s.myVar();
+    auto open = [&](const char* scene, List MyVarFields::*list, int k) {
+      my.*list = {"", k};
+      my.TopCount = 0;  // no view is remembered open: the tap below opens it
+      my.HitClip = false;
+      stage.root().gotoAndStop(scene == std::string("f1") ? "main" : "f1");
+      stage.root().gotoAndStop(scene);
+      s.advance(100);
+      tap(stage, at(stage, "board.d" + std::to_string(k)));
+      s.advance(500);
+    };
+    open("main", &MyVarFields::MArr1, 15);
+    g.shot(s, "30_machine_fuel");
+    put(my.ObjArr, 62, 0);
+    put(my.HitArr, 62, 0);
+    put(my.openArr, 20, 0);
+    put(my.openArr, 21, 0);
+    open("main", &MyVarFields::MArr1, 15);
+    g.shot(s, "31_machine_third_bolt");
+    at(stage, "board.m15.Symbol67copy2_212").gotoAndPlay(44);
+    s.advance(250);
+    g.shot(s, "32_machine_drilling");
+    s.advance(1000);  // the stage plays out and opens the gate again
+    for (int e = 20; e <= 25; ++e) put(my.openArr, e, 0);
+    open("main", &MyVarFields::MArr1, 15);
+    g.shot(s, "33_machine_open");
+    open("f1", &MyVarFields::MArr2, 4);
+    g.shot(s, "34_black_stones");
+    open("f10", &MyVarFields::MArr10, 2);
+    g.shot(s, "35_white_stones");
+    open("f1", &MyVarFields::MArr2, 12);
+    tap(stage, at(stage, "board.m12.Symbol87_698.m3"));
+    s.advance(1000);
+    g.shot(s, "36_seals_and_toys");
+    open("f8", &MyVarFields::MArr9, 2);
+    g.shot(s, "37_desk");
+    tap(stage, at(stage, "board.m2.Symbol50_304.rc"));
+    tap(stage, at(stage, "board.m2.Symbol50_304.mc"));
+    s.advance(100);
+    g.shot(s, "38_journal");
+  }
+  {
     // A later launch with a saved game offers to continue.
     MemoryPlatform doubles;
     doubles.memoryStores.open("morvath31kel").write("lastFrame", 5);

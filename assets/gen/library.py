@@ -166,10 +166,7 @@ sym("Symbol70copy2_29", 5, {"adv": 2, "ends": 4},
     [child("lead", "Symbol69copy2_30", [2, 3]), child("ins", "Symbol2copy42_33", [2, 3])])
 sym("Symbol69copy2_30", 122)
 sym("Symbol2copy42_33", 110)
-sym("Symbol7_720", 10)
-sym("Symbol5copy4_709", 11)
 sym("darf_449_671", 10)
-sym("Symbol10_727")
 sym("darf_440_674")
 
 

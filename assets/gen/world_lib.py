@@ -8,6 +8,7 @@ open view covers them.
 import os
 import re
 
+import mechanisms_lib
 import puzzles_lib
 import usespots_lib
 from world_places import BOARDS, SCENE_CLIPS
@@ -93,7 +94,6 @@ SPECIAL = {
     "Symbol4copy13_876": {"frames": 42, "stops": [1], "extra": [("mc", "TapArea", 2)]},
     "Symbol432_881": {"frames": 16, "stops": [1]},
     "Symbol168copy_947": {"frames": 13, "stops": [1], "labels": {"end": 13}},
-    "Symbol169_950": {"frames": 14, "stops": [1]},
     "Symbol421_355": {"frames": 37, "stops": [1]},
     "Symbol68copy7_210": {"frames": 9, "stops": [1]},
     "Symbol425_873": {"extra": [("mc", "TapArea", 2)]},
@@ -102,7 +102,7 @@ SPECIAL = {
     "Symbol435_946": {"sub_step": 46},
 }
 # Classes the shell's library defines itself (timeline-only clips): placed here, defined there.
-DEFINED_ELSEWHERE = {"Symbol7_720", "Symbol5copy4_709", "Symbol10copy_174", "Symbol10_727"}
+DEFINED_ELSEWHERE = {"Symbol10copy_174"}
 HOTSPOTS = {"Symbol568_733": "pt1", "Symbol66_257": "pt3"}
 
 
@@ -151,6 +151,8 @@ class Builder:
             return usespots_lib.content(self, cls, name, x, y, frames, subs, scene, small)
         if cls in puzzles_lib.PUZZLES:
             return puzzles_lib.place(self, cls, name, x, y, frames, scene)
+        if cls in mechanisms_lib.CLASSES:
+            return mechanisms_lib.place(self, cls, name, x, y, frames, subs, scene)
         if cls in ("UnnamedHolder", "UnnamedPicture"):
             cls = "%s_%s" % (cls, name)
         role = ROLES.get(cls, "")
@@ -218,7 +220,8 @@ class Builder:
                 children.append(self.content(ccls, name, gx, gy, [o1, o2], subs, scene))
         # A puzzle's inner close-up covers the view's panel: it lies above the view's other contents, and
         # only the hint buttons lie above it.
-        children.sort(key=lambda ch: 2 if ch["class"].startswith("Symbol579") else ch["class"] in puzzles_lib.PUZZLES)
+        children.sort(key=lambda ch: 2 if ch["class"].startswith("Symbol579") else
+                      ch["class"] in puzzles_lib.PUZZLES or ch["class"] in mechanisms_lib.SUB_VIEWS)
         children += usespots_lib.view_children(self, cls, cell)
         if cls == "Symbol36_886":
             children += [self.child("Right_btn", "WayDoor", 3, x=590, y=258),

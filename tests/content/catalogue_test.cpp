@@ -13,6 +13,8 @@
 #include "app/session.h"
 #include "content/pickup_table.h"
 #include "content/use_spot_table.h"
+#include "puzzles/collection_table.h"
+#include "puzzles/six_stage_table.h"
 
 namespace er {
 namespace {
@@ -294,6 +296,40 @@ TEST(Catalogue, EveryUseSpotTakesItsCatalogueItemAndItsReleasedTakeRetiresItsOwn
     EXPECT_EQ(row.spliceView, placed->first);
     EXPECT_EQ(row.levels, placed->second + 1);
   }
+}
+
+// Where the world map puts each collection view and the staged tool: board and view.
+const std::map<std::string, Place> kPuzzlePlaces = {
+    {"Symbol78copy_812", {"Symbol18_693", 4}}, {"Symbol84_757", {"Symbol234_1100", 2}},
+    {"Symbol87_698", {"Symbol18_693", 12}},    {"Symbol50_304", {"Symbol110_1055", 2}},
+    {"Symbol67copy2_212", {"Symbol2_79", 15}},
+};
+
+bool gives(int item, const std::string& cls) {
+  auto givers = kGivers.find(item);
+  return givers != kGivers.end() &&
+         std::find(givers->second.begin(), givers->second.end(), cls) != givers->second.end();
+}
+
+// Each collection retires the view it lies in, two levels below the board, and gives what the catalogue
+// says it gives; so does the staged tool with its reward.
+TEST(Catalogue, EveryCollectionViewGivesItsItemsAndRetiresTheViewItLiesIn) {
+  const SymbolLibrary& lib = gameLibrary();
+  for (const CollectionRow& row : kCollections) {
+    SCOPED_TRACE(row.cls);
+    const Place& place = kPuzzlePlaces.at(row.cls);
+    auto placed = placedIn(lib, place.board, row.cls);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->first, place.view);
+    EXPECT_EQ(row.view, place.view);
+    EXPECT_EQ(placed->second, 1) << "the board must be the parent of its parent";
+    if (row.stack.item) EXPECT_TRUE(gives(row.stack.item, row.cls)) << "stack item " << row.stack.item;
+    for (const LooseItem& i : row.items) EXPECT_TRUE(gives(i.item, row.cls)) << "item " << i.item;
+  }
+  auto tool = placedIn(lib, kPuzzlePlaces.at("Symbol67copy2_212").board, "Symbol67copy2_212");
+  ASSERT_TRUE(tool);
+  EXPECT_EQ(tool->first, kToolView);
+  EXPECT_TRUE(gives(kToolReward, "Symbol67copy2_212"));
 }
 
 }  // namespace

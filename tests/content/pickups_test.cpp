@@ -65,10 +65,10 @@ TEST(Pickups, AFullInventoryRefusesTheTakeSilently) {
 
 TEST(Pickups, ASpotInACollectionTakesAndItsMirrorShowsTheTakeNextTime) {
   Driver d;
-  auto r = runScript(d, std::string(kInFirstRoom) + "tap @Symbol216_367.mc\ntap board.d2\n");
+  // the collection's inner close-up, opened by its opener
+  auto r = runScript(
+      d, std::string(kInFirstRoom) + "tap @Symbol216_367.mc\ntap board.d2\ntap board.m2.Symbol50_304.rc\n");
   ASSERT_EQ(r.exit, 0) << failure(r);
-  // the collection's inner close-up, as its opener would show it
-  d.app()->session().ads().child("board").get("m2").get("Symbol50_304").gotoAndStop(2);
   r = runScript(d,
                 "tap board.m2.Symbol50_304.Symbol215_305.pt2\n"
                 "wait-until gate == open 2000\n"
@@ -77,6 +77,7 @@ TEST(Pickups, ASpotInACollectionTakesAndItsMirrorShowsTheTakeNextTime) {
                 // a mirror on screen is not refreshed at the take
                 "expect board.m2.Symbol383_1062.pt2.visible == true\n"
                 "expect board.m2.Symbol384_1064.pt2.visible == true\n"
+                "tap board.m2.Symbol50_304.Down_btn\n"
                 "tap board.m2.Down_btn\n"
                 "tap board.d2\n"
                 "expect board.m2.Symbol383_1062.pt2.visible == false\n"
