@@ -63,6 +63,8 @@ void playLandingEveryTap(const std::vector<std::string>& lines) {
     EXPECT_TRUE(landsOn(driver.hitLog().back(), target))
         << "line " << n << ": " << line << "\n  " << driver.hitLog().back();
   }
+  // content errors (a missing child, a frame past the end) are reported, not fatal: none may occur
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(WholeGame, EveryTapOfTheWalkthroughLandsOnTheClipItNames) {
