@@ -19,6 +19,8 @@ int explore(const ExploreOptions& options, std::ostream& out, std::ostream& err)
     actions += r.actions;
     interruptions += r.interruptions;
     virtualMs += r.virtualMs;
+    out << "run " << r.seed << ": " << (r.finished ? "final page" : "FAILED") << ", " << r.actions
+        << " actions\n";
     if (!r.finished) {
       failed += 1;
       out << "seed " << r.seed << ": FAILED after " << r.actions << " actions, " << r.states

@@ -10,6 +10,7 @@
 #include "app/explore/actions.h"
 #include "app/explore/invariants.h"
 #include "app/explore/puzzle_solutions.h"
+#include "app/explore/route_memory.h"
 #include "shell/ads.h"
 
 namespace er::explore {
@@ -21,7 +22,10 @@ constexpr int kSettleMs = 100;  // a player's pause between two touches
 // How often a player who has read a face's clue makes the next move of its solution rather than
 // something else on the screen.
 constexpr double kSolveChance = 0.85;
+constexpr int kMostSolutionSteps = 64;
 // Per action, the chance that the app is sent away, killed and continued; each seed picks one.
+// Now and then a player does something at random, whatever has been tried.
+constexpr double kWhimChance = 0.05;
 constexpr double kInterruptChances[] = {0.0, 0.002, 0.006, 0.02};
 
 // The fields whose change is progress; moving between screens changes none of them.
@@ -64,7 +68,7 @@ class Playthrough {
   RunReport play() {
     if (run()) report_.finished = true;
     if (HeadlessApp* app = driver_.app()) report_.virtualMs += app->session().stage().now();
-    report_.states = int(tried_.size());
+    report_.states = int(memory_.screens());
     return std::move(report_);
   }
 
@@ -110,6 +114,18 @@ class Playthrough {
     return true;
   }
 
+  // A player who knows the solution plays it through: step after step while the face offers one.
+  bool solveFace(Action step) {
+    for (int n = 0; n < kMostSolutionSteps; ++n) {
+      if (!perform(step) || !healthy()) return false;
+      Session& s = session();
+      std::optional<Action> next = solutionStep(s.stage(), s.myVar(), reachableControls(s.stage()));
+      if (!next) break;
+      step = *next;
+    }
+    return true;
+  }
+
   // What must hold after every step: the invariants, and no content error on the stage.
   bool healthy() {
     Session& s = session();
@@ -139,23 +155,6 @@ class Playthrough {
         differs += "\n  " + key + ": saved " + was.toString() + ", continued " + is.toString();
     if (!differs.empty()) return fail("the continued game differs from the saved one:" + differs);
     return true;
-  }
-
-  const Action& choose(const std::vector<Action>& actions, const std::string& stateKey) {
-    std::unordered_map<std::string, int>& tried = tried_[std::hash<std::string>{}(stateKey)];
-    int fewest = -1;
-    std::vector<size_t> best;
-    for (size_t i = 0; i < actions.size(); ++i) {
-      int n = tried[actions[i].key];
-      if (fewest < 0 || n < fewest) {
-        fewest = n;
-        best.clear();
-      }
-      if (n == fewest) best.push_back(i);
-    }
-    const Action& a = actions[best[below(best.size())]];
-    tried[a.key] += 1;
-    return a;
   }
 
   bool run() {
@@ -190,16 +189,20 @@ class Playthrough {
       std::vector<Action> actions = possibleActions(controls, s.myVar(), stripInReach(s.stage()));
       if (std::optional<Action> solve = solutionStep(s.stage(), s.myVar(), controls);
           solve && chance(kSolveChance)) {
-        if (!perform(*solve)) return false;
+        if (!solveFace(*solve)) return false;
         continue;
       }
       if (actions.empty()) {
         if (!exec("wait 1000")) return false;
         continue;
       }
-      std::string stateKey = fieldsText(s.myVar(), false) + s.stage().root().currentLabel();
-      for (const Action& a : actions) stateKey += "|" + a.key;
-      if (!perform(choose(actions, stateKey))) return false;
+      std::string screen = s.stage().root().currentLabel();
+      for (const Action& a : actions)
+        if (a.lines.size() == 1 && a.lines[0].rfind("tap", 0) == 0) screen += "|" + a.key;
+      memory_.arrived(screen);
+      const Action& a =
+          chance(kWhimChance) ? actions[below(actions.size())] : memory_.choose(screen, actions, progress);
+      if (!perform(a)) return false;
     }
   }
 
@@ -211,7 +214,7 @@ class Playthrough {
   RunReport report_;
   InvariantWatch watch_;
   size_t errorsSeen_ = 0;
-  std::unordered_map<size_t, std::unordered_map<std::string, int>> tried_;
+  RouteMemory memory_{[this](size_t n) { return below(n); }};
 };
 
 }  // namespace
