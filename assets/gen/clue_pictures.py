@@ -101,7 +101,7 @@ def swap_clue(cls):
     ys = [p[1] for p in layout.values()]
     scale = 0.5
     ox = pl.PANEL[0] + pl.PANEL[2] / 2 - (max(xs) + min(xs)) / 2 * scale
-    oy = pl.PANEL[1] + 60 - min(ys) * scale
+    oy = pl.PANEL[1] + 110 - min(ys) * scale  # clear of the title
     at = {k: (ox + px * scale, oy + py * scale) for k, (px, py) in layout.items()}
     x, y, w, h = pl.PANEL[0] + 150, pl.PANEL[1] + 24, 340, 280
     lines = [rnd(x, y, w, h, 12, CARD), title("Make it so", x, y + 6, w)]
