@@ -1,6 +1,7 @@
 #include "state/my_var.h"
 
 #include "state/field_table.h"
+#include "state/save_check.h"
 
 namespace er {
 namespace {
@@ -74,7 +75,12 @@ const FieldRow<F> kFields[] = {
 }  // namespace
 
 Store& MyVar::so() {
-  if (!so_) so_ = &stores_.open(kStoreName);
+  if (!so_) {
+    so_ = &stores_.open(kStoreName);
+    // Checked once, where the store is first read: a save that cannot be continued is kept aside, so the
+    // play page offers no continue from it and the next save does not overwrite it.
+    if (std::optional<std::string> why = unusableSave(*so_)) so_->setAside(*why);
+  }
   return *so_;
 }
 

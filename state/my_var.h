@@ -94,7 +94,8 @@ struct MyVar : MyVarFields {
   MyVar(const MyVar&) = delete;
   MyVar& operator=(const MyVar&) = delete;
 
-  // The local store of the game, opened on first use and kept for the life of the record.
+  // The local store of the game, opened on first use and kept for the life of the record. A stored game
+  // that cannot be continued is set aside at that moment (save_check.h).
   Store& so();
 
   // Every field back to its default. Lists are replaced, not cleared, so a copy taken before keeps its

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "state/save_check.h"
+
 namespace er {
 namespace {
 
@@ -144,9 +146,12 @@ void loadFun(MyVar& record, RunFields& root, const Store& store) {
   for (const KeyRow& row : kLoadReads) {
     const std::string key(row.key);
     if (!store.has(key)) continue;
-    // A stored value of the wrong kind is refused by the field and leaves it as it was.
-    if (row.side == Side::kRoot) root.set(fieldOf(row), store.read(key));
-    if (row.side == Side::kRecord) record.set(fieldOf(row), store.read(key));
+    // A value the game cannot use is left out, and a stored value of the wrong kind is refused by the
+    // field; either leaves the field as it was.
+    std::optional<Value> v = admittedValue(row.key, store.read(key));
+    if (!v) continue;
+    if (row.side == Side::kRoot) root.set(fieldOf(row), *v);
+    if (row.side == Side::kRecord) record.set(fieldOf(row), *v);
   }
 }
 

@@ -854,6 +854,7 @@ FIXED = {
     "AgainButton": button(220, 64, UI_GREEN, "Play again"),
     "RateButton": corner_button(120, 36, "#b07a2e", "Rate us", 16),
     "ScoreText": [{"field": [0, 6, 300, 48], "size": 40, "bold": True, "align": "center", "fill": "#ffffff"}],
+    "SaveNoteText": [{"field": [-320, 0, 640, 24], "size": 17, "align": "center", "fill": "#f5e6c8"}],
     "DoorHotspot": [rect(0, 0, 110, 170, "#3a2416"), rect(8, 8, 94, 162, "#8a5a34"),
                     rect(18, 20, 74, 56, "#7a4e2c"), rect(18, 90, 74, 68, "#7a4e2c"),
                     rect(8, 8, 94, 5, "#a06a40"), circle(88, 96, 6, GOLD), rect(84, 100, 8, 4, dark(GOLD, 0.3))],

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "runtime/backends/file/value_json.h"
 #include "tests/runtime/temp_folder.h"
 
 namespace er {
@@ -80,6 +81,11 @@ TEST_F(FileStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"number", "42"},
       {"member holds an object", "{\"a\": 1, \"b\": {\"c\": 2}}"},
       {"lists nested past the limit", "{\"a\": " + std::string(500, '[') + std::string(500, ']') + "}"},
+      {"nested 100,000 deep", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+      {"invalid UTF-8 in a text", "{\"min\": \"\xff\xfe\", \"lastFrame\": 4}"},
+      // Far larger than any save: refused without parsing, however sound its JSON.
+      {"larger than any save",
+       "{\"lastFrame\": 4, \"pad\": \"" + std::string(kMaxDocumentBytes, 'x') + "\"}"},
   };
   for (const auto& [label, content] : cases) {
     SCOPED_TRACE(label);

@@ -31,7 +31,9 @@ class FileStore : public EntriesStore {
 
   // What went wrong with the file found at open, once: the text on the first call, "" afterwards and
   // when the file was fine or missing. The text went to stderr at open as well.
-  std::string damageReport();
+  std::string damageReport() override;
+  // Renames the file to <name>.json.damaged-<n>, as an unreadable one is, and starts empty.
+  void setAside(const std::string& why) override;
   const std::filesystem::path& path() const { return path_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "runtime/backends/file/value_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -40,6 +41,29 @@ std::optional<Value> fromJsonAt(const Json& j, int depth) {
   }
 }
 
+// The deepest nesting of arrays and objects outside strings. Measured before parsing so that a hostile
+// document of 100,000 brackets is refused before a tree that deep is ever built.
+int nestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (quoted) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 Json toJson(const Value& v) {
@@ -78,6 +102,10 @@ std::optional<StoreEntries> parseDocument(const std::string& text, std::string* 
     if (error) *error = std::move(why);
     return std::nullopt;
   };
+  if (text.size() > kMaxDocumentBytes)
+    return fail("the document is " + std::to_string(text.size()) + " bytes, far larger than any save");
+  // The document object is one level; its lists may nest kMaxListDepth more.
+  if (nestingDepth(text) > kMaxListDepth + 1) return fail("the document nests too deep");
   Json doc;
   try {
     doc = Json::parse(text);
