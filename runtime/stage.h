@@ -44,7 +44,9 @@ class Stage {
   int64_t frameTicks() const { return ticks_; }
 
   // --- timers (handles are never 0) ---
-  int setInterval(int64_t periodMs, std::function<void()> fn) { return clock_.every(periodMs, std::move(fn)); }
+  int setInterval(int64_t periodMs, std::function<void()> fn) {
+    return clock_.every(periodMs, std::move(fn));
+  }
   void clearInterval(int handle) { clock_.cancel(handle); }
   void setTimeout(int64_t delayMs, std::function<void()> fn) { clock_.after(delayMs, std::move(fn)); }
   Clock& clock() { return clock_; }
@@ -65,6 +67,9 @@ class Stage {
   Rect stageBounds(const Clip& clip) const;
   // Stage point -> the clip's own coordinates.
   std::pair<double, double> toLocal(const Clip& clip, double x, double y) const;
+
+  // Called at the end of every frame tick, after every clip has entered its frame (step 3 of the tick).
+  std::function<void()> frameEnd;
 
   // --- diagnostics: content errors are reported, never fatal ---
   void error(const std::string& message);

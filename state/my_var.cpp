@@ -84,6 +84,17 @@ Store& MyVar::so() {
   return *so_;
 }
 
+bool sameProgress(const MyVarFields& now, MyVarFields& seen) {
+  seen.gamedeactive = now.gamedeactive;
+  seen.monopen = now.monopen;
+  seen.monVal = now.monVal;
+  seen.Hint_clicked = now.Hint_clicked;
+  seen.screenDismiss = now.screenDismiss;
+  seen.yes_Clicked = now.yes_Clicked;
+  seen.no_Clicked = now.no_Clicked;
+  return now == seen;
+}
+
 void MyVar::reset_fun() { static_cast<MyVarFields&>(*this) = MyVarFields{}; }
 
 std::optional<Value> MyVar::get(std::string_view name) const { return readField<F>(kFields, *this, name); }

@@ -89,6 +89,11 @@ struct MyVarFields {
   bool operator==(const MyVarFields&) const = default;
 };
 
+// Whether two records hold the same progress: equal in every field the save carries. The run-only flags
+// and `gamedeactive` (which follows the app's place on the device, not the player) do not count. `seen`
+// is a copy taken earlier; its uncounted fields are overwritten with `now`'s, so no list is copied.
+bool sameProgress(const MyVarFields& now, MyVarFields& seen);
+
 struct MyVar : MyVarFields {
   explicit MyVar(StoreProvider& stores) : stores_(stores) {}
   MyVar(const MyVar&) = delete;

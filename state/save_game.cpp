@@ -132,11 +132,12 @@ std::string_view fieldOf(const KeyRow& row) { return row.field.empty() ? row.key
 
 }  // namespace
 
-bool saveFun(const MyVar& record, const RunFields& root, Store& store) {
+bool saveFun(const MyVar& record, const RunFields& root, Store& store, bool leavingFront) {
   for (const KeyRow& row : kSavedKeys) {
     std::optional<Value> v;
     if (row.side == Side::kRoot) v = root.get(fieldOf(row));
     if (row.side == Side::kRecord) v = record.get(fieldOf(row));
+    if (leavingFront && row.key == "gamedeactive") v = Value(true);
     store.write(std::string(row.key), v.value_or(Value()));
   }
   return store.flush();
