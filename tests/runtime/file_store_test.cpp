@@ -133,7 +133,11 @@ TEST_F(FileStoreTest, AKillBeforeTheRenameLeavesThePreviousSaveWhole) {
   EXPECT_FALSE(store.flush());
   EXPECT_EQ(readFile(file()), before);
 
-  FileStore& again = relaunch();  // the stray temporary file of the killed flush is still there
+  fs::path stray = file();
+  stray += ".tmp";
+  EXPECT_TRUE(fs::exists(stray)) << "the killed flush left its temporary file";
+  FileStore& again = relaunch();
+  EXPECT_FALSE(fs::exists(stray)) << "the next start removes it";
   EXPECT_EQ(again.keys(), (std::vector<std::string>{"lastFrame", "score"}));
   EXPECT_EQ(again.read("lastFrame"), Value(4));
   EXPECT_EQ(again.damageReport(), "");

@@ -73,6 +73,11 @@ FileStore::FileStore(fs::path folder, const std::string& name, const FileStoreFa
 }
 
 void FileStore::load() {
+  // A temporary file is only ever a save that was being written when the app died: the rename never
+  // happened, so the save it was to replace is still the real one. It goes, so it confuses nothing.
+  fs::path tmp = path_;
+  tmp += ".tmp";
+  if (::unlink(tmp.c_str()) == 0) syncFolder(folder_);
   std::string text;
   std::string reason;
   if (int err = readWhole(path_, kMaxDocumentBytes, &text); err == ENOENT) {
