@@ -135,7 +135,7 @@ void FrameLifecycle::tick(Stage& stage) {
   }
   // 3. The frame boundary: every script of this tick has run and nothing is half done, so an observer
   // sees a consistent world here.
-  if (stage.frameEnd) stage.frameEnd();
+  stage.frameEndWaiting_ = stage.frameEnd && stage.frameEnd();
 }
 
 }  // namespace er

@@ -5,14 +5,14 @@
 
 namespace er {
 
-void Checkpoints::frameEnd() {
+bool Checkpoints::frameEnd() {
   Ads& a = ads_;
   // Before the first scene entry of a run nothing is saved (the background save does nothing either),
   // and play and play again have just emptied the store.
-  if (!a.once || !a.gateOpen()) return;
-  if (a.game().stage.now() - lastWriteAt_ < kMinimumGapMs) return;
-  if (sameProgress(a.my(), written_)) return;
+  if (!a.once || sameProgress(a.my(), written_)) return false;
+  if (!a.gateOpen() || a.game().stage.now() - lastWriteAt_ < kMinimumGapMs) return true;
   write();
+  return false;
 }
 
 void Checkpoints::write() {

@@ -23,8 +23,9 @@ class Checkpoints {
  public:
   explicit Checkpoints(Ads& ads) : ads_(ads) {}
 
-  // Called once per frame tick, after every clip has entered its frame.
-  void frameEnd();
+  // Called once per frame tick, after every clip has entered its frame. True while progress waits to be
+  // written (within the second after the last write, or behind a closed gate).
+  bool frameEnd();
   // A full save was just written by someone else (the background handler): the store holds this
   // progress now.
   void saved();

@@ -27,7 +27,7 @@ void Screens::startup() {
   // 3-4. Stage fitting and single-touch input belong to the host.
   // 6. Lifecycle.
   a.appLifecycle().subscribe();
-  a.game().stage.frameEnd = [this] { ads_.checkpoints().frameEnd(); };
+  a.game().stage.frameEnd = [this] { return ads_.checkpoints().frameEnd(); };
 }
 
 void Screens::wireRate() {
