@@ -78,8 +78,11 @@ std::string joined(const std::vector<std::string>& lines) {
 
 struct Child {
   pid_t pid = -1;
-  Clock::time_point killAt;
   fs::path folder;
+  bool beforeSaves = false;
+  std::chrono::microseconds delay{};
+  Clock::time_point killAt;
+  bool killed = false;
 };
 
 // Starts the real binary on `folder`, its output thrown away. `limitFileBytes` > 0 makes every file it
@@ -153,10 +156,12 @@ TEST_F(KillDuringSave, SeededKillsLeaveNoneOrAWholeSaveThatContinuesExactly) {
   ASSERT_GT(saves.size(), 300u);
   using std::chrono::microseconds;
   const auto [firstSave, runTime] = realRunTimes();
-  // Mostly while the game writes checkpoints; a few before its first one.
-  const long from = std::chrono::duration_cast<microseconds>(firstSave).count() * 9 / 10;
+  const long run = std::chrono::duration_cast<microseconds>(runTime).count();
+  const long saving = run - std::chrono::duration_cast<microseconds>(firstSave).count();
   std::mt19937 random(seed);
-  std::uniform_int_distribution<long> moment(from, std::chrono::duration_cast<microseconds>(runTime).count());
+  std::uniform_int_distribution<int> pick(0, 99);
+  std::uniform_int_distribution<long> anyMoment(0, run);
+  std::uniform_int_distribution<long> afterFirstSave(0, std::max(saving, 1000L));
 
   int absent = 0, whole = 0, strayTemporary = 0;
   constexpr int kParallel = 8;
@@ -166,17 +171,29 @@ TEST_F(KillDuringSave, SeededKillsLeaveNoneOrAWholeSaveThatContinuesExactly) {
       Child c;
       c.folder = work_.path() / ("kill-" + std::to_string(done + i));
       fs::create_directories(c.folder);
-      Clock::time_point start = Clock::now();
       c.pid = spawnGame(scriptFile_, c.folder);
-      c.killAt = start + std::chrono::microseconds(moment(random));
+      // One kill in ten at any moment of the run; the others a random while after the child's own first
+      // save appeared, so that however loaded the machine, most land while it writes checkpoints.
+      c.beforeSaves = pick(random) < 10;
+      c.delay = std::chrono::microseconds(c.beforeSaves ? anyMoment(random) : afterFirstSave(random));
+      c.killAt = c.beforeSaves ? Clock::now() + c.delay : Clock::time_point::max();
       batch.push_back(c);
     }
-    std::vector<Child> byMoment = batch;
-    std::sort(byMoment.begin(), byMoment.end(),
-              [](const Child& a, const Child& b) { return a.killAt < b.killAt; });
-    for (const Child& c : byMoment) {
-      std::this_thread::sleep_until(c.killAt);
-      ::kill(c.pid, SIGKILL);
+    for (size_t left = batch.size(); left > 0;) {
+      for (Child& c : batch) {
+        if (c.killed) continue;
+        Clock::time_point now = Clock::now();
+        if (c.killAt == Clock::time_point::max() && fs::exists(c.folder / kSaveName))
+          c.killAt = now + c.delay;
+        siginfo_t ended{};
+        ::waitid(P_PID, id_t(c.pid), &ended, WEXITED | WNOHANG | WNOWAIT);
+        if (now >= c.killAt || ended.si_pid != 0) {
+          ::kill(c.pid, SIGKILL);
+          c.killed = true;
+          --left;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     for (const Child& c : batch) {
       waitExit(c.pid);
