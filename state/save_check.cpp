@@ -14,6 +14,7 @@ enum class Shape {
   kClockText,  // half of the clock text: a text, or none before the clock first shows
   kItemIds,    // the inventory order: item ids from 1 to max, each once, no placeholder
   kMembers,    // a membership list: "" and then view numbers from 1 to max, each once
+  kFlags,      // a list whose index 0 is the placeholder "": its entries are kept, the placeholder restored
 };
 
 struct KeyRule {
@@ -30,9 +31,9 @@ constexpr double kCountLimit = 1e9;
 // The countdown counts 300 seconds down.
 constexpr double kCountdownStart = 300;
 
-// A row for every key whose value the game turns into an index, a count it steps, or a loop bound. Keys
-// without a row are lists of flags or texts, which any value of their kind leaves reachable: a flag
-// that is not 0 is pending, a missing one reads as pending.
+// A row for every key whose value the game turns into an index, a count it steps, or a loop bound, and
+// for the lists with a placeholder. A flag of any value is reachable: one that is not 0 is pending, a
+// missing one reads as pending.
 constexpr KeyRule kRules[] = {
     {"lastFrame", Shape::kScene, kFirstScene, kLastScene},
     {"timeCnt", Shape::kCountdown, 0, kCountdownStart},
@@ -77,6 +78,24 @@ constexpr KeyRule kRules[] = {
     {"MArr8", Shape::kMembers, 1, 3},
     {"MArr9", Shape::kMembers, 1, 4},
     {"MArr10", Shape::kMembers, 1, 4},
+    // Flag and text lists: any entry reads as pending or done, but index 0 is never a flag.
+    {"ObjArr", Shape::kFlags},
+    {"HitArr", Shape::kFlags},
+    {"openArr", Shape::kFlags},
+    {"PuzzleArr", Shape::kFlags},
+    {"BlackArr", Shape::kFlags},
+    {"WhiteArr", Shape::kFlags},
+    {"BlueArr", Shape::kFlags},
+    {"ScrewArr", Shape::kFlags},
+    {"CutArr", Shape::kFlags},
+    {"SilverArr", Shape::kFlags},
+    {"KNArr", Shape::kFlags},
+    {"InwArr", Shape::kFlags},
+    {"hArr1", Shape::kFlags},
+    {"hArr2", Shape::kFlags},
+    {"closeArr", Shape::kFlags},
+    {"clueArr", Shape::kFlags},
+    {"JoinArr", Shape::kFlags},
 };
 
 const KeyRule* ruleFor(std::string_view key) {
@@ -141,6 +160,12 @@ std::optional<Value> admittedValue(std::string_view key, const Value& stored) {
       List members{Value("")};
       for (Value& v : soundIds(stored.list(), 1, rule->min, rule->max)) members.push_back(std::move(v));
       return Value(std::move(members));
+    }
+    case Shape::kFlags: {
+      if (!stored.isList() || stored.list().empty()) return std::nullopt;
+      List flags = stored.list();
+      flags[0] = Value("");
+      return Value(std::move(flags));
     }
   }
   return stored;

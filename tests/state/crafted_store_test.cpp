@@ -55,6 +55,9 @@ const CraftedRow kRows[] = {
     {"a number for a list, a list for a number",
      R"({"lastFrame": 5, "ObjArr": 3, "score": [1], "HitClip": 1})", true,
      "expect MyVar.ObjArr.length == 121\nexpect Ads.score < 100\nexpect MyVar.HitClip == false\n"},
+    // Found by fuzzing: a placeholder that is not "" stood at index 0 of a flag list.
+    {"a flag list without its placeholder", R"({"lastFrame": 5, "openArr": [".", 1, 2, 0], "HitArr": []})",
+     true, "expect MyVar.openArr == [\"\", 1, 2, 0]\nexpect MyVar.HitArr.length == 121\n"},
     {"a clock text that is a list", R"({"lastFrame": 5, "min": [[1]], "sec": 7})", true,
      "wait 1000\nexpect Ads.min == \"00\"\n"},
     {"a member that holds an object", R"({"lastFrame": 5, "sec": {"a": 1}})", false, ""},
