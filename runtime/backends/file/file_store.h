@@ -21,7 +21,8 @@ struct FileStoreFaults {
 
 class FileStore : public EntriesStore {
  public:
-  // Reads the file now, and removes a temporary file a killed flush left behind. `faults` belongs to the provider and outlives the store.
+  // Reads the file now, and removes a temporary file a killed flush left behind. `faults` belongs to the
+  // provider and outlives the store.
   FileStore(std::filesystem::path folder, const std::string& name, const FileStoreFaults* faults);
 
   // Creates the folder when missing. False, with one line on stderr, on any failure.
