@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "runtime/backends/file/file_store.h"
+#include "runtime/backends/file/value_json.h"
+#include "runtime/backends/memory/memory_store.h"
 #include "state/my_var.h"
 #include "state/run_fields.h"
 #include "state/save_game.h"
@@ -31,6 +33,27 @@ void BM_FullSaveWithSync(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FullSaveWithSync)->Unit(benchmark::kMicrosecond);
+
+// What a checkpoint costs a frame when nothing changed: the record compared with the progress last
+// written (every frame while a game runs and the gate is open).
+void BM_CheckpointCheckUnchanged(benchmark::State& state) {
+  MemoryStoreProvider stores;
+  MyVar my(stores);
+  for (int id = 1; id <= 20; ++id) my.array.push_back(id), put(my.ObjArr, id, 0);
+  MyVarFields written = my;
+  for (auto _ : state) benchmark::DoNotOptimize(sameProgress(my, written));
+}
+BENCHMARK(BM_CheckpointCheckUnchanged)->Unit(benchmark::kNanosecond);
+
+// A store file of many keys read at start-up: linear in its size (50,000 keys, 0.8 MB).
+void BM_ReadStoreOfManyKeys(benchmark::State& state) {
+  std::string text = "{";
+  for (int k = 0; k < 50000; ++k) text += (k ? ",\"k" : "\"k") + std::to_string(k) + "\": 1";
+  text += "}";
+  for (auto _ : state) benchmark::DoNotOptimize(parseDocument(text, nullptr));
+  state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_ReadStoreOfManyKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace er

@@ -39,8 +39,10 @@ void ZoomBoard::MoveFun1() {
   for (int k = 1; k <= row_.views; ++k) ind_[k] = board_.depthOf(view(k));
   const List members = list();  // a copy: a reopen below must not disturb the walk
   for (size_t i = 1; i < members.size(); ++i) {
-    int k = int(members[i].number());
-    if (k < 1 || k > row_.views) continue;
+    // A member is compared before it is converted: a number no board has must not reach an int.
+    const double member = members[i].number();
+    if (!(member >= 1 && member <= row_.views)) continue;
+    int k = int(member);
     Clip& d = button(k);
     d.gotoAndStop(1);
     makeButton(d);
@@ -53,7 +55,9 @@ void ZoomBoard::TopcountFun() {
   MyVar& my = ads().my();
   const List members = list();
   for (size_t i = 1; i < members.size(); ++i)
-    if (my.TopCount >= 1 && Value(my.TopCount) == members[i]) open(my.TopCount);
+    // The same bounds as the buttons: a remembered view this board does not have opens nothing, rather
+    // than hiding the arrows over no view.
+    if (my.TopCount >= 1 && my.TopCount <= row_.views && Value(my.TopCount) == members[i]) open(my.TopCount);
 }
 
 void ZoomBoard::m_fun1(int k) {

@@ -133,6 +133,9 @@ void FrameLifecycle::tick(Stage& stage) {
     int next = c->frame_ >= c->symbol_->frames ? 1 : c->frame_ + 1;
     enter(*c, next);
   }
+  // 3. The frame boundary: every script of this tick has run and nothing is half done, so an observer
+  // sees a consistent world here.
+  stage.frameEndWaiting_ = stage.frameEnd && stage.frameEnd();
 }
 
 }  // namespace er

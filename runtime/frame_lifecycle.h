@@ -15,7 +15,8 @@ class FrameLifecycle {
   static void runNew(Clip& clip);
   // Sets a fresh child's display properties from its placement as they stand on the holder's `frame`.
   static void place(Clip& child, const Placement& p, int frame);
-  // One frame tick: tween steps, then every playing clip on stage advances one frame.
+  // One frame tick: tween steps, then every playing clip on stage advances one frame, then the stage's
+  // frame-end observer runs.
   static void tick(Stage& stage);
 };
 

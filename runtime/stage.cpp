@@ -62,6 +62,18 @@ bool Stage::start(const std::string& cls) {
   return true;
 }
 
+bool Stage::anythingPlaying() const {
+  std::vector<const Clip*> open{root_.get()};
+  while (!open.empty()) {
+    const Clip* c = open.back();
+    open.pop_back();
+    if (!c) continue;
+    if (c->isPlaying() && c->symbol().frames > 1) return true;
+    for (const ClipPtr& k : c->children()) open.push_back(k.get());
+  }
+  return false;
+}
+
 void Stage::advance(int64_t ms) {
   const int64_t target = clock_.now() + std::max<int64_t>(ms, 0);
   for (;;) {
@@ -72,6 +84,15 @@ void Stage::advance(int64_t ms) {
     if (nextTimer >= 0 && nextTimer <= target && nextTimer <= nextTick) {
       clock_.runDueAt(nextTimer);
     } else if (nextTick <= target) {
+      // A tick with nothing playing and no tween running changes nothing but the tick count, so a
+      // stretch of them is crossed in one step: to the last tick before the next timer or the target.
+      if (!frameEndWaiting_ && tweens_.empty() && !anythingPlaying()) {
+        int64_t until = nextTimer >= 0 && nextTimer <= target ? nextTimer - 1 : target;
+        // The last tick k at or before `until`: k * 1000 / fps <= until.
+        int64_t lastTick = ((until + 1) * library_.fps() - 1) / 1000;
+        if (lastTick > ticks_ + 1) ticks_ = lastTick - 1;
+        nextTick = (ticks_ + 1) * 1000 / library_.fps();
+      }
       clock_.setNow(nextTick);
       ++ticks_;
       FrameLifecycle::tick(*this);

@@ -38,7 +38,8 @@ class Stage {
 
   // --- clock ---
   int64_t now() const { return clock_.now(); }
-  // Runs everything due up to and including now + ms, in time order (see frame_lifecycle.cpp).
+  // Runs everything due up to and including now + ms, in time order (see frame_lifecycle.cpp). Idle
+  // stretches (nothing playing, no tween) cost one step to the next due timer, however long.
   void advance(int64_t ms);
   int fps() const { return library_.fps(); }
   int64_t frameTicks() const { return ticks_; }
@@ -68,6 +69,10 @@ class Stage {
   // Stage point -> the clip's own coordinates.
   std::pair<double, double> toLocal(const Clip& clip, double x, double y) const;
 
+  // Called at the end of every frame tick, after every clip has entered its frame (step 3 of the tick).
+  // Returns whether it waits for a later frame boundary; while it does, idle ticks are not skipped.
+  std::function<bool()> frameEnd;
+
   // --- diagnostics: content errors are reported, never fatal ---
   void error(const std::string& message);
   const std::vector<std::string>& errors() const { return errors_; }
@@ -80,6 +85,8 @@ class Stage {
   friend class FrameLifecycle;
   ClipPtr build(const Symbol& symbol, const std::string& name);
   void frameTick();
+  // Whether any clip on stage would change frame at the next tick.
+  bool anythingPlaying() const;
 
   const SymbolLibrary& library_;
   std::map<std::string, BehaviourFactory> behaviours_;
@@ -87,6 +94,7 @@ class Stage {
   Clock clock_;
   Tweens tweens_;
   int64_t ticks_ = 0;
+  bool frameEndWaiting_ = false;
   std::weak_ptr<Clip> pressed_;  // the target of the last pointer down
   std::pair<double, double> pointer_{0, 0};
   std::vector<std::string> errors_;

@@ -23,6 +23,12 @@ class Store {
   // Size of the data in bytes as it would be stored; 0 when the store holds no key.
   virtual size_t size() const = 0;
   virtual std::vector<std::string> keys() const = 0;
+  // Moves what the store holds on the device aside as damaged (kept, never deleted) and forgets every
+  // key, so the game starts as if nothing was saved. `why` is said in the damage report.
+  virtual void setAside(const std::string& why) = 0;
+  // What was found damaged since the store opened (unreadable at open, or set aside), once: the text on
+  // the first call, "" afterwards and when nothing was.
+  virtual std::string damageReport() = 0;
 };
 
 // Opens stores by name; one store object per name for the life of the app.

@@ -8,6 +8,7 @@
 
 #include "runtime/clip.h"
 #include "shell/app_lifecycle.h"
+#include "shell/checkpoints.h"
 #include "shell/clocks.h"
 #include "shell/connectivity.h"
 #include "shell/game.h"
@@ -41,6 +42,7 @@ class Ads : public Behaviour, public RunFields {
   Menu& menu() { return menu_; }
   Connectivity& connectivity() { return connectivity_; }
   AppLifecycle& appLifecycle() { return appLifecycle_; }
+  Checkpoints& checkpoints() { return checkpoints_; }
   // The inventory as the shell calls it.
   StripCalls& strip() { return *strip_; }
   OutsideServices& services() { return *services_; }
@@ -74,6 +76,7 @@ class Ads : public Behaviour, public RunFields {
   Menu menu_{*this};
   Connectivity connectivity_{*this};
   AppLifecycle appLifecycle_{*this};
+  Checkpoints checkpoints_{*this};
   std::unique_ptr<StripCalls> strip_;
   Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
   std::unique_ptr<OutsideServices> services_;

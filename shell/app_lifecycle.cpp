@@ -74,6 +74,7 @@ void AppLifecycle::saveFun() {
   if (!ads_.once) return;
   // A refused flush leaves the previous save whole; the store reports it and the game goes on.
   er::saveFun(ads_.my(), ads_, ads_.my().so());
+  ads_.checkpoints().saved();
 }
 
 void AppLifecycle::loadFun() { er::loadFun(ads_.my(), ads_, ads_.my().so()); }

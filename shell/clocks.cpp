@@ -1,6 +1,8 @@
 // The play clock (score 7 a counted second) and the countdown; both hold while the player cannot play.
 #include "shell/clocks.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "shell/ads.h"
@@ -8,6 +10,13 @@
 namespace er {
 
 namespace {
+// The counters stop at the largest whole number rather than overflow: a continued game may bring any
+// number the load admitted.
+void countOn(int32_t& counter, int32_t step) {
+  counter = counter > std::numeric_limits<int32_t>::max() - step ? std::numeric_limits<int32_t>::max()
+                                                                 : counter + step;
+}
+
 std::string twoDigits(int n) {
   std::string s = std::to_string(n);
   return s.size() < 2 ? "0" + s : s;
@@ -23,10 +32,10 @@ bool Clocks::clocksMayCount() const {
 void Clocks::gametimer() {
   if (!clocksMayCount()) return;  // a held tick is lost, not deferred
   Ads& a = ads_;
-  a.timerunss += 1;
+  countOn(a.timerunss, 1);
   a.min = twoDigits(a.timerunss / 60);
   a.sec = twoDigits(a.timerunss % 60);
-  a.score += 7;
+  countOn(a.score, 7);
   a.child("tmt").get("timer_txt").text = a.min.text() + ":" + a.sec.text();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/ads.h"
 #include "shell/controls.h"
 #include "shell/scene_table.h"
+#include "state/save_check.h"
 
 namespace er {
 
@@ -26,6 +27,7 @@ void Screens::startup() {
   // 3-4. Stage fitting and single-touch input belong to the host.
   // 6. Lifecycle.
   a.appLifecycle().subscribe();
+  a.game().stage.frameEnd = [this] { return ads_.checkpoints().frameEnd(); };
 }
 
 void Screens::wireRate() {
@@ -44,6 +46,10 @@ void Screens::playPage() {
   // The continue button offers a game only when the store names a scene.
   Clip& load = ads_.child("loadbtn");
   Store& so = ads_.my().so();
+  // Without a word the player would only miss the continue button; the file itself was kept aside.
+  Clip& note = ads_.child("savenote");
+  note.mouseEnabled = false;
+  note.text = so.damageReport().empty() ? "" : "The saved game could not be read and was kept aside.";
   if (so.size() == 0) {
     load.gotoAndStop(1);
   } else if (Value last = so.read("lastFrame"); last.isNumber() && last.number() >= 1) {
@@ -90,8 +96,9 @@ void Screens::loadbtn_fun() {
   a.tInt = a.game().stage.setInterval(1000, [this] { ads_.clocks().timerFun(); });
   a.appLifecycle().loadFun();
   a.my().monopen = true;
-  // Only a scene frame can be continued into; a damaged number falls back to the first scene.
-  int frame = int(a.my().so().read("lastFrame").number());
+  // Only a scene frame can be continued into (the store was checked when it opened); anything else falls
+  // back to the first scene.
+  int frame = storedScene(a.my().so().read("lastFrame"));
   if (sceneAt(frame))
     a.root().gotoAndStop(frame);
   else

@@ -1,6 +1,7 @@
 #include "state/my_var.h"
 
 #include "state/field_table.h"
+#include "state/save_check.h"
 
 namespace er {
 namespace {
@@ -74,8 +75,24 @@ const FieldRow<F> kFields[] = {
 }  // namespace
 
 Store& MyVar::so() {
-  if (!so_) so_ = &stores_.open(kStoreName);
+  if (!so_) {
+    so_ = &stores_.open(kStoreName);
+    // Checked once, where the store is first read: a save that cannot be continued is kept aside, so the
+    // play page offers no continue from it and the next save does not overwrite it.
+    if (std::optional<std::string> why = unusableSave(*so_)) so_->setAside(*why);
+  }
   return *so_;
+}
+
+bool sameProgress(const MyVarFields& now, MyVarFields& seen) {
+  seen.gamedeactive = now.gamedeactive;
+  seen.monopen = now.monopen;
+  seen.monVal = now.monVal;
+  seen.Hint_clicked = now.Hint_clicked;
+  seen.screenDismiss = now.screenDismiss;
+  seen.yes_Clicked = now.yes_Clicked;
+  seen.no_Clicked = now.no_Clicked;
+  return now == seen;
 }
 
 void MyVar::reset_fun() { static_cast<MyVarFields&>(*this) = MyVarFields{}; }

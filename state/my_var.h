@@ -89,12 +89,18 @@ struct MyVarFields {
   bool operator==(const MyVarFields&) const = default;
 };
 
+// Whether two records hold the same progress: equal in every field the save carries. The run-only flags
+// and `gamedeactive` (which follows the app's place on the device, not the player) do not count. `seen`
+// is a copy taken earlier; its uncounted fields are overwritten with `now`'s, so no list is copied.
+bool sameProgress(const MyVarFields& now, MyVarFields& seen);
+
 struct MyVar : MyVarFields {
   explicit MyVar(StoreProvider& stores) : stores_(stores) {}
   MyVar(const MyVar&) = delete;
   MyVar& operator=(const MyVar&) = delete;
 
-  // The local store of the game, opened on first use and kept for the life of the record.
+  // The local store of the game, opened on first use and kept for the life of the record. A stored game
+  // that cannot be continued is set aside at that moment (save_check.h).
   Store& so();
 
   // Every field back to its default. Lists are replaced, not cleared, so a copy taken before keeps its

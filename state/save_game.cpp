@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "state/save_check.h"
+
 namespace er {
 namespace {
 
@@ -130,11 +132,12 @@ std::string_view fieldOf(const KeyRow& row) { return row.field.empty() ? row.key
 
 }  // namespace
 
-bool saveFun(const MyVar& record, const RunFields& root, Store& store) {
+bool saveFun(const MyVar& record, const RunFields& root, Store& store, bool leavingFront) {
   for (const KeyRow& row : kSavedKeys) {
     std::optional<Value> v;
     if (row.side == Side::kRoot) v = root.get(fieldOf(row));
     if (row.side == Side::kRecord) v = record.get(fieldOf(row));
+    if (leavingFront && row.key == "gamedeactive") v = Value(true);
     store.write(std::string(row.key), v.value_or(Value()));
   }
   return store.flush();
@@ -144,9 +147,12 @@ void loadFun(MyVar& record, RunFields& root, const Store& store) {
   for (const KeyRow& row : kLoadReads) {
     const std::string key(row.key);
     if (!store.has(key)) continue;
-    // A stored value of the wrong kind is refused by the field and leaves it as it was.
-    if (row.side == Side::kRoot) root.set(fieldOf(row), store.read(key));
-    if (row.side == Side::kRecord) record.set(fieldOf(row), store.read(key));
+    // A value the game cannot use is left out, and a stored value of the wrong kind is refused by the
+    // field; either leaves the field as it was.
+    std::optional<Value> v = admittedValue(row.key, store.read(key));
+    if (!v) continue;
+    if (row.side == Side::kRoot) root.set(fieldOf(row), *v);
+    if (row.side == Side::kRecord) record.set(fieldOf(row), *v);
   }
 }
 

@@ -8,10 +8,13 @@ namespace er {
 
 // Writes every saved key in the game's fixed order and flushes. Returns the flush result, which the
 // game ignores (a refused flush changes nothing on screen). Whether to save at all is the caller's call.
-bool saveFun(const MyVar& record, const RunFields& root, Store& store);
+// `leavingFront` writes "gamedeactive" as true, as the background handler does by setting it just before
+// its save; a checkpoint passes it so that a continue cannot tell the two saves apart.
+bool saveFun(const MyVar& record, const RunFields& root, Store& store, bool leavingFront = false);
 
-// Reads the saved keys back in the game's fixed order. A key the store lacks leaves its field as it is;
-// keys of live objects (sounds, intervals, clips) are never restored.
+// Reads the saved keys back in the game's fixed order. A key the store lacks, or holds in a shape the game
+// cannot use (save_check.h), leaves its field as it is; keys of live objects (sounds, intervals, clips)
+// are never restored.
 void loadFun(MyVar& record, RunFields& root, const Store& store);
 
 }  // namespace er

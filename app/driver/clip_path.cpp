@@ -1,6 +1,7 @@
 #include "app/driver/clip_path.h"
 
 #include <cctype>
+#include <charconv>
 #include <vector>
 
 namespace er {
@@ -44,9 +45,10 @@ ClipLookup findByClass(Clip& root, std::string_view head) {
   size_t nth = 1;
   if (size_t hash = cls.find('#'); hash != std::string_view::npos) {
     std::string_view count = cls.substr(hash + 1);
-    if (!allDigits(count) || std::stoul(std::string(count)) == 0)
+    // Read without exceptions: a count past any number of clips is an error of the line, not an abort.
+    auto [end, err] = std::from_chars(count.data(), count.data() + count.size(), nth);
+    if (!allDigits(count) || err != std::errc() || end != count.data() + count.size() || nth == 0)
       return malformed("@Class#N needs a count of 1 or more, found \"" + std::string(head) + "\"");
-    nth = std::stoul(std::string(count));
     cls = cls.substr(0, hash);
   }
   if (cls.empty()) return malformed("@ needs a class name");

@@ -51,10 +51,19 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+// About eleven and a half days of game time. Idle stretches cost nothing, but the play clock ticks every
+// second of a game, so a wait must end in a time a script can wait for.
+constexpr int64_t kLongestWaitMs = 1000000000;
+
 std::optional<int64_t> milliseconds(const std::string& word) {
   if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos || word.size() > 15)
     return std::nullopt;
   return std::strtoll(word.c_str(), nullptr, 10);
+}
+
+std::string tooLong(int64_t ms) {
+  return std::to_string(ms) + " ms is longer than the longest wait, " + std::to_string(kLongestWaitMs) +
+         " ms";
 }
 
 StepFailure problem(std::string message) { return StepFailure{"", "", std::move(message)}; }
@@ -193,6 +202,7 @@ void Driver::advance(int64_t ms) {
 Driver::Step Driver::wait(const Args& a) {
   std::optional<int64_t> ms = milliseconds(a.words[0]);
   if (!ms) return problem("wait takes a time in whole milliseconds, found \"" + a.words[0] + "\"");
+  if (*ms > kLongestWaitMs) return problem(tooLong(*ms));
   advance(*ms);
   return std::nullopt;
 }
@@ -206,6 +216,7 @@ Driver::Step Driver::waitUntil(const Args& a) {
     if (!ms)
       return problem("a time limit in whole milliseconds expected after the expression, found \"" +
                      parsed.rest + "\"");
+    if (*ms > kLongestWaitMs) return problem(tooLong(*ms));
     limit = *ms;
   }
   const Expectation& e = *parsed.expectation;

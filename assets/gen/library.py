@@ -54,6 +54,8 @@ root_children = [
     child("playbg", "PlayPageArt", 2),
     child("play_btn", "PlayButton", 2, x=400, y=300),
     child("loadbtn", "ContinueButton", 2, x=400, y=380),
+    # One line under the buttons, empty unless the saved game could not be read.
+    child("savenote", "SaveNoteText", 2, x=400, y=428),
     child("instrbg", "InstructionArt", 3),
     child("next_btn", "NextButton", 3, x=680, y=420),
 ]
@@ -118,6 +120,7 @@ sym("NextButton")
 sym("AgainButton")
 sym("RateButton")
 sym("ScoreText")
+sym("SaveNoteText")
 for label in SCENES:
     sym("Backdrop_" + label)
 

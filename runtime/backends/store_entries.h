@@ -2,6 +2,7 @@
 // The in-memory content of a store: keys in the order they were first written, shared by every store
 // backend so that they agree on order and on what an overwrite does (the key keeps its place).
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,16 +15,15 @@ class StoreEntries {
   using Entry = std::pair<std::string, Value>;
 
   const Value* find(const std::string& key) const {
-    for (const Entry& e : entries_)
-      if (e.first == key) return &e.second;
-    return nullptr;
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
   void set(const std::string& key, Value v) {
-    for (Entry& e : entries_)
-      if (e.first == key) {
-        e.second = std::move(v);
-        return;
-      }
+    auto [it, fresh] = index_.try_emplace(key, entries_.size());
+    if (!fresh) {
+      entries_[it->second].second = std::move(v);
+      return;
+    }
     entries_.emplace_back(key, std::move(v));
   }
   std::vector<std::string> keys() const {
@@ -32,13 +32,18 @@ class StoreEntries {
     for (const Entry& e : entries_) out.push_back(e.first);
     return out;
   }
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    index_.clear();
+  }
   bool empty() const { return entries_.empty(); }
   const std::vector<Entry>& items() const { return entries_; }
 
  private:
-  // A store holds a few dozen keys; a linear scan keeps the order without a second index.
+  // The order of first writing, and where each key stands in it: a save file is outside input, and one
+  // with many thousands of keys must still load in time linear in its size.
   std::vector<Entry> entries_;
+  std::unordered_map<std::string, size_t> index_;
 };
 
 }  // namespace er

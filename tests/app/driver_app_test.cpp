@@ -107,6 +107,15 @@ TEST(DriverClock, WaitUntilStopsAtTheFirstFrameTickThatMakesItTrue) {
   EXPECT_EQ(stage.now(), stage.frameTicks() * 1000 / stage.fps());
 }
 
+// Long waits end: the play page is idle and is crossed in one step; a room counts its clock on.
+TEST(DriverClock, TheLongestWaitEnds) {
+  testing::ScriptRun r = testing::runScript(std::string(kOnPlayPage) +
+                                            "wait 1000000000\nexpect root.label == \"playpage\"\n"
+                                            "tap play_btn\ntap next_btn\nwait 100000000\n"
+                                            "expect Ads.timerunss == 100000\n");
+  EXPECT_EQ(r.exit, 0) << r.err;
+}
+
 TEST(DriverPointer, TheHitLogSaysWhatEachTouchReached) {
   Driver driver;
   ASSERT_EQ(testing::runScript(driver, std::string(kOnPlayPage) + "tap-at 5 5\n"

@@ -169,5 +169,40 @@ TEST(FrameRateTest, FrameTicksKeepTheirRateWithoutDrift) {
   }
 }
 
+// A stage where nothing plays crosses idle time in one step per due timer, however long the wait, and
+// lands where frame by frame would: the same tick count, every timer at its own time, the frame-end
+// observer at the last tick, and a waiting observer keeps every tick.
+TEST(IdleTime, NothingPlayingCrossesAnyStretchToTheNextTimer) {
+  for (int fps : {24, 30}) {
+    SCOPED_TRACE(std::to_string(fps) + " fps");
+    TraceStage t(R"({"fps": )" + std::to_string(fps) +
+                 R"(, "symbols": {"Still": {"frames": 2, "stops": [1]}}})");
+    t.start("Still");
+    Times fired;
+    t.stage.setTimeout(5000, [&] { fired.push_back(t.stage.now()); });
+    int ends = 0;
+    t.stage.frameEnd = [&] {
+      ++ends;
+      return false;
+    };
+    const int64_t wait = 999999999999999;  // frame by frame this never ends
+    t.stage.advance(wait);
+    EXPECT_EQ(t.stage.now(), wait);
+    EXPECT_EQ(t.stage.frameTicks(), wait * fps / 1000);
+    EXPECT_EQ(fired, (Times{5000}));
+    EXPECT_LE(ends, 4);
+
+    int waitingEnds = 0;
+    t.stage.frameEnd = [&] {
+      ++waitingEnds;
+      return true;
+    };
+    t.stage.advance(1000);  // the observer first says it waits at the end of this stretch
+    waitingEnds = 0;
+    t.stage.advance(1000);
+    EXPECT_EQ(waitingEnds, fps);
+  }
+}
+
 }  // namespace
 }  // namespace er

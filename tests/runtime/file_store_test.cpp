@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "runtime/backends/file/value_json.h"
 #include "tests/runtime/temp_folder.h"
 
 namespace er {
@@ -80,6 +81,11 @@ TEST_F(FileStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"number", "42"},
       {"member holds an object", "{\"a\": 1, \"b\": {\"c\": 2}}"},
       {"lists nested past the limit", "{\"a\": " + std::string(500, '[') + std::string(500, ']') + "}"},
+      {"nested 100,000 deep", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+      {"invalid UTF-8 in a text", "{\"min\": \"\xff\xfe\", \"lastFrame\": 4}"},
+      // Far larger than any save: refused without parsing, however sound its JSON.
+      {"larger than any save",
+       "{\"lastFrame\": 4, \"pad\": \"" + std::string(kMaxDocumentBytes, 'x') + "\"}"},
   };
   for (const auto& [label, content] : cases) {
     SCOPED_TRACE(label);
@@ -127,7 +133,11 @@ TEST_F(FileStoreTest, AKillBeforeTheRenameLeavesThePreviousSaveWhole) {
   EXPECT_FALSE(store.flush());
   EXPECT_EQ(readFile(file()), before);
 
-  FileStore& again = relaunch();  // the stray temporary file of the killed flush is still there
+  fs::path stray = file();
+  stray += ".tmp";
+  EXPECT_TRUE(fs::exists(stray)) << "the killed flush left its temporary file";
+  FileStore& again = relaunch();
+  EXPECT_FALSE(fs::exists(stray)) << "the next start removes it";
   EXPECT_EQ(again.keys(), (std::vector<std::string>{"lastFrame", "score"}));
   EXPECT_EQ(again.read("lastFrame"), Value(4));
   EXPECT_EQ(again.damageReport(), "");

@@ -12,8 +12,9 @@ namespace er::testing {
 
 class TempFolder {
  public:
-  TempFolder() {
-    const char* base = std::getenv("TMPDIR");
+  // Under `base`, else $TMPDIR, else /tmp.
+  explicit TempFolder(const char* base = nullptr) {
+    if (!base || !*base) base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/er-store-XXXXXX";
     if (char* made = ::mkdtemp(pattern.data())) path_ = made;
   }

@@ -117,6 +117,29 @@ class SaveGameTest : public ::testing::Test {
     root.arr = List{"first"};
     root.dummyarry = List{"second"};
     record.gamedeactive = true;
+    // The fields a load checks (save_check.h) hold what the game can reach, still away from the
+    // defaults where the game lets them move; the constants keep the game's own values.
+    record.lastFrame = 9;
+    record.TopCount = 3;
+    record.MArr1 = List{"", 4, 6};
+    record.MArr2 = List{"", 2};
+    record.MArr3 = List{""};
+    record.MArr4 = List{""};
+    record.MArr5 = List{"", 1};
+    record.MArr6 = List{"", 3, 2};
+    record.MArr7 = List{""};
+    record.MArr8 = List{"", 1};
+    record.MArr9 = List{"", 3};
+    record.MArr10 = List{"", 2, 4};
+    record.total = 63;
+    record.INVCount = 100;
+    record.Ntotal = 20;
+    record.BlackCount = 5;
+    record.WhiteCount = 3;
+    root.timeCnt = 120.5;
+    root.ans = 12;
+    root.min = "03";
+    root.sec = "41";
   }
 
   CountingProvider stores;

@@ -34,12 +34,18 @@ class RecordingStore : public Store {
   }
   size_t size() const override { return values_.empty() ? 0 : 1; }
   std::vector<std::string> keys() const override { return order_; }
+  void setAside(const std::string& why) override {
+    clear();
+    report = why;
+  }
+  std::string damageReport() override { return std::exchange(report, std::string()); }
 
   std::vector<std::pair<std::string, Value>> writes;
   mutable std::vector<std::string> reads;
   int flushes = 0;
   size_t writesAtLastFlush = 0;
   bool flushAnswer = true;
+  std::string report;
 
  private:
   std::map<std::string, Value> values_;

@@ -106,6 +106,17 @@ bool BrowserStore::copyDamagedAside(std::string* where) {
 
 std::string BrowserStore::damageReport() { return std::exchange(damageReport_, std::string()); }
 
+void BrowserStore::setAside(const std::string& why) {
+  entries_.clear();
+  damagedInPlace_ = true;
+  std::string where;
+  std::string outcome =
+      copyDamagedAside(&where) ? "copied to " + where : "left in place (could not be copied)";
+  damageReport_ = "the saved game in localStorage \"" + item_ + "\" could not be used (" + why +
+                  "); it was " + outcome + " and the game starts without it";
+  logLine(damageReport_);
+}
+
 bool BrowserStore::flush() {
   if (damagedInPlace_ && !copyDamagedAside(nullptr)) {
     logLine("could not save \"" + item_ + "\": the unreadable old data cannot be copied aside");

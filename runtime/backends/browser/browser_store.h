@@ -24,7 +24,9 @@ class BrowserStore : public EntriesStore {
   void clear() override;
 
   // What went wrong with the item found at open, once ("" afterwards and when it was fine or missing).
-  std::string damageReport();
+  std::string damageReport() override;
+  // Copies the item aside, as an unreadable one is, and starts empty.
+  void setAside(const std::string& why) override;
   const std::string& item() const { return item_; }
 
  private:

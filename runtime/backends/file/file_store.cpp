@@ -23,13 +23,14 @@ void logLine(const std::string& text) { std::fprintf(stderr, "store: %s\n", text
 
 std::string errnoText() { return std::strerror(errno); }
 
-// 0 on success, else the errno of the failed step.
-int readWhole(const fs::path& path, std::string* out) {
+// 0 on success, else the errno of the failed step. Stops after `limit` bytes: what lies beyond makes the
+// file too large to be a save, and reading it would only cost time and memory.
+int readWhole(const fs::path& path, size_t limit, std::string* out) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   char buf[16384];
   int err = 0;
-  for (;;) {
+  while (out->size() <= limit) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n > 0) {
       out->append(buf, static_cast<size_t>(n));
@@ -72,9 +73,14 @@ FileStore::FileStore(fs::path folder, const std::string& name, const FileStoreFa
 }
 
 void FileStore::load() {
+  // A temporary file is only ever a save that was being written when the app died: the rename never
+  // happened, so the save it was to replace is still the real one. It goes, so it confuses nothing.
+  fs::path tmp = path_;
+  tmp += ".tmp";
+  if (::unlink(tmp.c_str()) == 0) syncFolder(folder_);
   std::string text;
   std::string reason;
-  if (int err = readWhole(path_, &text); err == ENOENT) {
+  if (int err = readWhole(path_, kMaxDocumentBytes, &text); err == ENOENT) {
     return;  // first launch
   } else if (err != 0) {
     reason = std::strerror(err);
@@ -97,7 +103,11 @@ bool FileStore::moveDamagedAside(std::string* where) {
     struct stat st;
     if (::lstat(aside.c_str(), &st) == 0) continue;  // an older damaged copy keeps its place
     if (errno != ENOENT) return false;
-    if (::rename(path_.c_str(), aside.c_str()) != 0) return false;
+    if (::rename(path_.c_str(), aside.c_str()) != 0) {
+      if (errno != ENOENT) return false;
+      damagedInPlace_ = false;  // gone meanwhile: nothing left to keep
+      return true;
+    }
     syncFolder(folder_);
     damagedInPlace_ = false;
     if (where) *where = aside.string();
@@ -106,6 +116,16 @@ bool FileStore::moveDamagedAside(std::string* where) {
 }
 
 std::string FileStore::damageReport() { return std::exchange(damageReport_, std::string()); }
+
+void FileStore::setAside(const std::string& why) {
+  entries_.clear();
+  damagedInPlace_ = true;
+  std::string where;
+  std::string outcome = moveDamagedAside(&where) ? "moved to " + where : "left in place (could not be moved)";
+  damageReport_ = "the saved game in " + path_.string() + " could not be used (" + why + "); it was " +
+                  outcome + " and the game starts without it";
+  logLine(damageReport_);
+}
 
 bool FileStore::flush() {
   auto fail = [&](const std::string& step) {

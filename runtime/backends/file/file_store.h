@@ -21,7 +21,8 @@ struct FileStoreFaults {
 
 class FileStore : public EntriesStore {
  public:
-  // Reads the file now. `faults` belongs to the provider and outlives the store.
+  // Reads the file now, and removes a temporary file a killed flush left behind. `faults` belongs to the
+  // provider and outlives the store.
   FileStore(std::filesystem::path folder, const std::string& name, const FileStoreFaults* faults);
 
   // Creates the folder when missing. False, with one line on stderr, on any failure.
@@ -31,7 +32,9 @@ class FileStore : public EntriesStore {
 
   // What went wrong with the file found at open, once: the text on the first call, "" afterwards and
   // when the file was fine or missing. The text went to stderr at open as well.
-  std::string damageReport();
+  std::string damageReport() override;
+  // Renames the file to <name>.json.damaged-<n>, as an unreadable one is, and starts empty.
+  void setAside(const std::string& why) override;
   const std::filesystem::path& path() const { return path_; }
 
  private:

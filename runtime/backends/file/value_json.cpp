@@ -1,5 +1,6 @@
 #include "runtime/backends/file/value_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -40,6 +41,79 @@ std::optional<Value> fromJsonAt(const Json& j, int depth) {
   }
 }
 
+// Builds the entries straight from the parser's events, in document order: no tree is built, so a file
+// of many keys reads in time linear in its size (an ordered JSON object looks each key up by a scan), and
+// lists deeper than kMaxListDepth or a nested object stop the parse where they start.
+class DocumentReader {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  bool null() { return value(Value()); }
+  bool boolean(bool b) { return value(Value(b)); }
+  bool number_integer(number_integer_t n) { return value(Value(double(n))); }
+  bool number_unsigned(number_unsigned_t n) { return value(Value(double(n))); }
+  bool number_float(number_float_t n, const string_t&) { return value(Value(double(n))); }
+  bool string(string_t& s) { return value(Value(std::move(s))); }
+  bool binary(binary_t&) { return fail("the document holds binary data"); }
+  bool start_object(size_t) {
+    if (state_ != State::kBefore) return fail("the member \"" + key_ + "\" holds no storable value");
+    state_ = State::kMembers;
+    return true;
+  }
+  bool key(string_t& k) {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    state_ = State::kDone;
+    return true;
+  }
+  bool start_array(size_t) {
+    if (state_ == State::kBefore) return fail("the document is a JSON array, not an object");
+    if (lists_.size() >= size_t(kMaxListDepth)) return fail("the document nests too deep");
+    lists_.emplace_back();
+    return true;
+  }
+  bool end_array() {
+    List done = std::move(lists_.back());
+    lists_.pop_back();
+    return value(Value(std::move(done)));
+  }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+    return fail(std::string("not valid JSON: ") + e.what());
+  }
+
+  StoreEntries entries;
+  std::string error;
+
+ private:
+  enum class State { kBefore, kMembers, kDone };
+
+  bool value(Value v) {
+    if (state_ == State::kBefore) return fail("the document is a JSON " + kindOf(v) + ", not an object");
+    if (!lists_.empty())
+      lists_.back().push_back(std::move(v));
+    else
+      entries.set(key_, std::move(v));
+    return true;
+  }
+  bool fail(std::string why) {
+    if (error.empty()) error = std::move(why);
+    return false;
+  }
+  static std::string kindOf(const Value& v) {
+    return v.isNone() ? "null" : v.isBool() ? "boolean" : v.isText() ? "string" : "number";
+  }
+
+  State state_ = State::kBefore;
+  std::string key_;
+  std::vector<List> lists_;
+};
+
 }  // namespace
 
 Json toJson(const Value& v) {
@@ -78,21 +152,12 @@ std::optional<StoreEntries> parseDocument(const std::string& text, std::string* 
     if (error) *error = std::move(why);
     return std::nullopt;
   };
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::exception& e) {
-    return fail(text.empty() ? "the file is empty" : std::string("not valid JSON: ") + e.what());
-  }
-  if (!doc.is_object())
-    return fail(std::string("the document is a JSON ") + doc.type_name() + ", not an object");
-  StoreEntries entries;
-  for (const auto& [key, member] : doc.items()) {
-    std::optional<Value> v = fromJson(member);
-    if (!v) return fail("the member \"" + key + "\" holds no storable value");
-    entries.set(key, std::move(*v));
-  }
-  return entries;
+  if (text.size() > kMaxDocumentBytes)
+    return fail("the document is " + std::to_string(text.size()) + " bytes, far larger than any save");
+  if (text.empty()) return fail("the file is empty");
+  DocumentReader reader;
+  if (!Json::sax_parse(text, &reader)) return fail(reader.error.empty() ? "not valid JSON" : reader.error);
+  return std::move(reader.entries);
 }
 
 }  // namespace er

@@ -16,6 +16,13 @@ void MemoryStore::clear() {
   device_.clear();
 }
 
+void MemoryStore::setAside(const std::string& why) {
+  clear();
+  damageReport_ = "the saved game could not be used (" + why + ") and the game starts without it";
+}
+
+std::string MemoryStore::damageReport() { return std::exchange(damageReport_, std::string()); }
+
 Value MemoryStore::onDevice(const std::string& key) const {
   const Value* v = device_.find(key);
   return v ? *v : Value();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/backends/entries_store.h"
@@ -15,6 +16,9 @@ class MemoryStore : public EntriesStore {
   // Copies the data to the device copy, unless failing was switched on.
   bool flush() override;
   void clear() override;
+  // Forgets the keys on both copies; the report says why.
+  void setAside(const std::string& why) override;
+  std::string damageReport() override;
 
   // While on, every flush returns false and the device copy stays as it was.
   void setFlushFails(bool fails) { flushFails_ = fails; }
@@ -27,6 +31,7 @@ class MemoryStore : public EntriesStore {
 
  private:
   StoreEntries device_;
+  std::string damageReport_;
   bool flushFails_ = false;
   int flushCount_ = 0;
 };

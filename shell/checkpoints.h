@@ -1,0 +1,43 @@
+#pragma once
+// Checkpoints: the full save written while the game is played, not only when the app leaves the front,
+// so that a crash, a kill or a power loss costs at most about a second of play. A desktop window or a
+// browser tab that dies is never sent to the background first.
+//
+// Triggered at the frame boundary (Stage::frameEnd), when the record holds progress that the store does
+// not: a take, a use, a placed socket item, a solved puzzle, an opened view, a scene entry. There, and
+// not in the content that makes the change, because every such change passes a frame boundary and
+// content code need not know saving exists; and a frame boundary is where no script is half done.
+// Coalesced to one write a second of play at most; none while the input gate is closed, because the
+// gate is closed exactly while an animation runs whose end the record depends on (a use spot between
+// its spend and its release), and a continue must not land inside it. The clocks alone never trigger a
+// write, but every write carries them as they stand.
+#include <cstdint>
+
+#include "state/my_var.h"
+
+namespace er {
+
+class Ads;
+
+class Checkpoints {
+ public:
+  explicit Checkpoints(Ads& ads) : ads_(ads) {}
+
+  // Called once per frame tick, after every clip has entered its frame. True while progress waits to be
+  // written (within the second after the last write, or behind a closed gate).
+  bool frameEnd();
+  // A full save was just written by someone else (the background handler): the store holds this
+  // progress now.
+  void saved();
+
+  static constexpr int64_t kMinimumGapMs = 1000;
+
+ private:
+  void write();
+
+  Ads& ads_;
+  MyVarFields written_;  // the progress the store holds, as of the last full save of this run
+  int64_t lastWriteAt_ = INT64_MIN / 2;
+};
+
+}  // namespace er

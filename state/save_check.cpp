@@ -1,0 +1,174 @@
+#include "state/save_check.h"
+
+#include <cmath>
+#include <set>
+
+namespace er {
+namespace {
+
+enum class Shape {
+  kScene,      // a scene's root frame, 4 to 14: the save is unusable without one
+  kWhole,      // a whole-number field within [min, max]
+  kConstant,   // one of the game's constants: only its own value is taken
+  kCountdown,  // the advertisement countdown, a number within [min, max]
+  kClockText,  // half of the clock text: a text, or none before the clock first shows
+  kItemIds,    // the inventory order: item ids from 1 to max, each once, no placeholder
+  kMembers,    // a membership list: "" and then view numbers from 1 to max, each once
+  kFlags,      // a list whose index 0 is the placeholder "": its entries are kept, the placeholder restored
+};
+
+struct KeyRule {
+  std::string_view key;
+  Shape shape;
+  double min = 0, max = 0;
+};
+
+constexpr int kFirstScene = 4, kLastScene = 14;
+constexpr int kItems = 63;
+// Far beyond any game (a thousand years of counted seconds stay below it) and far enough below 2^31 that
+// the clock's steps (a second, seven points) never overflow.
+constexpr double kCountLimit = 1e9;
+// The countdown counts 300 seconds down.
+constexpr double kCountdownStart = 300;
+
+// A row for every key whose value the game turns into an index, a count it steps, or a loop bound, and
+// for the lists with a placeholder. A flag of any value is reachable: one that is not 0 is pending, a
+// missing one reads as pending.
+constexpr KeyRule kRules[] = {
+    {"lastFrame", Shape::kScene, kFirstScene, kLastScene},
+    {"timeCnt", Shape::kCountdown, 0, kCountdownStart},
+    {"min", Shape::kClockText},
+    {"sec", Shape::kClockText},
+    {"timerunss", Shape::kWhole, 0, kCountLimit},
+    {"score", Shape::kWhole, 0, kCountLimit},
+    {"ksk", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"objectTaken", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"ans", Shape::kWhole, 0, kItems},
+    {"gesec", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"sub", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"mm", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"array", Shape::kItemIds, 1, kItems},
+    // The open view: 0 for none, else a view of the scene's board (the largest board has 21).
+    {"TopCount", Shape::kWhole, 0, 21},
+    {"NCount", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"cnt", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"ClueCount", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"ShotCount", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"CmCount", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"CmCount2", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"PuzCount", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"down_num", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"total", Shape::kConstant, kItems},
+    {"INVCount", Shape::kConstant, 100},
+    {"Ntotal", Shape::kConstant, 20},
+    // Pieces of the counted items held: at most as many as there are pieces.
+    {"BlackCount", Shape::kWhole, 0, 32},
+    {"WhiteCount", Shape::kWhole, 0, 16},
+    {"SilverCount", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"ScrewCount", Shape::kWhole, -kCountLimit, kCountLimit},
+    {"CutCount", Shape::kWhole, -kCountLimit, kCountLimit},
+    // The views each zoom board has; MArr7 belongs to no board and keeps its one member.
+    {"MArr1", Shape::kMembers, 1, 21},
+    {"MArr2", Shape::kMembers, 1, 12},
+    {"MArr3", Shape::kMembers, 1, 1},
+    {"MArr4", Shape::kMembers, 1, 1},
+    {"MArr5", Shape::kMembers, 1, 1},
+    {"MArr6", Shape::kMembers, 1, 3},
+    {"MArr7", Shape::kMembers, 1, 1},
+    {"MArr8", Shape::kMembers, 1, 3},
+    {"MArr9", Shape::kMembers, 1, 4},
+    {"MArr10", Shape::kMembers, 1, 4},
+    // Flag and text lists: any entry reads as pending or done, but index 0 is never a flag.
+    {"ObjArr", Shape::kFlags},
+    {"HitArr", Shape::kFlags},
+    {"openArr", Shape::kFlags},
+    {"PuzzleArr", Shape::kFlags},
+    {"BlackArr", Shape::kFlags},
+    {"WhiteArr", Shape::kFlags},
+    {"BlueArr", Shape::kFlags},
+    {"ScrewArr", Shape::kFlags},
+    {"CutArr", Shape::kFlags},
+    {"SilverArr", Shape::kFlags},
+    {"KNArr", Shape::kFlags},
+    {"InwArr", Shape::kFlags},
+    {"hArr1", Shape::kFlags},
+    {"hArr2", Shape::kFlags},
+    {"closeArr", Shape::kFlags},
+    {"clueArr", Shape::kFlags},
+    {"JoinArr", Shape::kFlags},
+};
+
+const KeyRule* ruleFor(std::string_view key) {
+  for (const KeyRule& rule : kRules)
+    if (rule.key == key) return &rule;
+  return nullptr;
+}
+
+// Finite, within [min, max]; a fraction is allowed where whole fields cut it toward zero.
+bool numberWithin(const Value& v, double min, double max) {
+  return v.isNumber() && std::isfinite(v.number()) && v.number() >= min && v.number() <= max;
+}
+
+bool wholeWithin(const Value& v, double min, double max) {
+  return numberWithin(v, min, max) && v.number() == std::trunc(v.number());
+}
+
+// The entries of `stored` from index `first` that are whole numbers within [min, max], each once.
+List soundIds(const List& stored, size_t first, double min, double max) {
+  List kept;
+  std::set<double> seen;
+  for (size_t i = first; i < stored.size(); ++i)
+    if (wholeWithin(stored[i], min, max) && seen.insert(stored[i].number()).second) kept.push_back(stored[i]);
+  return kept;
+}
+
+}  // namespace
+
+int storedScene(const Value& lastFrame) {
+  return wholeWithin(lastFrame, kFirstScene, kLastScene) ? int(lastFrame.number()) : 0;
+}
+
+std::optional<std::string> unusableSave(const Store& store) {
+  if (!store.has("lastFrame")) return std::nullopt;
+  Value last = store.read("lastFrame");
+  // A store cleared by play leaves no key at all, so a scene key that names no scene is damage.
+  if (storedScene(last) == 0) return "the scene " + last.toString() + " is none of the game's scenes";
+  return std::nullopt;
+}
+
+std::optional<Value> admittedValue(std::string_view key, const Value& stored) {
+  const KeyRule* rule = ruleFor(key);
+  if (!rule) return stored;
+  switch (rule->shape) {
+    case Shape::kScene:
+    case Shape::kWhole:
+      // A fraction is cut toward zero by the field; only the whole part must lie within the range.
+      if (!numberWithin(stored, rule->min, rule->max + 1) || std::trunc(stored.number()) > rule->max)
+        return std::nullopt;
+      return stored;
+    case Shape::kConstant:
+      return stored == Value(rule->min) ? std::optional<Value>(stored) : std::nullopt;
+    case Shape::kCountdown:
+      return numberWithin(stored, rule->min, rule->max) ? std::optional<Value>(stored) : std::nullopt;
+    case Shape::kClockText:
+      return stored.isText() || stored.isNone() ? std::optional<Value>(stored) : std::nullopt;
+    case Shape::kItemIds:
+      if (!stored.isList()) return std::nullopt;
+      return Value(soundIds(stored.list(), 0, rule->min, rule->max));
+    case Shape::kMembers: {
+      if (!stored.isList()) return std::nullopt;
+      List members{Value("")};
+      for (Value& v : soundIds(stored.list(), 1, rule->min, rule->max)) members.push_back(std::move(v));
+      return Value(std::move(members));
+    }
+    case Shape::kFlags: {
+      if (!stored.isList() || stored.list().empty()) return std::nullopt;
+      List flags = stored.list();
+      flags[0] = Value("");
+      return Value(std::move(flags));
+    }
+  }
+  return stored;
+}
+
+}  // namespace er
