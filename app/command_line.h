@@ -6,14 +6,17 @@ namespace er {
 
 struct CommandLine {
   bool headless = false;
-  bool window = false;  // a script or the demo in the real window
+  bool window = false;          // a script or the demo in the real window
   bool reportScreens = false;   // playing: print each screen the game shows (for tests and tools)
   bool reportDrawCost = false;  // playing: print the drawing cost at the end
   bool demo = false;
   bool help = false;
-  std::string script;   // a file, or "-" for standard input; empty when none was given
-  std::string dataDir;  // empty: a fresh temporary folder
-  std::string error;    // set when the arguments cannot be used; the program prints usage and exits 2
+  bool explore = false;  // play seeded runs of the explorer (--seed N --runs M)
+  std::string seed = "1", runs = "1";
+  std::string failureDir;  // the explorer writes each failing run's script here
+  std::string script;      // a file, or "-" for standard input; empty when none was given
+  std::string dataDir;     // empty: a fresh temporary folder
+  std::string error;       // set when the arguments cannot be used; the program prints usage and exits 2
 };
 
 CommandLine parseCommandLine(int argc, const char* const argv[]);

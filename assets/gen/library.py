@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import closeups_lib  # noqa: E402
 import hints_lib  # noqa: E402
 import inventory_lib  # noqa: E402
+import puzzles_lib  # noqa: E402
 import world_lib  # noqa: E402
 
 FPS = 30
@@ -153,6 +154,7 @@ sym("sytrhuj_688")
 inventory_lib.symbols(sym, child)
 world_lib.symbols(sym, child)
 closeups_lib.amend(symbols, child)
+puzzles_lib.amend(symbols, child)
 hints_lib.symbols(sym, child)
 
 # --- notice, break overlay, gate-holding clips --------------------------------------------------------
