@@ -22,7 +22,7 @@ constexpr const char* kCanvas = "#canvas";
 class BrowserApp {
  public:
   BrowserApp()
-      : platform_(soundRecipes(), {kWalkthroughUrl, kPrivacyUrl}),
+      : platform_(soundRecipes(), {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)}),
         loop_(platform_, kCanvas),
         session_(std::make_unique<Session>(platform_.platform(), gameLibrary())) {
     loop_.run(session_->stage(), [this] { end(); });

@@ -44,7 +44,8 @@ void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
 // Everything that needs the window, from the store to the session; ends the way closing the app does.
 void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary& library) {
   FileStoreProvider stores(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder);
-  DesktopPlatform desktop(stores, soundRecipes(), {kWalkthroughUrl, kPrivacyUrl});
+  DesktopPlatform desktop(stores, soundRecipes(),
+                          {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)});
   Platform platform = desktop.platform();
   auto session = std::make_unique<Session>(platform, library);
 

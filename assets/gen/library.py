@@ -53,6 +53,7 @@ root_children = [
     child("playbg", "PlayPageArt", 2),
     child("play_btn", "PlayButton", 2, x=400, y=300),
     child("loadbtn", "ContinueButton", 2, x=400, y=380),
+    child("privacy", "Symbol1copy99_77", 2, x=20, y=448),
     child("instrbg", "InstructionArt", 3),
     child("next_btn", "NextButton", 3, x=680, y=420),
 ]
@@ -98,6 +99,7 @@ root_children += [
     child("rateBtn", "RateButton", 15, x=20, y=420),
     child("popUp", "Symbol1copy96_35", [1, 15], visible=False),
     child("nMc", "Symbol70copy2_29", [1, 15]),
+    child("ftxt", "ReadoutText", [1, 15], x=4, y=2),
 ]
 sym("Ads", 15, root_labels, root_children)
 
@@ -134,7 +136,14 @@ sym("ArrowLeft")
 sym("ArrowRight")
 sym("ArrowDown")
 sym("WalkButton")
-sym("Symbol2copy40_681")
+sym("Symbol2copy40_681", children=[
+    child("vid_Btn", "WatchVideoButton", x=270, y=290),
+    child("vidNo_Btn", "NoThanksButton", x=420, y=290),
+])
+sym("WatchVideoButton")
+sym("NoThanksButton")
+sym("Symbol1copy99_77")
+sym("ReadoutText")
 sym("MenuButton")
 sym("NoticeText", 2, {"start": 1, "end": 2}, stops=[1])
 sym("Curtain")
