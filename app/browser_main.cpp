@@ -12,6 +12,7 @@
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/file/value_json.h"
 #include "services/build_settings.h"
+#include "services/house/house_services.h"
 
 namespace er {
 
@@ -19,12 +20,22 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
+// `?ads=0` in the page's address leaves the advertisements out; nothing else of the address is read.
+// clang-format off
+EM_JS(int, er_page_wants_ads, (), {
+  return new URLSearchParams(window.location.search).get('ads') === '0' ? 0 : 1;
+});
+// clang-format on
+
 class BrowserApp {
  public:
   BrowserApp()
       : platform_(soundRecipes(), {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)}),
+        house_(platform_.stores, platform_.web, platform_.network, kRatingUrl),
         loop_(platform_, kCanvas),
-        session_(std::make_unique<Session>(platform_.platform(), gameLibrary())) {
+        session_(std::make_unique<Session>(house_.platform(platform_.platform(), er_page_wants_ads() != 0),
+                                           gameLibrary())) {
+    house_.attach(session_->stage());
     loop_.run(session_->stage(), [this] { end(); });
   }
 
@@ -49,10 +60,12 @@ class BrowserApp {
   void end() {
     platform_.lifecycle.setInFront(false);
     pageHide();
+    house_.detach();
     session_.reset();
   }
 
   BrowserPlatform platform_;
+  HouseServices house_;
   BrowserLoop loop_;
   std::unique_ptr<Session> session_;
 };

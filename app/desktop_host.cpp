@@ -15,6 +15,7 @@
 #include "runtime/backends/file/data_folder.h"
 #include "runtime/backends/file/file_store.h"
 #include "services/build_settings.h"
+#include "services/house/house_services.h"
 
 namespace er {
 
@@ -46,8 +47,10 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
   FileStoreProvider stores(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder);
   DesktopPlatform desktop(stores, soundRecipes(),
                           {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)});
-  Platform platform = desktop.platform();
+  HouseServices house(stores, desktop.web, desktop.network, kRatingUrl);
+  Platform platform = house.platform(desktop.platform(), options.ads);
   auto session = std::make_unique<Session>(platform, library);
+  house.attach(session->stage());
 
   DesktopLoop loop(window, desktop.lifecycle, desktop.network);
   std::string shown;
@@ -61,6 +64,7 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
 
   desktop.lifecycle.leaveFront();
   session->flushStore();
+  house.detach();
   session.reset();
 }
 

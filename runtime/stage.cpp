@@ -6,7 +6,15 @@
 
 namespace er {
 
-Stage::Stage(const SymbolLibrary& library) : library_(library) { empty_.name = "(missing)"; }
+Stage::Stage(const SymbolLibrary& library) : library_(library) {
+  empty_.name = "(missing)";
+  overlaySymbol_.name = "(overlay)";
+}
+
+Clip& Stage::overlay() {
+  if (!overlay_) overlay_ = std::make_shared<Clip>(*this, overlaySymbol_, "overlay");
+  return *overlay_;
+}
 
 Stage::~Stage() = default;
 

@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import closeups_lib  # noqa: E402
 import hints_lib  # noqa: E402
+import house_lib  # noqa: E402
 import inventory_lib  # noqa: E402
 import world_lib  # noqa: E402
 
@@ -163,6 +164,7 @@ inventory_lib.symbols(sym, child)
 world_lib.symbols(sym, child)
 closeups_lib.amend(symbols, child)
 hints_lib.symbols(sym, child)
+house_lib.symbols(sym, child)
 
 # --- notice, break overlay, gate-holding clips --------------------------------------------------------
 sym("Symbol1copy96_35", children=[

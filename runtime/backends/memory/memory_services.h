@@ -9,38 +9,15 @@
 // service would, between frames. By default the doubles answer by themselves (an interstitial loads at
 // once, a video request fills, a shown video opens and closes); with answers off only the test or the
 // driver's script makes events.
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "runtime/backends/memory/service_log.h"
+#include "runtime/event_queue.h"
 #include "runtime/services.h"
 
 namespace er {
-
-// Events waiting for delivery, handed to the subscribed handler in order.
-template <class Event>
-class EventQueue {
- public:
-  void subscribe(std::function<void(const Event&)> handler) { handler_ = std::move(handler); }
-  void push(Event e) { pending_.push_back(std::move(e)); }
-  bool empty() const { return pending_.empty(); }
-  // Delivers what was queued before the call; events queued by the handlers wait for the next one.
-  int deliver() {
-    size_t due = pending_.size();
-    for (size_t i = 0; i < due; ++i) {
-      Event e = std::move(pending_.front());
-      pending_.pop_front();
-      if (std::function<void(const Event&)> handler = handler_) handler(e);
-    }
-    return static_cast<int>(due);
-  }
-
- private:
-  std::function<void(const Event&)> handler_;
-  std::deque<Event> pending_;
-};
 
 class MemoryAdService : public AdService {
  public:
