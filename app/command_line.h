@@ -6,10 +6,10 @@ namespace er {
 
 struct CommandLine {
   bool headless = false;
-  bool window = false;  // a script or the demo in the real window
+  bool window = false;          // a script or the demo in the real window
   bool reportScreens = false;   // playing: print each screen the game shows (for tests and tools)
   bool reportDrawCost = false;  // playing: print the drawing cost at the end
-  bool ads = true;  // playing: the house's advertisements and video (`--no-ads` leaves them out)
+  bool ads = true;              // playing: the house's advertisements and video (`--no-ads` leaves them out)
   bool demo = false;
   bool help = false;
   std::string script;   // a file, or "-" for standard input; empty when none was given

@@ -48,7 +48,9 @@ class Stage {
   int64_t frameTicks() const { return ticks_; }
 
   // --- timers (handles are never 0) ---
-  int setInterval(int64_t periodMs, std::function<void()> fn) { return clock_.every(periodMs, std::move(fn)); }
+  int setInterval(int64_t periodMs, std::function<void()> fn) {
+    return clock_.every(periodMs, std::move(fn));
+  }
   void clearInterval(int handle) { clock_.cancel(handle); }
   void setTimeout(int64_t delayMs, std::function<void()> fn) { clock_.after(delayMs, std::move(fn)); }
   Clock& clock() { return clock_; }

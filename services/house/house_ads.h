@@ -26,7 +26,9 @@ class HouseAdService : public AdService {
   bool loadInterstitial(const std::string& interstitialUnit) override;
   bool interstitialReady() const override { return ready_; }
   void showInterstitial() override;
-  void onEvent(std::function<void(const AdEvent&)> handler) override { events_.subscribe(std::move(handler)); }
+  void onEvent(std::function<void(const AdEvent&)> handler) override {
+    events_.subscribe(std::move(handler));
+  }
 
  private:
   void requestBanner(bool standard);
