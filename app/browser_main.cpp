@@ -46,12 +46,20 @@ class BrowserApp {
 
   std::string stateJson() { return session_ ? er::stateJson(*session_).dump() : "null"; }
   std::string treeText() { return session_ ? treeJson(session_->stage().root()).dump() : "null"; }
-  // The stage rectangle a driver's `tap PATH` aims at the centre of; null for no such clip.
+  // The stage rectangle a driver's `tap PATH` aims at the centre of; null for no such clip. A path
+  // starting with "overlay." names what the house services show over the stage.
   std::string boundsText(const std::string& path) {
     if (!session_) return "null";
-    Clip* clip = findClip(session_->stage().root(), path).clip;
+    Stage& stage = session_->stage();
+    const std::string over = "overlay.";
+    Clip* clip = nullptr;
+    if (path.starts_with(over)) {
+      if (stage.hasOverlay()) clip = findClip(stage.overlay(), path.substr(over.size())).clip;
+    } else {
+      clip = findClip(stage.root(), path).clip;
+    }
     if (!clip) return "null";
-    Rect r = session_->stage().stageBounds(*clip);
+    Rect r = stage.stageBounds(*clip);
     return Json{{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}.dump();
   }
 

@@ -20,7 +20,7 @@ def symbols(sym, child):
     ])
     sym("HouseVideoKey")
     sym("HouseProgress")
-    buttons = [("rate_btn", 196), ("later_btn", 336), ("never_btn", 476)]
+    buttons = [("rate_btn", 188), ("later_btn", 332), ("never_btn", 476)]
     sym("HouseRatingPrompt", children=[
         child("title", "HouseTitleText", x=200, y=176),
         child("message", "HouseMessageText", x=200, y=222),
