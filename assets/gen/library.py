@@ -100,7 +100,8 @@ root_children += [
     child("rateBtn", "RateButton", 15, x=20, y=420),
     child("popUp", "Symbol1copy96_35", [1, 15], visible=False),
     child("nMc", "Symbol70copy2_29", [1, 15]),
-    child("ftxt", "ReadoutText", [1, 15], x=4, y=2),
+    # The advertisements' diagnostic readout: it holds its text, players never see it.
+    child("ftxt", "ReadoutText", [1, 15], x=4, y=2, visible=False),
 ]
 sym("Ads", 15, root_labels, root_children)
 
