@@ -94,7 +94,9 @@ void playScenarios(const std::vector<Scenario>& scenarios) {
     ASSERT_GE(all.size(), s.lastCalls.size()) << s.name;
     EXPECT_EQ(std::vector<std::string>(all.end() - s.lastCalls.size(), all.end()), s.lastCalls) << s.name;
     const std::vector<std::string>& trace = d.app()->doubles().trace.lines();
-    if (!s.lastTrace.empty()) EXPECT_EQ(trace.empty() ? "" : trace.back(), s.lastTrace) << s.name;
+    if (!s.lastTrace.empty()) {
+      EXPECT_EQ(trace.empty() ? "" : trace.back(), s.lastTrace) << s.name;
+    }
   }
 }
 
