@@ -24,6 +24,14 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       c.ads = false;
     else if (arg == "--demo")
       c.demo = true;
+    else if (arg == "--explore")
+      c.explore = true;
+    else if (arg == "--seed")
+      value(&c.seed);
+    else if (arg == "--runs")
+      value(&c.runs);
+    else if (arg == "--failure-dir")
+      value(&c.failureDir);
     else if (arg == "--help" || arg == "-h")
       c.help = true;
     else if (arg == "--script")
@@ -34,7 +42,14 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       c.error = "unknown argument \"" + arg + "\"";
   }
   if (!c.error.empty() || c.help) return c;
-  if (c.headless && c.window)
+  auto whole = [](const std::string& s) {
+    return !s.empty() && s.size() < 19 && s.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (c.explore && (c.headless || c.window || c.demo || !c.script.empty()))
+    c.error = "--explore plays on its own; it takes no script, --demo, --headless or --window";
+  else if (c.explore && (!whole(c.seed) || !whole(c.runs)))
+    c.error = "--seed and --runs take whole numbers";
+  else if (c.headless && c.window)
     c.error = "--headless and --window exclude each other";
   else if (!c.script.empty() && c.demo)
     c.error = "--script and --demo exclude each other";
@@ -57,6 +72,9 @@ std::string usageText() {
          "  --report-screens  playing: print \"screen LABEL\" whenever another screen shows\n"
          "  --report-draw-cost  playing: print the frames drawn and their CPU cost at the end\n"
          "  --no-ads          playing: no advertisements (the rating prompt and the links stay)\n"
+         "       elevenrooms --explore [--seed N] [--runs M] [--failure-dir DIR]\n"
+         "  --explore         play M seeded runs from seed N (default 1 and 1) as a player would, each\n"
+         "                    to the final page; failures print their seed and a replay script\n"
          "  --help            show this text\n";
 }
 

@@ -12,9 +12,12 @@ struct CommandLine {
   bool ads = true;              // playing: the house's advertisements and video (`--no-ads` leaves them out)
   bool demo = false;
   bool help = false;
-  std::string script;   // a file, or "-" for standard input; empty when none was given
-  std::string dataDir;  // empty: a fresh temporary folder
-  std::string error;    // set when the arguments cannot be used; the program prints usage and exits 2
+  bool explore = false;  // play seeded runs of the explorer (--seed N --runs M)
+  std::string seed = "1", runs = "1";
+  std::string failureDir;  // the explorer writes each failing run's script here
+  std::string script;      // a file, or "-" for standard input; empty when none was given
+  std::string dataDir;     // empty: a fresh temporary folder
+  std::string error;       // set when the arguments cannot be used; the program prints usage and exits 2
 };
 
 CommandLine parseCommandLine(int argc, const char* const argv[]);

@@ -1,5 +1,7 @@
 // The elevenrooms program: the game in a window, or a driver script (or the demo) headless or shown in
 // the window.
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -9,6 +11,7 @@
 #include "app/demo_script.h"
 #include "app/desktop_host.h"
 #include "app/driver/driver.h"
+#include "app/explore/explorer.h"
 #include "app/window_presenter.h"
 
 // Fontconfig keeps its caches for the life of the process; sanitizer builds must not call that a leak.
@@ -62,6 +65,12 @@ int main(int argc, char** argv) {
     std::cerr << "elevenrooms: " << args.error << "\n" << er::usageText();
     return 2;
   }
+  if (args.explore)
+    return er::explore::explore({.firstSeed = std::stoull(args.seed),
+                                 .runs = std::stoi(args.runs),
+                                 .failureDir = args.failureDir,
+                                 .progress = isatty(2) != 0},
+                                std::cout, std::cerr);
   if (args.headless || args.window) return runScript(args);
 
   int played = er::runDesktop({.dataFolder = args.dataDir,

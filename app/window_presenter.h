@@ -21,8 +21,8 @@ class WindowPresenter {
  private:
   explicit WindowPresenter(std::unique_ptr<SdlWindow> window);
   std::unique_ptr<SdlWindow> window_;
-  int64_t shownAt_ = -1;       // the stage time last shown
-  uint64_t realAt_ = 0;        // SDL ticks when it was shown
+  int64_t shownAt_ = -1;  // the stage time last shown
+  uint64_t realAt_ = 0;   // SDL ticks when it was shown
   bool closed_ = false;
 };
 

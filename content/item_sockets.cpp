@@ -6,8 +6,8 @@
 
 #include "content/content_clips.h"
 #include "content/zoom_board.h"
-#include "inventory/use_step.h"
 #include "inventory/inventory.h"
+#include "inventory/use_step.h"
 #include "shell/ads.h"
 #include "shell/controls.h"
 

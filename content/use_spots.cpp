@@ -10,8 +10,8 @@
 #include "content/use_spot_table.h"
 #include "content/zoom_board.h"
 #include "content/zoom_views.h"
-#include "inventory/use_step.h"
 #include "inventory/inventory.h"
+#include "inventory/use_step.h"
 #include "shell/ads.h"
 
 namespace er {

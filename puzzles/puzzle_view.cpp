@@ -146,7 +146,15 @@ void PuzzleView::markSolved() {
   if (row_.alsoRemove.list) MarrSpliceFun40(row_.alsoRemove.k, my.*row_.alsoRemove.list);
 }
 
-void PuzzleView::playSuccess() { view_.gotoAndPlay(row_.playFrom); }
+void PuzzleView::playSuccess() {
+  // The zoom may have closed before the delay ended (the menu reopens the gate meanwhile): a view off the
+  // stage never plays the frame that reopens the gate, and its next build shows the solved frame anyway.
+  if (!view_.onStage()) {
+    ads().EnabledFunc();
+    return;
+  }
+  view_.gotoAndPlay(row_.playFrom);
+}
 
 void PuzzleView::succeed() {
   markSolved();

@@ -14,8 +14,8 @@ struct DoorRow {
   const char* cls;
   const char* hotspot;
   const char* target;
-  bool (*wired)(const MyVar&);                 // tested when the door is shown
-  bool (*leadsOn)(const MyVar&) = nullptr;     // tested at each click; null: always
+  bool (*wired)(const MyVar&);              // tested when the door is shown
+  bool (*leadsOn)(const MyVar&) = nullptr;  // tested at each click; null: always
 };
 
 bool anyPending(const List& l, std::initializer_list<int> ids) {
@@ -25,14 +25,24 @@ bool anyPending(const List& l, std::initializer_list<int> ids) {
 }
 
 const std::array<DoorRow, 4> kDoors{{
-    {.cls = "Symbol216_367", .hotspot = "mc", .target = "f8",
-     .wired = [](const MyVar& m) {
-       return anyPending(m.ObjArr, {52, 42, 51, 7, 8, 1, 30}) || anyPending(m.HitArr, {56, 20});
-     }},
-    {.cls = "Symbol216copy2_369", .hotspot = "mc", .target = "f9",
+    {.cls = "Symbol216_367",
+     .hotspot = "mc",
+     .target = "f8",
+     .wired =
+         [](const MyVar& m) {
+           return anyPending(m.ObjArr, {52, 42, 51, 7, 8, 1, 30}) || anyPending(m.HitArr, {56, 20});
+         }},
+    {.cls = "Symbol216copy2_369",
+     .hotspot = "mc",
+     .target = "f9",
      // Also while the board of "f9" has a view: its content must not be lost behind a closed door.
-     .wired = [](const MyVar& m) { return anyPending(m.ObjArr, {57, 45}) || m.MArr4.size() > 1; }},
-    {.cls = "Symbol374_871", .hotspot = "mc", .target = "f10",
+     .wired =
+         [](const MyVar& m) {
+           return anyPending(m.ObjArr, {57, 45}) || m.MArr4.size() > 1;
+         }},
+    {.cls = "Symbol374_871",
+     .hotspot = "mc",
+     .target = "f10",
      .wired = [](const MyVar& m) { return m.MArr10.size() > 1; },
      .leadsOn = [](const MyVar& m) { return isDone(m.HitArr, 56); }},
     {.cls = "Symbol559_927", .hotspot = "mc1", .target = "f5", .wired = [](const MyVar&) { return true; }},

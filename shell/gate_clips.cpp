@@ -15,8 +15,8 @@ namespace {
 struct GateClipRow {
   const char* cls;
   std::vector<int> closeAt, openAt, stopAt;
-  int returnAt = 0;             // stops here and goes back to frame 1
-  bool pointerless = false;     // frame 1 also turns its own pointer input off
+  int returnAt = 0;          // stops here and goes back to frame 1
+  bool pointerless = false;  // frame 1 also turns its own pointer input off
 };
 
 const std::array<GateClipRow, 7> kGateClips{{

@@ -42,9 +42,12 @@ inline bool f2SocketDone(const MyVar& my) {
 
 inline bool rightArrowShown(RightArrow rule, const MyVar& my) {
   switch (rule) {
-    case RightArrow::Always: return true;
-    case RightArrow::AfterPuzzle8: return at(my.PuzzleArr, 8) == Value("Done");
-    case RightArrow::AfterF2Socket: return f2SocketDone(my);
+    case RightArrow::Always:
+      return true;
+    case RightArrow::AfterPuzzle8:
+      return at(my.PuzzleArr, 8) == Value("Done");
+    case RightArrow::AfterF2Socket:
+      return f2SocketDone(my);
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #include "app/driver/scratch_folder.h"
 #include "app/session.h"
 #include "inventory/inventory.h"
+#include "puzzles/puzzle_view_table.h"
+#include "puzzles/sequence_table.h"
 #include "runtime/backends/cairo/stage_png.h"
 #include "runtime/backends/file/file_store.h"
 #include "runtime/backends/memory/memory_platform.h"
@@ -283,6 +285,103 @@ int run(const std::filesystem::path& out) {
     tap(stage, at(stage, "board.m2.Symbol50_304.mc"));
     s.advance(100);
     g.shot(s, "38_journal");
+  }
+  {
+    // Each puzzle face as it first shows, then solved with its reward; the lights played by their order.
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    waitForPlayPage(s);
+    tap(stage, at(stage, "play_btn"));
+    tap(stage, at(stage, "next_btn"));
+    s.advance(1000);
+    MyVar& my = s.myVar();
+    auto enter = [&](const char* scene) {
+      my.TopCount = 0;
+      my.HitClip = false;
+      stage.root().gotoAndStop(scene == std::string("f1") ? "main" : "f1");
+      stage.root().gotoAndStop(scene);
+      s.advance(100);
+    };
+    struct Face {
+      const char* name;
+      const char* cls;
+      const char* scene;
+      List MyVarFields::*list;
+      int zoom;
+    };
+    const Face faces[] = {
+        {"five_piece_swap", "Symbol57_262", "main", &MyVarFields::MArr1, 12},
+        {"seven_buttons", "Symbol65_161", "main", &MyVarFields::MArr1, 10},
+        {"five_dials", "Symbol69_83", "f8", &MyVarFields::MArr9, 4},
+        {"watch_and_repeat", "Symbol71_285", "f8", &MyVarFields::MArr9, 3},
+        {"triangle_swap", "Symbol75_127", "f10", &MyVarFields::MArr10, 4},
+        {"four_dials", "Symbol81_862", "f10", &MyVarFields::MArr10, 3},
+        {"token_path", "Symbol91_935", "f4", &MyVarFields::MArr5, 1},
+        {"four_seals", "Symbol82_850", "main", &MyVarFields::MArr1, 4},
+    };
+    int number = 40;
+    for (const Face& f : faces) {
+      const PuzzleViewRow* row = &kPuzzleViews[0];
+      for (const PuzzleViewRow& r : kPuzzleViews)
+        if (f.cls == std::string(r.cls)) row = &r;
+      const std::string view = "board.m" + std::to_string(f.zoom) + "." + row->cls;
+      // all but the last socket item placed: the last one is the player's
+      for (size_t i = 0; i + 1 < row->socket.size(); ++i) put(my.HitArr, row->socket[i].item, 0);
+      if (!row->socket.empty() && row->faceFrame) put(my.HitArr, row->socket.back().item, 0);
+      my.*f.list = {"", f.zoom};
+      enter(f.scene);
+      tap(stage, at(stage, "board.d" + std::to_string(f.zoom)));
+      s.advance(500);
+      tap(stage, at(stage, view + "." + row->opener));
+      s.advance(f.name == std::string("watch_and_repeat") ? 6000 : 500);  // the demonstration first
+      g.shot(s, std::to_string(number++) + "_" + f.name);
+      tap(stage, at(stage, view + ".Down_btn"));
+      tap(stage, at(stage, "board.m" + std::to_string(f.zoom) + ".Down_btn"));
+      s.advance(500);
+      if (row->puzzle) put(my.PuzzleArr, row->puzzle, "Done");
+      for (const SocketItem& item : row->socket) put(my.HitArr, item.item, 0);
+      enter(f.scene);
+      tap(stage, at(stage, "board.d" + std::to_string(f.zoom)));
+      s.advance(500);
+      g.shot(s, std::to_string(number++) + "_" + f.name + "_solved");
+      tap(stage, at(stage, "board.m" + std::to_string(f.zoom) + ".Down_btn"));
+      s.advance(500);
+    }
+    my.array = {25};
+    s.ads().inventory().loopFun();
+    enter("f4");
+    tap(stage, at(stage, "board.Symbol435_946.m1"));
+    s.advance(500);
+    tap(stage, at(stage, "board.Symbol435_946.m2"));
+    s.advance(500);
+    g.shot(s, std::to_string(number++) + "_eleven_lights");
+    put(my.openArr, kLightClueEntry, 0);
+    enter("f4");
+    for (int k : kLightOrder) {
+      tap(stage, at(stage, "board.Symbol435_946.m" + std::to_string(k)));
+      s.advance(500);
+    }
+    s.advance(1000);
+    g.shot(s, std::to_string(number++) + "_eleven_lights_solved");
+    // the clue views, each on its clue
+    struct Clue {
+      const char* name;
+      const char* scene;
+      List MyVarFields::*list;
+      int zoom;
+    };
+    const Clue clues[] = {{"clue_five_piece_swap", "f5", &MyVarFields::MArr6, 3},
+                          {"clue_triangle_swap", "f1", &MyVarFields::MArr2, 9},
+                          {"clue_five_dials", "f10", &MyVarFields::MArr10, 1},
+                          {"clue_four_dials", "f1", &MyVarFields::MArr2, 3}};
+    for (const Clue& c : clues) {
+      my.*c.list = {"", c.zoom};
+      enter(c.scene);
+      tap(stage, at(stage, "board.d" + std::to_string(c.zoom)));
+      s.advance(500);
+      g.shot(s, std::to_string(number++) + "_" + c.name);
+    }
   }
   {
     // A later launch with a saved game offers to continue.

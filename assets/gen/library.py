@@ -13,6 +13,7 @@ import closeups_lib  # noqa: E402
 import hints_lib  # noqa: E402
 import house_lib  # noqa: E402
 import inventory_lib  # noqa: E402
+import puzzles_lib  # noqa: E402
 import world_lib  # noqa: E402
 
 FPS = 30
@@ -164,6 +165,7 @@ sym("sytrhuj_688")
 inventory_lib.symbols(sym, child)
 world_lib.symbols(sym, child)
 closeups_lib.amend(symbols, child)
+puzzles_lib.amend(symbols, child)
 hints_lib.symbols(sym, child)
 house_lib.symbols(sym, child)
 

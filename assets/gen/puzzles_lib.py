@@ -74,11 +74,14 @@ SWAPS = {cls: {"start": _list(row, "frmArr")[1:], "next": _nested(row, "nextArr"
                "goal": [tuple(g) for g in _nested(row, "goal")]}
          for cls, row in _rows(_source("swap_table.h")).items()}
 
-# The clue views and the puzzle whose solution each shows in its picture: redraw it when the solution changes.
+# The clue views and the puzzle whose solution each shows. The solution is the picture of its own symbol
+# Clue_<puzzle>, written from the tables by clue_pictures.py, lying on the view's open close-up (frame 2).
 CLUES = {"Symbol40_996": "Symbol57_262", "Symbol24_740": "Symbol75_127", "Symbol33_843": "Symbol69_83",
          "Symbol30_786": "Symbol81_862"}
-
 LIGHTS = "Symbol435_946"
+# The other clues lie on a frame of another holder: the lights' order on item 25's card, the buttons'
+# order on the seven buttons' lid.
+CLUE_HOLDERS = {LIGHTS: ("Symbol545_404", 1), "Symbol65_161": ("Lid_Symbol65_161", 1)}
 PUZZLES = set(VIEWS) | {LIGHTS}
 HINT_OF = {"Symbol81_862": "Symbol579copy16_867"}
 
@@ -103,10 +106,22 @@ def _socket_slot(i, n):
     return 40 + i * (240 / max(n, 1)) + 30, 95
 
 
+LIGHT_RING = (250, -150)
+
+
 def _light_position(k, n):
     """The lamps stand in a ring, lamp 1 at the top and the others clockwise, as on the card of item 25."""
     a = math.radians(-90 + (k - 1) * 360 / n)
-    return 250 + 110 * math.cos(a), -150 + 110 * math.sin(a)
+    return LIGHT_RING[0] + 110 * math.cos(a), LIGHT_RING[1] + 110 * math.sin(a)
+
+
+def amend(symbols, child):
+    """Lays each clue picture on its holder, beneath the holder's own children."""
+    holders = {view: (puzzle, 2) for view, puzzle in CLUES.items()}
+    holders.update({holder: (puzzle, frame) for puzzle, (holder, frame) in CLUE_HOLDERS.items()})
+    for holder, (puzzle, frame) in holders.items():
+        symbols["Clue_" + puzzle] = {"frames": 1, "children": []}
+        symbols[holder]["children"].insert(0, child("clue", "Clue_" + puzzle, frame))
 
 
 def place(builder, cls, name, x, y, frames, scene):

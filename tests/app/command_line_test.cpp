@@ -62,7 +62,8 @@ TEST(Program, ExitsWithTheDriverStatusOrTwoForUnusableArguments) {
   };
   for (const Run& r : runs) {
     // No display for any of these runs: the program must say so and fall back to the demo.
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(ER_BINARY) + " " + r.args + " 2>&1";
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(ER_BINARY) + " " + r.args + " 2>&1";
     FILE* p = ::popen(command.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string output;

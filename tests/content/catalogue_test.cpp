@@ -267,7 +267,9 @@ TEST(Catalogue, EveryUserOfAnItemHasItsSpotInTheViewTheWorldGivesIt) {
         EXPECT_EQ(lib.find(place.holder)->placement("m2")->cls, cls);
       } else if (place.view == 0) {
         ASSERT_TRUE(depthBelow(lib, place.holder, cls)) << "not held by " << place.holder;
-        if (cls == "Symbol5copy16_879") EXPECT_EQ(*depthBelow(lib, place.holder, cls), 3);  // addObjFun 3 up
+        if (cls == "Symbol5copy16_879") {
+          EXPECT_EQ(*depthBelow(lib, place.holder, cls), 3);
+        }  // addObjFun 3 up
       } else {
         auto placed = placedIn(lib, place.holder, cls);
         ASSERT_TRUE(placed) << cls << " is not placed on " << place.holder;
@@ -323,7 +325,9 @@ TEST(Catalogue, EveryCollectionViewGivesItsItemsAndRetiresTheViewItLiesIn) {
     EXPECT_EQ(placed->first, place.view);
     EXPECT_EQ(row.view, place.view);
     EXPECT_EQ(placed->second, 1) << "the board must be the parent of its parent";
-    if (row.stack.item) EXPECT_TRUE(gives(row.stack.item, row.cls)) << "stack item " << row.stack.item;
+    if (row.stack.item) {
+      EXPECT_TRUE(gives(row.stack.item, row.cls)) << "stack item " << row.stack.item;
+    }
     for (const LooseItem& i : row.items) EXPECT_TRUE(gives(i.item, row.cls)) << "item " << i.item;
   }
   auto tool = placedIn(lib, kPuzzlePlaces.at("Symbol67copy2_212").board, "Symbol67copy2_212");

@@ -19,7 +19,8 @@ TEST(SavedGame, ContinuesWithItem57AndCombinesItIntoItem48) {
   for (int id = 1; id <= 120; ++id) objArr += id == 57 ? ",0" : ",1";
   objArr += "]";
   std::ofstream(folder / "morvath31kel.json")
-      << "{\"lastFrame\": 5, \"timerunss\": 30, \"score\": 210, \"array\": [57], \"ObjArr\": " << objArr << "}";
+      << "{\"lastFrame\": 5, \"timerunss\": 30, \"score\": 210, \"array\": [57], \"ObjArr\": " << objArr
+      << "}";
   {
     Driver d(DriverOptions{.dataFolder = folder, .echo = false, .present = {}});
     auto r = testing::runScript(d, std::string(testing::kOnPlayPage) +

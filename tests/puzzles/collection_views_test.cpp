@@ -69,7 +69,9 @@ TEST(StackedPieces, TakenInAnyOrderTheyStackAndTheViewRetiresAtTheLastTake) {
         PuzzleGame g;
         g.hold({5});
         ASSERT_NO_FATAL_FAILURE(open(g, v));
-        if (otherFirst) ASSERT_NO_FATAL_FAILURE(takeOther(g, v));
+        if (otherFirst) {
+          ASSERT_NO_FATAL_FAILURE(takeOther(g, v));
+        }
         std::vector<const char*> order = v.pieces;
         if (reversed) order = {order.rbegin(), order.rend()};
         List held = otherFirst && v.otherPickup ? List{v.other, 5} : List{5};

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/session.h"
-#include "inventory/inventory.h"
 #include "content/zoom_board.h"
+#include "inventory/inventory.h"
 #include "shell/ads.h"
 #include "tests/app/driver_harness.h"
 
@@ -34,7 +34,8 @@ class PuzzleGame {
   // The root enters a scene (how the player got there is not what these tests are about); its board is
   // set up from the record as it stands.
   void enter(const char* label) {
-    if (ads().root().currentLabel() == label) ads().root().gotoAndStop(label == std::string("f1") ? "main" : "f1");
+    if (ads().root().currentLabel() == label)
+      ads().root().gotoAndStop(label == std::string("f1") ? "main" : "f1");
     ads().root().gotoAndStop(label);
     driver_.app()->session().advance(100);
   }

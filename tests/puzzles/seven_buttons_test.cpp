@@ -51,7 +51,9 @@ TEST(SevenButtons, TheOrderOfTheLidSolvesItAndOpensTheWayOnAtOnce) {
     ASSERT_TRUE(g.play("expect MyVar.PuzzleArr[8] == \"8\"\n"));
     taps = "tap " + kBox + ".d" + std::to_string(k) + "\n";
     ASSERT_TRUE(g.play(taps + "expect " + kBox + ".d" + std::to_string(k) + ".label == \"a2\"\n"));
-    if (k != kSevenButtonOrder.back()) ASSERT_TRUE(g.play("wait-until gate == open 1100\n"));
+    if (k != kSevenButtonOrder.back()) {
+      ASSERT_TRUE(g.play("wait-until gate == open 1100\n"));
+    }
   }
   // At the seventh press: solved and view 10 gone from the board's list, before any animation.
   ASSERT_TRUE(

@@ -34,8 +34,8 @@ TEST(NetworkNotice, ItsButtonQuitsTheAppAndTheGameIsSavedOnTheWayOut) {
   ASSERT_EQ(r.exit, 0) << r.out << r.err;
   EXPECT_TRUE(d.app()->doubles().lifecycle.exited());
   // The platform ends an exiting app the way it ends any app leaving the front: the game is saved.
-  r = runScript(d, std::string("quit\nrelaunch\n") + kOnPlayPage + "expect loadbtn.frame == 2\ntap loadbtn\n" +
-                       "expect root.label == \"f1\"\n");
+  r = runScript(d, std::string("quit\nrelaunch\n") + kOnPlayPage +
+                       "expect loadbtn.frame == 2\ntap loadbtn\n" + "expect root.label == \"f1\"\n");
   EXPECT_EQ(r.exit, 0) << r.out << r.err;
 }
 

@@ -20,9 +20,13 @@ TEST(GameLibrary, RootHasTheFifteenScreens) {
   const Symbol* root = gameLibrary().find("Ads");
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->frames, 15);
-  const std::pair<const char*, int> labels[] = {
-      {"playpage", 2}, {"instrcutionpage", 3}, {"main", 4}, {"f1", 5}, {"f2", 6}, {"f3", 7}, {"f4", 8},
-      {"f5", 9},       {"f6", 10},             {"f7", 11},  {"f8", 12}, {"f9", 13}, {"f10", 14}, {"finalpages", 15}};
+  const std::pair<const char*, int> labels[] = {{"playpage", 2}, {"instrcutionpage", 3},
+                                                {"main", 4},     {"f1", 5},
+                                                {"f2", 6},       {"f3", 7},
+                                                {"f4", 8},       {"f5", 9},
+                                                {"f6", 10},      {"f7", 11},
+                                                {"f8", 12},      {"f9", 13},
+                                                {"f10", 14},     {"finalpages", 15}};
   for (auto [label, frame] : labels) EXPECT_EQ(root->frameOf(label), frame) << label;
 }
 

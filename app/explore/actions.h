@@ -1,0 +1,37 @@
+#pragma once
+// What a player could do on the screen as it stands, read from the display tree and the strip: every
+// control in button mode that the pointer reaches at its centre, every held item selected, and every
+// held item tried on every place in sight that takes a tap. Each action is written as driver lines, so
+// a run is its own replayable script.
+#include <string>
+#include <vector>
+
+#include "runtime/stage.h"
+#include "state/my_var.h"
+
+namespace er::explore {
+
+struct Action {
+  std::string key;                 // names the action within one state, for "tried already"
+  std::vector<std::string> lines;  // the driver commands that perform it
+};
+
+// A control the pointer reaches: visible with all its holders, in button mode, listening for a press
+// or a click, and hit (itself or a clip inside it) at the centre of its visible area.
+struct Control {
+  Clip* clip = nullptr;
+  std::string tapLine;    // `tap PATH`, or `tap-at X Y` when no path names the clip alone
+  bool usePlace = false;  // a place where a selected item may be tried
+};
+
+std::vector<Control> reachableControls(Stage& stage);
+
+// The strip's page buttons are in reach of the pointer (nothing covers them), so `select` can page it.
+bool stripInReach(Stage& stage);
+
+// The actions of this screen; items are selected only when the strip is in reach. Controls that leave the
+// game (the rating page, the outside offers, the app's exit, a new game) are not offered: a run plays one
+// game to its end.
+std::vector<Action> possibleActions(const std::vector<Control>& controls, const MyVar& my, bool strip);
+
+}  // namespace er::explore

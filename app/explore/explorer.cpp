@@ -1,0 +1,54 @@
+#include "app/explore/explorer.h"
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+
+#include "app/explore/playthrough.h"
+
+namespace er::explore {
+
+int explore(const ExploreOptions& options, std::ostream& out, std::ostream& err) {
+  const auto started = std::chrono::steady_clock::now();
+  int failed = 0;
+  long long actions = 0, interruptions = 0, virtualMs = 0;
+  for (int i = 0; i < options.runs; ++i) {
+    RunSettings settings;
+    settings.seed = options.firstSeed + uint64_t(i);
+    RunReport r = playthrough(settings);
+    actions += r.actions;
+    interruptions += r.interruptions;
+    virtualMs += r.virtualMs;
+    out << "run " << r.seed << ": " << (r.finished ? "final page" : "FAILED") << ", " << r.actions
+        << " actions\n";
+    if (!r.finished) {
+      failed += 1;
+      out << "seed " << r.seed << ": FAILED after " << r.actions << " actions, " << r.states
+          << " states: " << r.failure << "\n";
+      std::string script = replayScript(r);
+      if (!options.failureDir.empty()) {
+        std::filesystem::create_directories(options.failureDir);
+        std::filesystem::path file = options.failureDir / ("seed-" + std::to_string(r.seed) + ".er");
+        std::ofstream(file) << script;
+        out << "  replay: elevenrooms --headless --script " << file.string() << "\n";
+      } else {
+        out << "--- replay script of seed " << r.seed << " ---\n"
+            << script << "--- end of seed " << r.seed << " ---\n";
+      }
+    }
+    if (options.progress)
+      err << "\rexplore: " << (i + 1) << "/" << options.runs << " runs, " << failed << " failed, " << actions
+          << " actions" << std::flush;
+  }
+  if (options.progress) err << "\n";
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  out << "explored " << options.runs << " runs (seeds " << options.firstSeed << " to "
+      << options.firstSeed + uint64_t(options.runs) - 1 << "): " << options.runs - failed
+      << " reached the final page, " << failed << " failed; " << actions << " actions, " << interruptions
+      << " interruptions, " << virtualMs / 1000 << " s of game time in " << seconds << " s ("
+      << options.runs / seconds << " runs/s, " << actions / seconds << " actions/s, "
+      << virtualMs / 1000.0 / seconds << " s of game time per second)\n";
+  return failed ? 1 : 0;
+}
+
+}  // namespace er::explore

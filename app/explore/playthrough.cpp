@@ -1,0 +1,233 @@
+#include "app/explore/playthrough.h"
+
+#include <functional>
+#include <map>
+#include <random>
+#include <sstream>
+#include <unordered_map>
+
+#include "app/driver/driver.h"
+#include "app/explore/actions.h"
+#include "app/explore/invariants.h"
+#include "app/explore/puzzle_solutions.h"
+#include "app/explore/route_memory.h"
+#include "shell/ads.h"
+
+namespace er::explore {
+
+namespace {
+
+constexpr const char* kFinalPage = "finalpages";
+constexpr int kSettleMs = 100;  // a player's pause between two touches
+// How often a player who has read a face's clue makes the next move of its solution rather than
+// something else on the screen.
+constexpr double kSolveChance = 0.85;
+constexpr int kMostSolutionSteps = 64;
+// Per action, the chance that the app is sent away, killed and continued; each seed picks one.
+// Now and then a player does something at random, whatever has been tried.
+constexpr double kWhimChance = 0.05;
+constexpr double kInterruptChances[] = {0.0, 0.002, 0.006, 0.02};
+
+// The fields whose change is progress; moving between screens changes none of them.
+constexpr const char* kProgressFields[] = {"ObjArr",   "HitArr",     "openArr",    "PuzzleArr", "BlackArr",
+                                           "WhiteArr", "BlackCount", "WhiteCount", "MArr1",     "MArr2",
+                                           "MArr3",    "MArr4",      "MArr5",      "MArr6",     "MArr7",
+                                           "MArr8",    "MArr9",      "MArr10",     "array"};
+
+std::string fieldsText(const MyVar& my, bool progressOnly) {
+  std::string s;
+  auto add = [&](std::string_view name) {
+    if (std::optional<Value> v = my.get(name)) s.append(name).append("=").append(v->toString()).append(";");
+  };
+  if (progressOnly)
+    for (const char* n : kProgressFields) add(n);
+  else
+    for (std::string_view n : MyVar::names()) add(n);
+  return s;
+}
+
+std::string heldAndLeft(const MyVar& my) {
+  std::string s = "items held " + Value(my.array).toString() + "; lists left:";
+  for (int k = 1; k <= 10; ++k) {
+    std::string name = "MArr" + std::to_string(k);
+    Value v = *my.get(name);
+    if (v.list().size() > 1) s += " " + name + " " + v.toString();
+  }
+  s += "; puzzles " + Value(my.PuzzleArr).toString();
+  return s;
+}
+
+class Playthrough {
+ public:
+  explicit Playthrough(const RunSettings& s) : settings_(s), rng_(s.seed) {
+    report_.seed = s.seed;
+    driver_.setOutput(out_, err_);
+    interruptChance_ = kInterruptChances[below(std::size(kInterruptChances))];
+  }
+
+  RunReport play() {
+    if (run()) report_.finished = true;
+    if (HeadlessApp* app = driver_.app()) report_.virtualMs += app->session().stage().now();
+    report_.states = int(memory_.screens());
+    return std::move(report_);
+  }
+
+ private:
+  size_t below(size_t n) { return n ? size_t(rng_() % n) : 0; }
+  bool chance(double p) { return double(rng_() >> 11) * 0x1.0p-53 < p; }
+
+  Session& session() { return driver_.app()->session(); }
+
+  bool fail(const std::string& why) {
+    report_.failure = why;
+    return false;
+  }
+
+  // One driver line, kept for the script. A line that fails is a failure of the run, with the driver's
+  // own message.
+  bool exec(const std::string& line) {
+    report_.script.push_back(line);
+    err_.str("");
+    if (driver_.execute(line, int(report_.script.size()))) return true;
+    std::string message = err_.str();
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    return fail(message.empty() ? "line " + std::to_string(report_.script.size()) + " failed: " + line
+                                : message);
+  }
+
+  // A pause after a touch; a closed gate is waited out, for at most the limit.
+  bool settle() {
+    if (!exec("wait " + std::to_string(kSettleMs))) return false;
+    if (session().ads().gateOpen()) return true;
+    if (!exec("wait-until gate == open " + std::to_string(settings_.gateLimitMs))) {
+      report_.failure = "the input gate stayed closed for more than " +
+                        std::to_string(settings_.gateLimitMs / 1000) + " s of game time on " +
+                        session().stage().root().currentLabel() + "\n" + report_.failure;
+      return false;
+    }
+    return true;
+  }
+
+  bool perform(const Action& a) {
+    for (const std::string& line : a.lines)
+      if (!exec(line) || !settle()) return false;
+    return true;
+  }
+
+  // A player who knows the solution plays it through: step after step while the face offers one.
+  bool solveFace(Action step) {
+    for (int n = 0; n < kMostSolutionSteps; ++n) {
+      if (!perform(step) || !healthy()) return false;
+      Session& s = session();
+      std::optional<Action> next = solutionStep(s.stage(), s.myVar(), reachableControls(s.stage()));
+      if (!next) break;
+      step = *next;
+    }
+    return true;
+  }
+
+  // What must hold after every step: the invariants, and no content error on the stage.
+  bool healthy() {
+    Session& s = session();
+    if (std::optional<std::string> broken = watch_.check(s.myVar(), s.stage().root()))
+      return fail("invariant broken: " + *broken);
+    const std::vector<std::string>& errors = s.stage().errors();
+    if (errors.size() > errorsSeen_) return fail("content error: " + errors[errorsSeen_]);
+    return true;
+  }
+
+  // The app goes to the background, dies there and is continued from the play page; the continued game
+  // must hold every saved field as it stood when the app went away.
+  bool interrupt() {
+    report_.interruptions += 1;
+    if (!exec("background")) return false;
+    std::map<std::string, Value> before;
+    for (const std::string& key : driver_.app()->saveStore().keys())
+      if (std::optional<Value> v = session().myVar().get(key)) before[key] = *v;
+    report_.virtualMs += session().stage().now();
+    if (!exec("kill") || !exec("relaunch")) return false;
+    errorsSeen_ = 0;
+    if (!exec("wait-until root.label == \"playpage\" 20000") || !exec("tap loadbtn") || !settle())
+      return false;
+    std::string differs;
+    for (const auto& [key, was] : before)
+      if (Value is = *session().myVar().get(key); !(was == is))
+        differs += "\n  " + key + ": saved " + was.toString() + ", continued " + is.toString();
+    if (!differs.empty()) return fail("the continued game differs from the saved one:" + differs);
+    return true;
+  }
+
+  bool run() {
+    if (!driver_.app()) return fail("the app did not start");
+    if (!exec("wait-until root.label == \"playpage\" 20000") || !exec("tap play_btn") || !settle() ||
+        !exec("tap next_btn") || !settle())
+      return false;
+    std::string progress;
+    int lastProgress = 0;
+    for (int n = 0;; ++n) {
+      report_.actions = n;
+      Session& s = session();
+      if (!healthy()) return false;
+      if (s.stage().root().currentLabel() == kFinalPage) return true;
+      std::string now = fieldsText(s.myVar(), true);
+      if (now != progress) {
+        progress = now;
+        lastProgress = n;
+      }
+      if (n - lastProgress >= settings_.stallActions)
+        return fail("soft-lock: nothing changed for " + std::to_string(n - lastProgress) + " actions on " +
+                    s.stage().root().currentLabel() + " (open view " + std::to_string(s.myVar().TopCount) +
+                    (s.myVar().HitClip ? ", shown" : ", none shown") + "); " + heldAndLeft(s.myVar()));
+      if (n >= settings_.maxActions)
+        return fail("the final page was not reached after " + std::to_string(n) + " actions; " +
+                    heldAndLeft(s.myVar()));
+      if (chance(interruptChance_)) {
+        if (!interrupt() || !healthy()) return false;
+        continue;
+      }
+      std::vector<Control> controls = reachableControls(s.stage());
+      std::vector<Action> actions = possibleActions(controls, s.myVar(), stripInReach(s.stage()));
+      if (std::optional<Action> solve = solutionStep(s.stage(), s.myVar(), controls);
+          solve && chance(kSolveChance)) {
+        if (!solveFace(*solve)) return false;
+        continue;
+      }
+      if (actions.empty()) {
+        if (!exec("wait 1000")) return false;
+        continue;
+      }
+      std::string screen = s.stage().root().currentLabel();
+      for (const Action& a : actions)
+        if (a.lines.size() == 1 && a.lines[0].rfind("tap", 0) == 0) screen += "|" + a.key;
+      memory_.arrived(screen);
+      const Action& a =
+          chance(kWhimChance) ? actions[below(actions.size())] : memory_.choose(screen, actions, progress);
+      if (!perform(a)) return false;
+    }
+  }
+
+  RunSettings settings_;
+  std::mt19937_64 rng_;
+  double interruptChance_ = 0;
+  std::ostringstream out_, err_;
+  Driver driver_;
+  RunReport report_;
+  InvariantWatch watch_;
+  size_t errorsSeen_ = 0;
+  RouteMemory memory_{[this](size_t n) { return below(n); }};
+};
+
+}  // namespace
+
+RunReport playthrough(const RunSettings& settings) { return Playthrough(settings).play(); }
+
+std::string replayScript(const RunReport& report) {
+  std::ostringstream s;
+  s << "# Explorer run, seed " << report.seed << ", " << report.actions << " actions\n";
+  std::istringstream why(report.failure.empty() ? "reached the final page" : report.failure);
+  for (std::string line; std::getline(why, line);) s << "# " << line << "\n";
+  for (const std::string& line : report.script) s << line << "\n";
+  return s.str();
+}
+
+}  // namespace er::explore

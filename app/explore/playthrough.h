@@ -1,0 +1,34 @@
+#pragma once
+// One playthrough: a new game played from the play page by seeded choices among what a player could
+// do, through the driver's own commands, until the final page or a failure. Every command it runs is
+// kept, so a failed run is its own driver script.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace er::explore {
+
+struct RunSettings {
+  uint64_t seed = 1;
+  int maxActions = 30000;   // a run that has not reached the final page by then fails
+  int stallActions = 5000;  // actions without any change of progress: a soft-lock
+  int64_t gateLimitMs = 10000;
+};
+
+struct RunReport {
+  uint64_t seed = 0;
+  bool finished = false;  // reached the final page with no failure
+  std::string failure;    // what went wrong, in words; empty when finished
+  int actions = 0;
+  int interruptions = 0;
+  int states = 0;                   // distinct states (record and screen) met
+  int64_t virtualMs = 0;            // game time played, over every launch of the run
+  std::vector<std::string> script;  // the driver lines run, in order
+};
+
+RunReport playthrough(const RunSettings& settings);
+
+// The run's script with a header naming its seed and failure, ready for `--headless --script`.
+std::string replayScript(const RunReport& report);
+
+}  // namespace er::explore
