@@ -12,6 +12,7 @@
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/file/value_json.h"
 #include "services/build_settings.h"
+#include "services/house/house_services.h"
 
 namespace er {
 
@@ -19,12 +20,22 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
+// `?ads=0` in the page's address leaves the advertisements out; nothing else of the address is read.
+// clang-format off
+EM_JS(int, er_page_wants_ads, (), {
+  return new URLSearchParams(window.location.search).get('ads') === '0' ? 0 : 1;
+});
+// clang-format on
+
 class BrowserApp {
  public:
   BrowserApp()
-      : platform_(soundRecipes(), {kWalkthroughUrl, kPrivacyUrl}),
+      : platform_(soundRecipes(), {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)}),
+        house_(platform_.stores, platform_.web, platform_.network, kRatingUrl),
         loop_(platform_, kCanvas),
-        session_(std::make_unique<Session>(platform_.platform(), gameLibrary())) {
+        session_(std::make_unique<Session>(house_.platform(platform_.platform(), er_page_wants_ads() != 0),
+                                           gameLibrary())) {
+    house_.attach(session_->stage());
     loop_.run(session_->stage(), [this] { end(); });
   }
 
@@ -35,12 +46,20 @@ class BrowserApp {
 
   std::string stateJson() { return session_ ? er::stateJson(*session_).dump() : "null"; }
   std::string treeText() { return session_ ? treeJson(session_->stage().root()).dump() : "null"; }
-  // The stage rectangle a driver's `tap PATH` aims at the centre of; null for no such clip.
+  // The stage rectangle a driver's `tap PATH` aims at the centre of; null for no such clip. A path
+  // starting with "overlay." names what the house services show over the stage.
   std::string boundsText(const std::string& path) {
     if (!session_) return "null";
-    Clip* clip = findClip(session_->stage().root(), path).clip;
+    Stage& stage = session_->stage();
+    const std::string over = "overlay.";
+    Clip* clip = nullptr;
+    if (path.starts_with(over)) {
+      if (stage.hasOverlay()) clip = findClip(stage.overlay(), path.substr(over.size())).clip;
+    } else {
+      clip = findClip(stage.root(), path).clip;
+    }
     if (!clip) return "null";
-    Rect r = session_->stage().stageBounds(*clip);
+    Rect r = stage.stageBounds(*clip);
     return Json{{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}.dump();
   }
 
@@ -49,10 +68,12 @@ class BrowserApp {
   void end() {
     platform_.lifecycle.setInFront(false);
     pageHide();
+    house_.detach();
     session_.reset();
   }
 
   BrowserPlatform platform_;
+  HouseServices house_;
   BrowserLoop loop_;
   std::unique_ptr<Session> session_;
 };

@@ -20,6 +20,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       c.reportScreens = true;
     else if (arg == "--report-draw-cost")
       c.reportDrawCost = true;
+    else if (arg == "--no-ads")
+      c.ads = false;
     else if (arg == "--demo")
       c.demo = true;
     else if (arg == "--explore")
@@ -69,6 +71,7 @@ std::string usageText() {
          "                    a fresh temporary folder for a script or the demo)\n"
          "  --report-screens  playing: print \"screen LABEL\" whenever another screen shows\n"
          "  --report-draw-cost  playing: print the frames drawn and their CPU cost at the end\n"
+         "  --no-ads          playing: no advertisements (the rating prompt and the links stay)\n"
          "       elevenrooms --explore [--seed N] [--runs M] [--failure-dir DIR]\n"
          "  --explore         play M seeded runs from seed N (default 1 and 1) as a player would, each\n"
          "                    to the final page; failures print their seed and a replay script\n"

@@ -15,6 +15,7 @@
 #include "runtime/backends/file/data_folder.h"
 #include "runtime/backends/file/file_store.h"
 #include "services/build_settings.h"
+#include "services/house/house_services.h"
 
 namespace er {
 
@@ -44,9 +45,12 @@ void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
 // Everything that needs the window, from the store to the session; ends the way closing the app does.
 void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary& library) {
   FileStoreProvider stores(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder);
-  DesktopPlatform desktop(stores, soundRecipes(), {kWalkthroughUrl, kPrivacyUrl});
-  Platform platform = desktop.platform();
+  DesktopPlatform desktop(stores, soundRecipes(),
+                          {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)});
+  HouseServices house(stores, desktop.web, desktop.network, kRatingUrl);
+  Platform platform = house.platform(desktop.platform(), options.ads);
   auto session = std::make_unique<Session>(platform, library);
+  house.attach(session->stage());
 
   DesktopLoop loop(window, desktop.lifecycle, desktop.network);
   std::string shown;
@@ -60,6 +64,7 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
 
   desktop.lifecycle.leaveFront();
   session->flushStore();
+  house.detach();
   session.reset();
 }
 

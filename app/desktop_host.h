@@ -11,6 +11,7 @@ struct DesktopOptions {
   bool reportDrawCost = false;  // on exit, one line on stderr: frames drawn and their mean CPU time
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  // for the report
   bool reportScreens = false;  // a line "screen LABEL" on stdout whenever the root shows another screen
+  bool ads = true;             // the house's advertisements and video; the rating prompt shows either way
 };
 
 // runDesktop's result when no window can be opened (no display): the caller may fall back to headless.

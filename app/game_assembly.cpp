@@ -8,6 +8,7 @@
 #include "inventory/inventory_clips.h"
 #include "puzzles/puzzle_clips.h"
 #include "services/game_services.h"
+#include "services/service_clips.h"
 #include "shell/ads.h"
 #include "shell/shell_clips.h"
 
@@ -25,6 +26,7 @@ void assembleGame(Stage& stage, Game& game) {
   registerContent(stage);
   registerPuzzles(stage);
   registerHints(stage);
+  registerServiceClips(stage);
 }
 
 }  // namespace er

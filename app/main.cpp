@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   int played = er::runDesktop({.dataFolder = args.dataDir,
                                .reportDrawCost = args.reportDrawCost,
                                .started = started,
-                               .reportScreens = args.reportScreens});
+                               .reportScreens = args.reportScreens,
+                               .ads = args.ads});
   if (played != er::kNoWindowExit) return played;
   std::cout << kNoDisplay;
   args.headless = args.demo = true;

@@ -43,6 +43,10 @@ Session::~Session() {
   p.lifecycle.onActivate({});
   p.lifecycle.onDeactivate({});
   p.lifecycle.onKey({});
+  p.lifecycle.onInvoke({});
+  p.adService.onEvent({});
+  p.video.onEvent({});
+  p.rating.onEvent({});
 }
 
 bool Session::flushStore() {

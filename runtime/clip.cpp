@@ -17,7 +17,7 @@ Clip::~Clip() {
 bool Clip::onStage() const {
   const Clip* c = this;
   while (c->parent_) c = c->parent_;
-  return c == stage_.root_.get();
+  return c == stage_.root_.get() || c == stage_.overlay_.get();
 }
 
 Clip* Clip::child(std::string_view name) const {

@@ -127,6 +127,7 @@ void FrameLifecycle::tick(Stage& stage) {
   // 2. Every playing clip on stage advances one frame, over the tree as it stood at the tick's start.
   std::vector<ClipPtr> order;
   collectPreOrder(stage.root_, order);
+  if (stage.overlay_) collectPreOrder(stage.overlay_, order);
   for (auto& c : order) {
     if (!c->playing_ || !c->onStage()) continue;
     if (c->symbol_->frames == 1) continue;  // a one-frame clip never re-enters its frame by playing

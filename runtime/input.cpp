@@ -71,6 +71,8 @@ void boundsIn(const Clip& c, Rect& acc, bool& any) {
 }  // namespace
 
 Clip* Stage::hitTest(double x, double y) const {
+  if (overlay_)
+    if (Clip* over = hit(*overlay_, x, y)) return over;
   if (!root_) return nullptr;
   return hit(*root_, x, y);
 }

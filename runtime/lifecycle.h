@@ -12,6 +12,9 @@ class Lifecycle {
   virtual void onActivate(std::function<void()> handler) = 0;    // the app came to the front
   virtual void onDeactivate(std::function<void()> handler) = 0;  // the app left the front
   virtual void onKey(std::function<void(int key)> handler) = 0;  // a hardware key went down
+  // The platform invoked the app: launched it, or launched it again while it runs. The launch's own
+  // invoke reaches the handler at once when it is subscribed.
+  virtual void onInvoke(std::function<void()> handler) = 0;
   virtual void keepAwake(bool on) = 0;
   virtual void exit() = 0;                       // ends the app normally
   virtual std::string architecture() const = 0;  // the processor architecture, e.g. "x86_64", "ARM"

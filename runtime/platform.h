@@ -17,6 +17,7 @@ struct Platform {
   VideoAdService& video;
   RatingService& rating;
   WebOpener& web;
+  Trace& trace;  // diagnostic lines of the game's outside services
 };
 
 }  // namespace er

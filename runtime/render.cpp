@@ -123,11 +123,13 @@ void drawClip(const Clip& clip, Canvas& canvas) {
 void drawStage(const Stage& stage, Canvas& canvas) {
   canvas.clear(Color{0, 0, 0, 1});
   if (stage.rootPtr()) drawClip(stage.root(), canvas);
+  if (stage.hasOverlay()) drawClip(const_cast<Stage&>(stage).overlay(), canvas);
 }
 
 uint64_t stageFingerprint(const Stage& stage) {
   Hasher hash;
   if (stage.rootPtr()) fingerprint(stage.root(), hash);
+  if (stage.hasOverlay()) fingerprint(const_cast<Stage&>(stage).overlay(), hash);
   return hash.h;
 }
 

@@ -6,7 +6,15 @@
 
 namespace er {
 
-Stage::Stage(const SymbolLibrary& library) : library_(library) { empty_.name = "(missing)"; }
+Stage::Stage(const SymbolLibrary& library) : library_(library) {
+  empty_.name = "(missing)";
+  overlaySymbol_.name = "(overlay)";
+}
+
+Clip& Stage::overlay() {
+  if (!overlay_) overlay_ = std::make_shared<Clip>(*this, overlaySymbol_, "overlay");
+  return *overlay_;
+}
 
 Stage::~Stage() = default;
 
@@ -63,7 +71,8 @@ bool Stage::start(const std::string& cls) {
 }
 
 bool Stage::anythingPlaying() const {
-  std::vector<const Clip*> open{root_.get()};
+  // The overlay ticks like the root's tree, so its playing clips count too.
+  std::vector<const Clip*> open{root_.get(), overlay_.get()};
   while (!open.empty()) {
     const Clip* c = open.back();
     open.pop_back();

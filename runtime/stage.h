@@ -31,6 +31,10 @@ class Stage {
   bool start(const std::string& cls);
   Clip& root() const { return *root_; }
   ClipPtr rootPtr() const { return root_; }
+  // A layer above the root for what the host's own services draw over the game (an advertisement, a
+  // prompt). Its children are on stage: drawn after the root, hit before it, played by the ticks.
+  Clip& overlay();
+  bool hasOverlay() const { return overlay_ != nullptr; }
 
   // A fresh clip with its frame-1 subtree; its scripts run once addChild puts it on stage, directly
   // or with a holder (see Clip::addChild). Null with an error when the class is unknown.
@@ -91,6 +95,8 @@ class Stage {
   const SymbolLibrary& library_;
   std::map<std::string, BehaviourFactory> behaviours_;
   ClipPtr root_;
+  ClipPtr overlay_;
+  Symbol overlaySymbol_;
   Clock clock_;
   Tweens tweens_;
   int64_t ticks_ = 0;

@@ -4,7 +4,9 @@
 // fifteen frame scripts are the screens of the game. The inventory strip and the outside services live
 // above the shell; the assembly in app/ hands them to the root, which knows them by their interfaces.
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/clip.h"
 #include "shell/app_lifecycle.h"
@@ -59,6 +61,12 @@ class Ads : public Behaviour, public RunFields {
   // --- the input gate: the root's two switches ---
   void EnabledFunc();
   void DisabledFunc();
+  // A run field, else one of the outside services' root fields; none for another name.
+  std::optional<Value> readField(std::string_view name) const {
+    if (auto v = get(name)) return v;
+    return services_ ? services_->field(name) : std::nullopt;
+  }
+
   bool gateOpen() const { return root_.mouseEnabled && root_.mouseChildren; }
 
   // --- what clips call on the root by name ---

@@ -29,7 +29,7 @@ void Connectivity::isConnectionOn() {
       a.my().monVal = false;
       if (a.gametimeStart) {
         a.services().destroyAd();
-        a.services().showSmartBanner();
+        a.services().banner_new();
         a.sounds().soundFun_new();
       }
     }

@@ -88,6 +88,7 @@ const Driver::Command Driver::kCommands[] = {
     {"expect", kRestOfLine, "EXPR", &Driver::expect},
     {"dump", 1, "state|tree|store|log", &Driver::dump},
     {"clear-log", 0, "", &Driver::clearLog},
+    {"service", kRestOfLine, "WHAT CHANGE", &Driver::service},
     {"shot", 1, "FILE.png", &Driver::shot},
 };
 
@@ -109,7 +110,14 @@ void Driver::setOutput(std::ostream& out, std::ostream& err) {
 }
 
 void Driver::launch() {
-  app_ = std::make_unique<HeadlessApp>(folder_, gameLibrary());
+  app_ = std::make_unique<HeadlessApp>(folder_, gameLibrary(), [this](MemoryPlatform& doubles) {
+    const ServiceSettings& s = serviceSettings_;
+    doubles.adService.setSupported(s.ads);
+    doubles.video.setSupported(s.video);
+    doubles.rating.setSupported(s.rating);
+    doubles.adService.setAnswers(s.adAnswers);
+    doubles.video.setAnswers(s.videoAnswers);
+  });
   errorsShown_ = 0;
   session().stage().errorSink = [this](const std::string& message) {
     *err_ << "elevenrooms: " << message << "\n";
@@ -180,22 +188,30 @@ bool Driver::execute(const std::string& rawLine, int lineNo) {
                                     : args.words.size() != static_cast<size_t>(command->arity))
     return report(problem("usage: " + usage));
   if (Step failed = (this->*command->handler)(args)) return report(*failed);
+  deliverServiceEvents();
   if (options_.present && app()) options_.present(session().stage());
   return true;
 }
 
+void Driver::deliverServiceEvents() {
+  if (app_ && app_->running()) doubles().deliverServiceEvents();
+}
+
+// Frame by frame, so that the services' answers arrive between frames as an outside service's would.
 void Driver::advance(int64_t ms) {
-  if (!options_.present) {
-    session().advance(ms);
+  Stage& stage = session().stage();
+  if (ms <= 0) {
+    stage.advance(0);
+    deliverServiceEvents();
     return;
   }
-  Stage& stage = session().stage();
   for (int64_t left = ms; left > 0;) {
     int64_t nextTick = (stage.frameTicks() + 1) * 1000 / stage.fps();
     int64_t step = std::clamp<int64_t>(nextTick - stage.now(), 1, left);
     stage.advance(step);
     left -= step;
-    options_.present(stage);
+    deliverServiceEvents();
+    if (options_.present) options_.present(stage);
   }
 }
 

@@ -84,6 +84,8 @@ class Driver {
   Step relaunch(const Args& a);
   Step expect(const Args& a);
   Step clearLog(const Args& a);
+  // service_commands.cpp
+  Step service(const Args& a);
 
   // shot.cpp
   Step shot(const Args& a);
@@ -116,6 +118,8 @@ class Driver {
   void advance(int64_t ms);
   MemoryPlatform& doubles() { return app_->doubles(); }
   void launch();
+  // What the doubles answer, queued so far: delivered between frames and after every command.
+  void deliverServiceEvents();
   void say(const std::string& line);  // echo only
 
   DriverOptions options_;
@@ -128,6 +132,11 @@ class Driver {
   std::ostream* err_;
   size_t errorsShown_ = 0;  // stage errors before this one were forgotten by clear-log
   int lineNo_ = 0;
+  // Which services a relaunch starts supported and answering by themselves, as the script set them.
+  struct ServiceSettings {
+    bool ads = true, video = true, rating = true;
+    bool adAnswers = true, videoAnswers = true;
+  } serviceSettings_;
 };
 
 }  // namespace er

@@ -43,6 +43,7 @@ Driver::Step Driver::dump(const Args& a) {
     for (size_t i = errorsShown_; i < all.size(); ++i) errors.push_back(all[i]);
     j = {{"sounds", sounds},
          {"services", doubles().serviceLog.calls()},
+         {"trace", doubles().trace.lines()},
          {"web", doubles().web.addresses()},
          {"hits", hits},
          {"errors", errors}};

@@ -2,11 +2,14 @@
 
 namespace er {
 
-HeadlessApp::HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library)
+HeadlessApp::HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
+                         const std::function<void(MemoryPlatform&)>& prepare)
     : stores_(std::make_unique<FileStoreProvider>(dataFolder)),
       doubles_(std::make_unique<MemoryPlatform>(stores_.get())),
-      platform_(doubles_->platform()),
-      session_(std::make_unique<Session>(platform_, library)) {}
+      platform_(doubles_->platform()) {
+  if (prepare) prepare(*doubles_);
+  session_ = std::make_unique<Session>(platform_, library);
+}
 
 // The session goes first: it unsubscribes from the doubles it was given.
 HeadlessApp::~HeadlessApp() { session_.reset(); }

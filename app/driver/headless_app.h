@@ -3,6 +3,7 @@
 // and the session. A relaunch is a new HeadlessApp on the same folder: fresh doubles, a fresh store
 // provider that reads what the last one left on disk.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/session.h"
@@ -14,8 +15,9 @@ namespace er {
 class HeadlessApp {
  public:
   // Starts the app: the doubles begin with the app in front, the network connected and every outside
-  // service supported.
-  HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library);
+  // service supported; `prepare` may change them before the app starts.
+  HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
+              const std::function<void(MemoryPlatform&)>& prepare = {});
   ~HeadlessApp();
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;

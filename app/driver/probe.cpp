@@ -46,7 +46,7 @@ Driver::Reading Driver::read(const Probe& p) {
       field(session().myVar().get(p.name), "MyVar");
       break;
     case Probe::Source::Ads:
-      field(session().ads().get(p.name), "Ads");
+      field(session().ads().readField(p.name), "Ads");
       break;
     case Probe::Source::Store: {
       Store& store = app_->saveStore();

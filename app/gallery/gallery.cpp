@@ -4,12 +4,16 @@
 #include <iostream>
 #include <string>
 
+#include "app/driver/scratch_folder.h"
 #include "app/session.h"
 #include "inventory/inventory.h"
 #include "puzzles/puzzle_view_table.h"
 #include "puzzles/sequence_table.h"
 #include "runtime/backends/cairo/stage_png.h"
+#include "runtime/backends/file/file_store.h"
 #include "runtime/backends/memory/memory_platform.h"
+#include "services/build_settings.h"
+#include "services/house/house_services.h"
 #include "shell/ads.h"
 #include "shell/scene_table.h"
 
@@ -59,6 +63,42 @@ Clip& at(Stage& stage, const std::string& path) {
 
 void waitForPlayPage(Session& s) {
   while (s.stage().root().currentLabel() != "playpage") s.advance(100);
+}
+
+// The outside services as the window and the browser show them: the house's pictures over the stage.
+void houseScreens(Gallery& g) {
+  ScratchFolder folder;
+  for (int launch = 1; launch <= 3; ++launch) {
+    FileStoreProvider stores(folder.path());
+    MemoryPlatform doubles(&stores);
+    HouseServices house(stores, doubles.web, doubles.network, kRatingUrl);
+    Session s(house.platform(doubles.platform(), true), gameLibrary());
+    house.attach(s.stage());
+    Stage& stage = s.stage();
+    if (launch == 3) {
+      s.advance(600);
+      g.shot(s, "66_rating_prompt");
+      house.detach();
+      break;
+    }
+    if (launch == 2) {
+      house.detach();
+      continue;
+    }
+    waitForPlayPage(s);
+    g.shot(s, "63_interstitial");
+    tap(stage, stage.overlay().get("interstitial").get("close_btn"));
+    tap(stage, at(stage, "play_btn"));
+    tap(stage, at(stage, "next_btn"));
+    s.advance(21000);
+    g.shot(s, "62_banner_in_a_scene");
+    tap(stage, at(stage, "walk_btn"));
+    g.shot(s, "64_walkthrough_dialog");
+    tap(stage, at(stage, "watch_vid.vid_Btn"));
+    s.advance(2700);
+    g.shot(s, "65_video");
+    house.detach();
+  }
 }
 
 int run(const std::filesystem::path& out) {
@@ -351,6 +391,7 @@ int run(const std::filesystem::path& out) {
     waitForPlayPage(s);
     g.shot(s, "18_play_page_continue");
   }
+  houseScreens(g);
   return g.ok() ? 0 : 1;
 }
 

@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import closeups_lib  # noqa: E402
 import hints_lib  # noqa: E402
+import house_lib  # noqa: E402
 import inventory_lib  # noqa: E402
 import puzzles_lib  # noqa: E402
 import world_lib  # noqa: E402
@@ -56,6 +57,7 @@ root_children = [
     child("loadbtn", "ContinueButton", 2, x=400, y=380),
     # One line under the buttons, empty unless the saved game could not be read.
     child("savenote", "SaveNoteText", 2, x=400, y=428),
+    child("privacy", "Symbol1copy99_77", 2, x=20, y=448),
     child("instrbg", "InstructionArt", 3),
     child("next_btn", "NextButton", 3, x=680, y=420),
 ]
@@ -101,6 +103,8 @@ root_children += [
     child("rateBtn", "RateButton", 15, x=20, y=420),
     child("popUp", "Symbol1copy96_35", [1, 15], visible=False),
     child("nMc", "Symbol70copy2_29", [1, 15]),
+    # The advertisements' diagnostic readout: it holds its text, players never see it.
+    child("ftxt", "ReadoutText", [1, 15], x=4, y=2, visible=False),
 ]
 sym("Ads", 15, root_labels, root_children)
 
@@ -138,7 +142,14 @@ sym("ArrowLeft")
 sym("ArrowRight")
 sym("ArrowDown")
 sym("WalkButton")
-sym("Symbol2copy40_681")
+sym("Symbol2copy40_681", children=[
+    child("vid_Btn", "WatchVideoButton", x=270, y=290),
+    child("vidNo_Btn", "NoThanksButton", x=420, y=290),
+])
+sym("WatchVideoButton")
+sym("NoThanksButton")
+sym("Symbol1copy99_77")
+sym("ReadoutText")
 sym("MenuButton")
 sym("NoticeText", 2, {"start": 1, "end": 2}, stops=[1])
 sym("Curtain")
@@ -159,6 +170,7 @@ world_lib.symbols(sym, child)
 closeups_lib.amend(symbols, child)
 puzzles_lib.amend(symbols, child)
 hints_lib.symbols(sym, child)
+house_lib.symbols(sym, child)
 
 # --- notice, break overlay, gate-holding clips --------------------------------------------------------
 sym("Symbol1copy96_35", children=[

@@ -13,6 +13,7 @@ struct ArgsCase {
   std::vector<const char*> args;
   const char* error;  // "" when the arguments are usable
   bool headless, demo;
+  bool ads = true;
 };
 
 TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
@@ -29,6 +30,7 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
       {{"--window", "--script", "a.er"}, "", false, false},
       {{"--headless", "--demo", "--script", "a.er"}, "--script and --demo exclude each other", false, false},
       {{"--fast"}, "unknown argument \"--fast\"", false, false},
+      {{"--no-ads", "--data-dir", "/tmp/x"}, "", false, false, false},
   };
   for (const ArgsCase& c : cases) {
     std::vector<const char*> argv{"elevenrooms"};
@@ -40,6 +42,7 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
     if (*c.error) continue;
     EXPECT_EQ(line.headless, c.headless) << shown;
     EXPECT_EQ(line.demo, c.demo) << shown;
+    EXPECT_EQ(line.ads, c.ads) << shown;
   }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The game in a real window on a virtual display: the loader gives way to the play page, and a mouse
-# click at the play button's place opens the instruction page. Run under xvfb-run by ctest.
+# The game in a real window on a virtual display: the loader gives way to the play page under the
+# house's interstitial card, a click on the card's close control removes it, and a mouse click at the
+# play button's place opens the instruction page. Run under xvfb-run by ctest.
 set -euo pipefail
 bin="$1"
 work="$(mktemp -d)"
@@ -29,6 +30,8 @@ await_screen playpage
 win="$(timeout 30 xdotool search --sync --name '^Eleven Rooms$' | head -n1)"
 # The stage (800 x 480) is stretched over the window; the play button's centre is at (400, 300).
 eval "$(xdotool getwindowgeometry --shell "$win")"
+# The card's close control is centred at (762, 38); the card fills the screen until it is pressed.
+xdotool mousemove --window "$win" $((WIDTH * 762 / 800)) $((HEIGHT * 38 / 480)) click 1
 xdotool mousemove --window "$win" $((WIDTH * 400 / 800)) $((HEIGHT * 300 / 480)) click 1
 await_screen instrcutionpage
 

@@ -97,59 +97,76 @@ TEST(MemoryStoreTest, KeysAndSizeAgreeWithTheFileStore) {
 TEST(MemoryServicesTest, VideoAnswersArriveOnlyWhenDelivered) {
   ServiceLog log;
   MemoryVideoAdService video(log);
-  std::vector<VideoEvent> seen;
-  video.onEvent([&](VideoEvent e) {
-    seen.push_back(e);
-    if (e == VideoEvent::Close) video.request();  // the game asks for the next ad at once
+  std::vector<VideoEventKind> seen;
+  std::string held;
+  video.onEvent([&](const VideoEvent& e) {
+    seen.push_back(e.kind);
+    if (e.kind == VideoEventKind::Filled) held = e.ad;
+    if (e.kind == VideoEventKind::Closed) video.request("z");  // the game asks for the next ad at once
   });
+  video.configure("app", "z");
 
-  video.request();
+  video.request("z");
   EXPECT_TRUE(seen.empty()) << "a call returns before its answer";
-  EXPECT_FALSE(video.ready());
   EXPECT_EQ(video.deliverPending(), 1);
-  EXPECT_TRUE(video.ready());
+  EXPECT_EQ(held, "video-1");
 
-  video.show();
+  video.show("video-1");
   EXPECT_EQ(video.deliverPending(), 2);
-  EXPECT_EQ(seen, (std::vector<VideoEvent>{VideoEvent::Fill, VideoEvent::Show, VideoEvent::Close}));
-  EXPECT_FALSE(video.ready());
+  EXPECT_EQ(seen, (std::vector<VideoEventKind>{VideoEventKind::Filled, VideoEventKind::Opened,
+                                               VideoEventKind::Closed}));
   EXPECT_TRUE(video.hasPending()) << "the request made by a handler waits for the next delivery";
+  video.deliverPending();
+  EXPECT_EQ(held, "video-2");
 
-  video.setFills(false);
+  // Without answers only the script makes events: a request stays open until it fills or not.
   video.setAnswers(false);
-  video.request();
-  video.deliverPending();  // the Fill queued before the switch
-  video.deliver(VideoEvent::NoFill);
-  EXPECT_FALSE(video.ready());
+  video.request("z");
+  EXPECT_FALSE(video.hasPending());
+  video.noFill();
+  video.deliverPending();
+  EXPECT_EQ(seen.back(), VideoEventKind::NotFilled);
   EXPECT_EQ(log.calls(),
-            (std::vector<std::string>{"video.request", "video.show", "video.request", "video.request"}));
+            (std::vector<std::string>{"video.configure app z", "video.request z", "video.show video-1",
+                                      "video.request z", "video.request z"}));
 }
 
-TEST(MemoryServicesTest, InterstitialIsUsedUpByShowing) {
+TEST(MemoryServicesTest, InterstitialLoadsOneAtATimeAndIsUsedUpByShowing) {
   ServiceLog log;
-  MemoryAdService adService(log);
-  EXPECT_FALSE(adService.interstitialReady());
-  adService.loadInterstitial();
-  EXPECT_TRUE(adService.interstitialReady());
-  adService.showInterstitial();
-  EXPECT_FALSE(adService.interstitialReady());
-  adService.setInterstitialLoads(false);
-  adService.loadInterstitial();
-  EXPECT_FALSE(adService.interstitialReady());
-  EXPECT_EQ(log.last(), "ads.loadInterstitial");
-  EXPECT_EQ(log.count("ads.loadInterstitial"), 2);
+  MemoryAdService ads(log);
+  std::vector<AdEventKind> seen;
+  ads.onEvent([&](const AdEvent& e) {
+    EXPECT_TRUE(e.interstitial);
+    seen.push_back(e.kind);
+  });
+  EXPECT_FALSE(ads.interstitialReady());
+  EXPECT_TRUE(ads.loadInterstitial("unit"));
+  EXPECT_TRUE(ads.interstitialReady());
+  ads.showInterstitial();
+  EXPECT_FALSE(ads.interstitialReady());
+  ads.deliverPending();
+  EXPECT_EQ(seen, (std::vector<AdEventKind>{AdEventKind::Received, AdEventKind::Presented,
+                                            AdEventKind::Dismissed}));
+
+  ads.setAnswers(false);
+  EXPECT_TRUE(ads.loadInterstitial("unit"));
+  EXPECT_FALSE(ads.loadInterstitial("unit")) << "refused while one is in flight";
+  EXPECT_FALSE(ads.interstitialReady());
+  ads.interstitialFails();
+  EXPECT_TRUE(ads.loadInterstitial("unit")) << "a failed load leaves nothing in flight";
+  EXPECT_EQ(log.count("ads.loadInterstitial unit"), 4);
 }
 
 TEST(MemoryPlatformTest, DoublesShareOneLogAndTheStoreProviderIsPluggable) {
   MemoryPlatform memory;
   Platform p = memory.platform();
   EXPECT_EQ(&p.stores, &memory.memoryStores);
-  p.adService.showBanner();
+  p.adService.showSmartBanner();
   EXPECT_TRUE(p.web.open("https://example.org/privacy"));
-  p.rating.configure("Rate", "Like it?", 3);
+  p.rating.configure({"1", "Rate", "Like it?", "Yes", "Later", "No", {0, 3, 0}});
   EXPECT_EQ(memory.serviceLog.calls(),
-            (std::vector<std::string>{"ads.showBanner", "web.open https://example.org/privacy",
-                                      "rating.configure Rate|Like it?|3"}));
+            (std::vector<std::string>{"ads.showSmartBanner", "web.open https://example.org/privacy",
+                                      "rating.configure 1|Rate|Like it?|Yes|Later|No|0,3,0"}));
   EXPECT_EQ(memory.web.lastAddress(), "https://example.org/privacy");
   p.sound.play("click");
   memory.clearLogs();

@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium as a phone would: touch, the page hidden and shown,
-// a reload that continues the saved game, and a damaged save.
+// a reload that continues the saved game, a damaged save, and the house's advertisements and the
+// walkthrough page opened in a new tab.
 //   node tests/web/browser_test.mjs   (after scripts/web --build-only; ER_WEB_DIR picks another build)
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -17,10 +18,11 @@ after(async () => {
   await run?.stop();
 });
 
-async function openGame(context) {
+// `?ads=0` unless asked otherwise: the house's interstitial would cover the play page these tests tap.
+async function openGame(context, query = '?ads=0') {
   const page = await context.newPage();
   const seen = watch(page);
-  await page.goto(run.url);
+  await page.goto(run.url + query);
   await waitForLabel(page, 'playpage', LOAD_TIMEOUT_MS);
   return { page, seen };
 }
@@ -151,6 +153,70 @@ test('the canvas painter draws SVG files as the browser does', async () => {
     assert.ok(d.over <= picture.over, `${picture.file}: ${d.over} of the pixels differ by more than 64`);
   }
   assert.equal(await page.evaluate(() => Module.erCanvas.canvas.id), 'canvas', 'the game draws on its own canvas again');
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
+
+const WALKTHROUGH = 'https://elevenrooms.example/walkthrough';
+const shown = (page, path) => page.evaluate((p) => window.elevenrooms.bounds(p) !== null, path);
+// Waits until the first clip of that name in the tree has the property's value (touches reach the game
+// on its next frame).
+const untilClip = (page, name, key, value) =>
+  page.waitForFunction(
+    ([n, k, v]) => {
+      const stack = [window.elevenrooms.tree()];
+      while (stack.length) {
+        const c = stack.shift();
+        if (c.name === n) return c[k] === v;
+        stack.unshift(...c.children);
+      }
+      return false;
+    },
+    [name, key, value],
+    { timeout: 10000, polling: 50 },
+  );
+
+test('the house shows the interstitial and the banner, and the dialog leads through the video to a new tab', async () => {
+  const context = await run.browser.newContext(PHONE);
+  await context.route('https://elevenrooms.example/**', (route) => route.fulfill({ body: 'the walkthrough' }));
+  const { page, seen } = await openGame(context, '');
+
+  assert.ok(await shown(page, 'overlay.interstitial'), 'the loader shows the card near its end');
+  await tap(page, 'overlay.interstitial.close_btn');
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.interstitial') === null, null, { timeout: 5000 });
+  await tap(page, 'play_btn');
+  await waitForLabel(page, 'instrcutionpage');
+  await tap(page, 'next_btn');
+  await waitForLabel(page, 'main');
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.banner') !== null, null, { timeout: 5000 });
+  await page.screenshot({ path: `${buildDir}/web-banner.png` });
+
+  await tap(page, 'walk_btn');
+  await untilClip(page, 'watch_vid', 'visible', true);
+  await tap(page, 'watch_vid.vid_Btn');
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.video') !== null, null, { timeout: 5000 });
+  const tab = context.waitForEvent('page');
+  await tap(page, 'overlay.video.close_btn');
+  const opened = await tab;
+  await opened.waitForLoadState();
+  assert.equal(opened.url(), WALKTHROUGH);
+  await untilClip(page, 'watch_vid', 'visible', false);
+  assert.equal((await state(page)).MyVar.screenDismiss, true);
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
+
+test('with ?ads=0 no advertisement shows and the game plays the same', async () => {
+  const context = await run.browser.newContext(PHONE);
+  const { page, seen } = await openGame(context);
+  assert.equal(await shown(page, 'overlay.interstitial'), false);
+  await tap(page, 'play_btn');
+  await waitForLabel(page, 'instrcutionpage');
+  await tap(page, 'next_btn');
+  await waitForLabel(page, 'main');
+  // Two seconds of play: a banner would have arrived by then.
+  await untilClip(page, 'timer_txt', 'text', '00:02');
+  assert.equal(await shown(page, 'overlay.banner'), false);
   assert.deepEqual(seen.errors, []);
   await context.close();
 });

@@ -16,6 +16,10 @@ class BrowserLifecycle : public Lifecycle {
   ~BrowserLifecycle() override;
 
   void onActivate(std::function<void()> handler) override { onActivate_ = std::move(handler); }
+  // One launch per process: only the launch invoke comes.
+  void onInvoke(std::function<void()> handler) override {
+    if (handler) handler();
+  }
   void onDeactivate(std::function<void()> handler) override { onDeactivate_ = std::move(handler); }
   void onKey(std::function<void(int key)> handler) override { onKey_ = std::move(handler); }
   // A screen wake lock where the browser grants one; otherwise the phone may dim as usual.

@@ -20,7 +20,9 @@ struct BrowserPlatform {
   BrowserPlatform(const BrowserPlatform&) = delete;
   BrowserPlatform& operator=(const BrowserPlatform&) = delete;
 
-  Platform platform() { return Platform{sound, stores, network, lifecycle, adService, video, rating, web}; }
+  Platform platform() {
+    return Platform{sound, stores, network, lifecycle, adService, video, rating, web, trace};
+  }
 
   BrowserStoreProvider stores;
   BrowserSound sound;
@@ -29,6 +31,7 @@ struct BrowserPlatform {
   UnsupportedAdService adService;
   UnsupportedVideoAdService video;
   UnsupportedRatingService rating;
+  SilentTrace trace;
   BrowserWebOpener web;
 };
 

@@ -14,6 +14,10 @@ namespace er {
 class DesktopLifecycle : public Lifecycle {
  public:
   void onActivate(std::function<void()> handler) override { onActivate_ = std::move(handler); }
+  // One launch per process: only the launch invoke comes.
+  void onInvoke(std::function<void()> handler) override {
+    if (handler) handler();
+  }
   void onDeactivate(std::function<void()> handler) override { onDeactivate_ = std::move(handler); }
   void onKey(std::function<void(int key)> handler) override { onKey_ = std::move(handler); }
   // Holds the screen saver off while on.

@@ -21,7 +21,9 @@ struct DesktopPlatform {
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-  Platform platform() { return Platform{sound, stores, network, lifecycle, adService, video, rating, web}; }
+  Platform platform() {
+    return Platform{sound, stores, network, lifecycle, adService, video, rating, web, trace};
+  }
 
   StoreProvider& stores;
   SdlSound sound;
@@ -30,6 +32,7 @@ struct DesktopPlatform {
   UnsupportedAdService adService;
   UnsupportedVideoAdService video;
   UnsupportedRatingService rating;
+  SilentTrace trace;
   DesktopWebOpener web;
 };
 

@@ -18,4 +18,13 @@ void MemoryLifecycle::key(int code) {
   if (std::function<void(int)> handler = onKey_) handler(code);
 }
 
+void MemoryLifecycle::onInvoke(std::function<void()> handler) {
+  onInvoke_ = std::move(handler);
+  invoke();
+}
+
+void MemoryLifecycle::invoke() {
+  if (std::function<void()> handler = onInvoke_) handler();
+}
+
 }  // namespace er

@@ -14,6 +14,8 @@ class MemoryLifecycle : public Lifecycle {
   void onActivate(std::function<void()> handler) override { onActivate_ = std::move(handler); }
   void onDeactivate(std::function<void()> handler) override { onDeactivate_ = std::move(handler); }
   void onKey(std::function<void(int key)> handler) override { onKey_ = std::move(handler); }
+  // Runs the handler at once for the launch; invoke() runs it again.
+  void onInvoke(std::function<void()> handler) override;
   void keepAwake(bool on) override { keepAwakeCalls_.push_back(on); }
   void exit() override { ++exitCount_; }
   std::string architecture() const override { return architecture_; }
@@ -23,6 +25,8 @@ class MemoryLifecycle : public Lifecycle {
   void activate();
   void deactivate();
   void key(int code);
+  // The platform invokes the running app again.
+  void invoke();
 
   bool inFront() const { return inFront_; }
   bool exited() const { return exitCount_ > 0; }
@@ -35,6 +39,7 @@ class MemoryLifecycle : public Lifecycle {
   std::function<void()> onActivate_;
   std::function<void()> onDeactivate_;
   std::function<void(int)> onKey_;
+  std::function<void()> onInvoke_;
   std::string architecture_ = "x86_64";
   std::vector<bool> keepAwakeCalls_;
   int exitCount_ = 0;

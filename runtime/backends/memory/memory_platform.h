@@ -17,14 +17,22 @@ struct MemoryPlatform {
   MemoryPlatform(const MemoryPlatform&) = delete;
   MemoryPlatform& operator=(const MemoryPlatform&) = delete;
 
-  Platform platform() { return Platform{sound, *stores_, network, lifecycle, adService, video, rating, web}; }
+  Platform platform() {
+    return Platform{sound, *stores_, network, lifecycle, adService, video, rating, web, trace};
+  }
   // The provider the game uses: memoryStores unless another was passed in.
   StoreProvider& stores() { return *stores_; }
-  // Forgets the sounds, addresses and service calls recorded so far.
+  // Forgets the sounds, addresses, service calls and trace lines recorded so far.
   void clearLogs() {
     sound.clearLog();
     web.clearAddresses();
     serviceLog.clear();
+    trace.clear();
+  }
+  // The events the service doubles queued so far, delivered as outside services would between frames.
+  // Returns how many were delivered.
+  int deliverServiceEvents() {
+    return adService.deliverPending() + video.deliverPending() + rating.deliverPending();
   }
 
   ServiceLog serviceLog;
@@ -36,6 +44,7 @@ struct MemoryPlatform {
   MemoryVideoAdService video{serviceLog};
   MemoryRatingService rating{serviceLog};
   MemoryWebOpener web{serviceLog};
+  MemoryTrace trace;
 
  private:
   StoreProvider* stores_;
