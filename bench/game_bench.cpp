@@ -9,7 +9,8 @@ namespace {
 
 void BM_IdleSceneTick(benchmark::State& state) {
   Playing game;
-  for (auto _ : state) game.session.advance(34);  // one frame tick at 30 fps (and a clock second now and then)
+  for (auto _ : state)
+    game.session.advance(34);  // one frame tick at 30 fps (and a clock second now and then)
 }
 BENCHMARK(BM_IdleSceneTick);
 

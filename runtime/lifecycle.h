@@ -13,7 +13,7 @@ class Lifecycle {
   virtual void onDeactivate(std::function<void()> handler) = 0;  // the app left the front
   virtual void onKey(std::function<void(int key)> handler) = 0;  // a hardware key went down
   virtual void keepAwake(bool on) = 0;
-  virtual void exit() = 0;                      // ends the app normally
+  virtual void exit() = 0;                       // ends the app normally
   virtual std::string architecture() const = 0;  // the processor architecture, e.g. "x86_64", "ARM"
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/clip.h"
@@ -44,7 +45,9 @@ class Stage {
   int64_t frameTicks() const { return ticks_; }
 
   // --- timers (handles are never 0) ---
-  int setInterval(int64_t periodMs, std::function<void()> fn) { return clock_.every(periodMs, std::move(fn)); }
+  int setInterval(int64_t periodMs, std::function<void()> fn) {
+    return clock_.every(periodMs, std::move(fn));
+  }
   void clearInterval(int handle) { clock_.cancel(handle); }
   void setTimeout(int64_t delayMs, std::function<void()> fn) { clock_.after(delayMs, std::move(fn)); }
   Clock& clock() { return clock_; }
@@ -77,10 +80,13 @@ class Stage {
   friend class Clip;
   friend class FrameLifecycle;
   ClipPtr build(const Symbol& symbol, const std::string& name);
+  // The factory registered for the symbol's class, or null; remembered per symbol.
+  const BehaviourFactory* behaviourOf(const Symbol& symbol);
   void frameTick();
 
   const SymbolLibrary& library_;
   std::map<std::string, BehaviourFactory> behaviours_;
+  std::unordered_map<const Symbol*, const BehaviourFactory*> behaviourBySymbol_;
   ClipPtr root_;
   Clock clock_;
   Tweens tweens_;
@@ -88,7 +94,9 @@ class Stage {
   std::weak_ptr<Clip> pressed_;  // the target of the last pointer down
   std::pair<double, double> pointer_{0, 0};
   std::vector<std::string> errors_;
-  std::vector<ClipPtr> standIns_;  // detached clips handed out for missing children
+  std::vector<ClipPtr> standIns_;
+  std::vector<ClipPtr> newChildren_;  // FrameLifecycle::runNew's snapshots, innermost walk on top  //
+                                      // detached clips handed out for missing children
   Symbol empty_;
 };
 

@@ -6,8 +6,8 @@ namespace er {
 
 int Clock::every(int64_t periodMs, std::function<void()> fn) {
   int h = nextHandle_++;
-  timers_.push_back({h, now_ + std::max<int64_t>(periodMs, 1), std::max<int64_t>(periodMs, 1), nextSeq_++,
-                     std::move(fn)});
+  timers_.push_back(
+      {h, now_ + std::max<int64_t>(periodMs, 1), std::max<int64_t>(periodMs, 1), nextSeq_++, std::move(fn)});
   return h;
 }
 
@@ -51,7 +51,8 @@ void Clock::runDueAt(int64_t t) {
     }
     fn();
   }
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& tm) { return !tm.live; }), timers_.end());
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& tm) { return !tm.live; }),
+                timers_.end());
 }
 
 }  // namespace er

@@ -9,11 +9,16 @@ namespace er {
 
 double& Tweens::field(Clip& c, int prop) {
   switch (prop) {
-    case X: return c.x;
-    case Y: return c.y;
-    case ScaleX: return c.scaleX;
-    case ScaleY: return c.scaleY;
-    default: return c.alpha;
+    case X:
+      return c.x;
+    case Y:
+      return c.y;
+    case ScaleX:
+      return c.scaleX;
+    case ScaleY:
+      return c.scaleY;
+    default:
+      return c.alpha;
   }
 }
 

@@ -22,7 +22,8 @@ List& Value::list() {
 
 std::string Value::toString() const {
   switch (v_.index()) {
-    case 0: return "none";
+    case 0:
+      return "none";
     case 1: {
       double n = number();
       char buf[32];
@@ -32,8 +33,10 @@ std::string Value::toString() const {
         std::snprintf(buf, sizeof buf, "%g", n);
       return buf;
     }
-    case 2: return boolean() ? "true" : "false";
-    case 3: return "\"" + text() + "\"";
+    case 2:
+      return boolean() ? "true" : "false";
+    case 3:
+      return "\"" + text() + "\"";
     default: {
       std::string s = "[";
       for (size_t i = 0; i < list().size(); ++i) s += (i ? "," : "") + list()[i].toString();

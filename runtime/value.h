@@ -14,13 +14,13 @@ using List = std::vector<Value>;
 
 class Value {
  public:
-  Value() = default;                              // none
-  Value(double n) : v_(n) {}                      // number
-  Value(int n) : v_(static_cast<double>(n)) {}    // number
-  Value(bool b) : v_(b) {}                        // boolean
-  Value(const char* s) : v_(std::string(s)) {}    // text
-  Value(std::string s) : v_(std::move(s)) {}      // text
-  Value(List l) : v_(std::move(l)) {}             // list
+  Value() = default;                            // none
+  Value(double n) : v_(n) {}                    // number
+  Value(int n) : v_(static_cast<double>(n)) {}  // number
+  Value(bool b) : v_(b) {}                      // boolean
+  Value(const char* s) : v_(std::string(s)) {}  // text
+  Value(std::string s) : v_(std::move(s)) {}    // text
+  Value(List l) : v_(std::move(l)) {}           // list
 
   bool isNone() const { return v_.index() == 0; }
   bool isNumber() const { return v_.index() == 1; }
