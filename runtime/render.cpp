@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "runtime/geometry.h"
+#include "runtime/ink_bounds.h"
 
 namespace er {
 namespace {
@@ -32,6 +33,54 @@ bool boundsOf(const Clip& c, Rect& out) {
     if (draws(*k) && boundsOf(*k, kb)) unite(out, any, intoParent(*k, kb));
   }
   return any;
+}
+
+// A clip's place on the stage: translation and scale only, as the display tree knows no rotation.
+struct Placing {
+  double tx = 0, ty = 0, sx = 1, sy = 1;
+  Placing then(const Clip& c) const { return {tx + sx * c.x, ty + sy * c.y, sx * c.scaleX, sy * c.scaleY}; }
+  Rect map(const Rect& r) const {
+    double x0 = tx + sx * r.x, x1 = tx + sx * (r.x + r.w), y0 = ty + sy * r.y, y1 = ty + sy * (r.y + r.h);
+    return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+  }
+};
+
+// What one drawn clip and its subtree can paint, in its own coordinates, and how many drawn clips the
+// subtree holds (itself included), so a walk in the same order can step over it.
+struct Measured {
+  Rect ink;
+  bool any = false;
+  size_t size = 1;
+};
+
+// Pre-order, one entry per clip that draws, as drawClip will visit them.
+Rect measure(const Clip& c, std::vector<Measured>& out, bool& any) {
+  size_t slot = out.size();
+  out.emplace_back();
+  Rect ink;
+  any = false;
+  for (const Shape& s : c.symbol().shapes) {
+    if (!s.onFrame(c.currentFrame())) continue;
+    Rect r = shapeInk(c, s);
+    if (!r.empty()) unite(ink, any, r);
+  }
+  for (const ClipPtr& k : c.children()) {
+    if (!draws(*k)) continue;
+    bool kidAny = false;
+    Rect kb = measure(*k, out, kidAny);
+    if (kidAny) unite(ink, any, intoParent(*k, kb));
+  }
+  if (any && c.symbol().mask) {
+    ink = intersect(ink, *c.symbol().mask);
+    any = !ink.empty();
+  }
+  if (any && c.glow) {
+    Rect b = visibleBounds(c);
+    double reach = std::max(0.0, c.glow->blur) + 1;
+    if (!b.empty()) unite(ink, any, {b.x - reach, b.y - reach, b.w + 2 * reach, b.h + 2 * reach});
+  }
+  out[slot] = {any ? ink : Rect{}, any, out.size() - slot};
+  return ink;
 }
 
 void drawShape(const Clip& clip, const Shape& s, Canvas& canvas) {
@@ -103,26 +152,83 @@ Rect visibleBounds(const Clip& clip) {
   return boundsOf(clip, r) ? r : Rect{};
 }
 
-void drawClip(const Clip& clip, Canvas& canvas) {
-  if (!draws(clip)) return;
-  canvas.save();
-  if (clip.x != 0 || clip.y != 0) canvas.translate(clip.x, clip.y);
-  if (clip.scaleX != 1 || clip.scaleY != 1) canvas.scale(clip.scaleX, clip.scaleY);
-  if (clip.alpha < 1) canvas.multiplyAlpha(clip.alpha);
-  if (clip.glow) {
-    Rect b = visibleBounds(clip);
-    if (!b.empty()) canvas.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
+namespace {
+
+// Draws what of a measured tree can reach `area` (stage coordinates); clips and pictures wholly outside
+// are stepped over (parked strip icons, a menu waiting above the stage).
+class CullingWalk {
+ public:
+  CullingWalk(Canvas& canvas, const Rect& area, const std::vector<Measured>& measured)
+      : canvas_(canvas), area_(area), measured_(measured) {}
+
+  void draw(const Clip& clip, const Placing& outer) {
+    if (!draws(clip)) return;  // measure() gave it no entry
+    const Measured& m = measured_[next_];
+    Placing here = outer.then(clip);
+    if (!m.any || !overlaps(here.map(m.ink), area_)) {
+      next_ += m.size;
+      return;
+    }
+    ++next_;
+    canvas_.save();
+    if (clip.x != 0 || clip.y != 0) canvas_.translate(clip.x, clip.y);
+    if (clip.scaleX != 1 || clip.scaleY != 1) canvas_.scale(clip.scaleX, clip.scaleY);
+    if (clip.alpha < 1) canvas_.multiplyAlpha(clip.alpha);
+    if (clip.glow) {
+      Rect b = visibleBounds(clip);
+      if (!b.empty()) canvas_.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
+    }
+    if (clip.symbol().mask) canvas_.clipRect(*clip.symbol().mask);
+    for (const Shape& s : clip.symbol().shapes) {
+      if (!s.onFrame(clip.currentFrame())) continue;
+      Rect ink = shapeInk(clip, s);
+      if (!ink.empty() && overlaps(here.map(ink), area_)) drawShape(clip, s, canvas_);
+    }
+    for (const ClipPtr& k : clip.children()) draw(*k, here);
+    canvas_.restore();
   }
-  if (clip.symbol().mask) canvas.clipRect(*clip.symbol().mask);
-  for (const Shape& s : clip.symbol().shapes)
-    if (s.onFrame(clip.currentFrame())) drawShape(clip, s, canvas);
-  for (const ClipPtr& k : clip.children()) drawClip(*k, canvas);
-  canvas.restore();
+
+ private:
+  Canvas& canvas_;
+  Rect area_;
+  const std::vector<Measured>& measured_;
+  size_t next_ = 0;
+};
+
+void drawCulled(const Clip& clip, Canvas& canvas, const Rect& area, const Placing& outer) {
+  if (!draws(clip)) return;
+  std::vector<Measured> measured;
+  measured.reserve(1024);
+  bool any = false;
+  measure(clip, measured, any);
+  CullingWalk(canvas, area, measured).draw(clip, outer);
+}
+
+}  // namespace
+
+void drawClip(const Clip& clip, Canvas& canvas) {
+  // Nothing is known here of where the canvas's coordinates lie: nothing is culled.
+  constexpr double kEverywhere = 1e300;
+  drawCulled(clip, canvas, {-kEverywhere / 2, -kEverywhere / 2, kEverywhere, kEverywhere}, {});
+}
+
+Rect stageArea(const Stage& stage) {
+  return {0, 0, stage.library().stageWidth(), stage.library().stageHeight()};
 }
 
 void drawStage(const Stage& stage, Canvas& canvas) {
   canvas.clear(Color{0, 0, 0, 1});
-  if (stage.rootPtr()) drawClip(stage.root(), canvas);
+  if (stage.rootPtr()) drawCulled(stage.root(), canvas, stageArea(stage), {});
+}
+
+void drawStageArea(const Stage& stage, Canvas& canvas, const Rect& area) {
+  Rect inside = intersect(area, stageArea(stage));
+  if (inside.empty()) return;
+  canvas.save();
+  canvas.clipRect(inside);
+  canvas.clear(Color{0, 0, 0, 1});
+  if (stage.rootPtr()) drawCulled(stage.root(), canvas, inside, {});
+  canvas.restore();
 }
 
 uint64_t stageFingerprint(const Stage& stage) {
