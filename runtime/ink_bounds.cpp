@@ -19,8 +19,12 @@ Rect textInk(const std::string& text, const Shape& s) {
   // Wrapped text breaks at blanks: at most one line per word.
   size_t lines = 1 + breaks + (s.field ? size_t(std::count(text.begin(), text.end(), ' ')) : 0);
   double width = double(text.size()) * em * kWidestGlyphEm, height = double(lines) * em * kTallestLineEm;
-  // Centred vertically in the box; left, centred or right in it, or overflowing it on either side.
-  return grow(s.box, width + em, std::max(0.0, height - s.box.h) / 2 + em);
+  // Left, centred or right in the box, overflowing it on the far side, both sides or the near side;
+  // centred vertically. An em more all round for glyphs reaching past their advance.
+  const Rect& b = s.box;
+  double w = std::max(b.w, width), h = std::max(b.h, height);
+  double x = s.align == "center" ? b.x + (b.w - w) / 2 : s.align == "right" ? b.x + b.w - w : b.x;
+  return {x - em, b.y + (b.h - h) / 2 - em, w + 2 * em, h + 2 * em};
 }
 
 }  // namespace

@@ -10,13 +10,6 @@
 namespace er {
 namespace {
 
-// A clip that cannot put a pixel on screen is skipped with its subtree: hidden, fully transparent, or
-// squashed to nothing (a tween from scale 0 starts there).
-bool draws(const Clip& c) {
-  return c.visible && c.alpha > 0 && c.scaleX != 0 && c.scaleY != 0 && std::isfinite(c.x) &&
-         std::isfinite(c.y) && std::isfinite(c.scaleX) && std::isfinite(c.scaleY);
-}
-
 bool boundsOf(const Clip& c, Rect& out) {
   bool any = false;
   for (const Shape& s : c.symbol().shapes) {
@@ -30,20 +23,10 @@ bool boundsOf(const Clip& c, Rect& out) {
   }
   for (const ClipPtr& k : c.children()) {
     Rect kb;
-    if (draws(*k) && boundsOf(*k, kb)) unite(out, any, intoParent(*k, kb));
+    if (drawsAnything(*k) && boundsOf(*k, kb)) unite(out, any, intoParent(*k, kb));
   }
   return any;
 }
-
-// A clip's place on the stage: translation and scale only, as the display tree knows no rotation.
-struct Placing {
-  double tx = 0, ty = 0, sx = 1, sy = 1;
-  Placing then(const Clip& c) const { return {tx + sx * c.x, ty + sy * c.y, sx * c.scaleX, sy * c.scaleY}; }
-  Rect map(const Rect& r) const {
-    double x0 = tx + sx * r.x, x1 = tx + sx * (r.x + r.w), y0 = ty + sy * r.y, y1 = ty + sy * (r.y + r.h);
-    return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-  }
-};
 
 // What one drawn clip and its subtree can paint, in its own coordinates, and how many drawn clips the
 // subtree holds (itself included), so a walk in the same order can step over it.
@@ -65,7 +48,7 @@ Rect measure(const Clip& c, std::vector<Measured>& out, bool& any) {
     if (!r.empty()) unite(ink, any, r);
   }
   for (const ClipPtr& k : c.children()) {
-    if (!draws(*k)) continue;
+    if (!drawsAnything(*k)) continue;
     bool kidAny = false;
     Rect kb = measure(*k, out, kidAny);
     if (kidAny) unite(ink, any, intoParent(*k, kb));
@@ -126,7 +109,7 @@ struct Hasher {
 };
 
 void fingerprint(const Clip& c, Hasher& hash) {
-  if (!draws(c)) {
+  if (!drawsAnything(c)) {
     hash.word(0x9e3779b97f4a7c15ull);  // a hidden clip counts only as "hidden here"
     return;
   }
@@ -162,7 +145,7 @@ class CullingWalk {
       : canvas_(canvas), area_(area), measured_(measured) {}
 
   void draw(const Clip& clip, const Placing& outer) {
-    if (!draws(clip)) return;  // measure() gave it no entry
+    if (!drawsAnything(clip)) return;  // measure() gave it no entry
     const Measured& m = measured_[next_];
     Placing here = outer.then(clip);
     if (!m.any || !overlaps(here.map(m.ink), area_)) {
@@ -196,7 +179,7 @@ class CullingWalk {
 };
 
 void drawCulled(const Clip& clip, Canvas& canvas, const Rect& area, const Placing& outer) {
-  if (!draws(clip)) return;
+  if (!drawsAnything(clip)) return;
   std::vector<Measured> measured;
   measured.reserve(1024);
   bool any = false;
@@ -223,12 +206,7 @@ void drawStage(const Stage& stage, Canvas& canvas) {
 
 void drawStageArea(const Stage& stage, Canvas& canvas, const Rect& area) {
   Rect inside = intersect(area, stageArea(stage));
-  if (inside.empty()) return;
-  canvas.save();
-  canvas.clipRect(inside);
-  canvas.clear(Color{0, 0, 0, 1});
-  if (stage.rootPtr()) drawCulled(stage.root(), canvas, inside, {});
-  canvas.restore();
+  if (!inside.empty() && stage.rootPtr()) drawCulled(stage.root(), canvas, inside, {});
 }
 
 uint64_t stageFingerprint(const Stage& stage) {

@@ -14,9 +14,10 @@ namespace er {
 // draws its glow beneath, its own pictures for its current frame in order, then its children bottom first.
 void drawStage(const Stage& stage, Canvas& canvas);
 
-// Only what can reach `area` (stage coordinates): the canvas is limited to it, cleared there to black and
-// drawn there, leaving the rest of the surface as it was. Gives the same pixels inside the area as
-// drawStage.
+// Draws over the canvas, in stage coordinates, everything that can reach `area` (stage coordinates) and
+// nothing else, unclipped: once the caller has cleared the area to black, the pixels inside it are those
+// of drawStage; outside it the surface holds leftovers for the caller to discard. (A clip along the area
+// would round the pictures' edges there differently from a whole frame.)
 void drawStageArea(const Stage& stage, Canvas& canvas, const Rect& area);
 
 // The stage's own rectangle, at the origin.
