@@ -206,8 +206,10 @@ bool SdlWindow::present(const Stage& stage) {
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     needsPresent_ = false;
-    if (cost_.firstPresented == std::chrono::steady_clock::time_point{})
+    if (cost_.firstPresented == std::chrono::steady_clock::time_point{}) {
       cost_.firstPresented = std::chrono::steady_clock::now();
+      cost_.firstPresentedWall = std::chrono::system_clock::now();
+    }
   }
   return drew;
 }

@@ -22,7 +22,9 @@ class CairoCanvas;
 struct DrawCost {
   int64_t frames = 0;
   double cpuSeconds = 0;
-  std::chrono::steady_clock::time_point firstPresented{};  // when the first picture reached the screen
+  std::chrono::steady_clock::time_point firstPresented{};      // when the first picture reached the screen
+  std::chrono::system_clock::time_point firstPresentedWall{};  // the same on the wall clock, for a
+                                                               // measurement from outside the process
 };
 
 class SdlWindow {
