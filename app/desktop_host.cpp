@@ -37,7 +37,11 @@ void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
     std::cerr << ", " << cost.cpuSeconds * 1000 / cost.frames << " ms of drawing CPU each, "
               << processCpuSeconds() * 1000 / cost.frames << " ms of process CPU per drawn frame";
     std::cerr << "; first frame on screen " << ms(cost.firstPresented - options.started).count()
-              << " ms after start";
+              << " ms after start, at "
+              << std::chrono::duration_cast<std::chrono::microseconds>(
+                     cost.firstPresentedWall.time_since_epoch())
+                     .count()
+              << " us since the epoch";
   }
   std::cerr << "\n";
 }

@@ -1,30 +1,11 @@
 // Costs of the game loop with no window: one idle frame tick, one scene entry, ten minutes of play.
 #include <benchmark/benchmark.h>
 
-#include "app/session.h"
-#include "runtime/backends/memory/memory_platform.h"
+#include "bench/playing.h"
 #include "shell/ads.h"
 
 namespace er {
 namespace {
-
-void tapAt(Stage& stage, Clip& c) {
-  Rect r = stage.stageBounds(c);
-  stage.pointerDown(r.x + r.w / 2, r.y + r.h / 2);
-  stage.pointerUp(r.x + r.w / 2, r.y + r.h / 2);
-}
-
-// A new game standing on its first scene.
-struct Playing {
-  MemoryPlatform platform;
-  Session session{platform.platform(), gameLibrary()};
-  Playing() {
-    Stage& s = session.stage();
-    while (s.root().currentLabel() != "playpage") s.advance(100);
-    tapAt(s, s.root().get("play_btn"));
-    tapAt(s, s.root().get("next_btn"));
-  }
-};
 
 void BM_IdleSceneTick(benchmark::State& state) {
   Playing game;

@@ -8,7 +8,10 @@
 namespace er {
 
 Clip::Clip(Stage& stage, const Symbol& symbol, std::string name)
-    : stage_(stage), symbol_(&symbol), name_(std::move(name)) {}
+    : stage_(stage),
+      symbol_(&symbol),
+      name_(std::move(name)),
+      nameHash_(std::hash<std::string_view>{}(name_)) {}
 
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
@@ -21,8 +24,11 @@ bool Clip::onStage() const {
 }
 
 Clip* Clip::child(std::string_view name) const {
+  // Hashes first: a holder has many children with short names of one length ("d1" .. "d9"), and game
+  // code looks them up by name on every scene entry.
+  size_t hash = std::hash<std::string_view>{}(name);
   for (auto& c : children_)
-    if (c->name_ == name) return c.get();
+    if (c->nameHash_ == hash && c->name_ == name) return c.get();
   return nullptr;
 }
 
@@ -98,7 +104,20 @@ void Clip::gotoAndPlay(const std::string& label) {
   if (auto f = resolve(label)) goTo(*f, true);
 }
 
-void Clip::setScript(int frame, Script script) { scripts_[frame] = std::move(script); }
+void Clip::setScript(int frame, Script script) {
+  for (auto& [f, s] : scripts_)
+    if (f == frame) {
+      s = std::move(script);
+      return;
+    }
+  scripts_.emplace_back(frame, std::move(script));
+}
+
+const Script* Clip::scriptOf(int frame) const {
+  for (auto& [f, s] : scripts_)
+    if (f == frame) return &s;
+  return nullptr;
+}
 
 void Clip::on(const std::string& event, const std::string& handler, Handler fn) {
   if (wired(event, handler)) return;

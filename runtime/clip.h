@@ -111,17 +111,21 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   void goTo(int frame, bool play);
   std::optional<int> resolve(const std::string& label) const;
+  const Script* scriptOf(int frame) const;  // null when the frame has none
 
   Stage& stage_;
   const Symbol* symbol_;
   std::string name_;
+  size_t nameHash_;         // of name_, which never changes
   Clip* parent_ = nullptr;  // valid while attached: the holder owns its children
   std::vector<ClipPtr> children_;
   int placement_ = -1;  // index of the placement that made this child, -1 for one added by code
   int frame_ = 1;
   bool playing_ = true;
   bool pendingFirst_ = false;  // created, frame-1 script not yet run or dropped
-  std::map<int, Script> scripts_;
+  // Frame -> script; a clip has none or a few, so a short list beats a tree (clips are built by the
+  // hundred on a scene entry).
+  std::vector<std::pair<int, Script>> scripts_;
   std::vector<Listener> listeners_;
   std::unique_ptr<Behaviour> behaviour_;
 };

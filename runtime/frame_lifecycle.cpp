@@ -44,13 +44,12 @@ void applyKeyframes(Clip& child, const Placement& p, int frame) {
   interpolate(&Keyframe::alpha, child.alpha);
 }
 
-void runScript(Clip& clip, int frame, const std::map<int, Script>& scripts) {
+void runScript(Clip& clip, int frame, const Script* script) {
   // A stop the authoring data puts on this frame is the first statement of the frame's script.
   const auto& stops = clip.symbol().stops;
   if (std::find(stops.begin(), stops.end(), frame) != stops.end()) clip.stop();
-  auto it = scripts.find(frame);
-  if (it == scripts.end()) return;
-  Script s = it->second;  // the script may replace itself
+  if (!script) return;
+  Script s = *script;  // the script may replace itself
   s();
 }
 
@@ -86,9 +85,8 @@ void FrameLifecycle::enter(Clip& clip, int b) {
   for (size_t i = 0; i < sym.placements.size(); ++i) {
     const Placement& p = sym.placements[i];
     if (!p.spans(b) || p.spans(a)) continue;
-    const Symbol* cs = clip.stage_.library().find(p.cls);
-    if (!cs) continue;  // rejected when the library loaded
-    ClipPtr c = clip.stage_.build(*cs, p.name);
+    if (!p.symbol) continue;  // rejected when the library loaded
+    ClipPtr c = clip.stage_.build(*p.symbol, p.name);
     c->placement_ = int(i);
     place(*c, p, b);
     // Depth follows placement order; children added by code stay on top.
@@ -100,7 +98,7 @@ void FrameLifecycle::enter(Clip& clip, int b) {
   }
 
   // 3. The holder's script for frame b.
-  runScript(clip, b, clip.scripts_);
+  runScript(clip, b, clip.scriptOf(b));
 
   // 4. Each new child's frame-1 script in depth order, each followed by its own new children.
   for (auto& c : fresh) runNew(*c);
@@ -112,12 +110,20 @@ void FrameLifecycle::runNew(Clip& clip) {
     clip.pendingFirst_ = false;
     // Dropped when a goto already moved the clip (that goto ran its own frame's script) or when it left
     // the stage in the meantime.
-    if (clip.frame_ == 1 && clip.onStage()) runScript(clip, 1, clip.scripts_);
+    if (clip.frame_ == 1 && clip.onStage()) runScript(clip, 1, clip.scriptOf(1));
   }
-  // Even when the clip's own script was dropped, children it kept from frame 1 are still pending.
-  std::vector<ClipPtr> kids = clip.children_;
-  for (auto& k : kids)
+  // Even when the clip's own script was dropped, children it kept from frame 1 are still pending. They
+  // are walked as they stand now, from a snapshot on the stage's shared stack (one allocation for the
+  // whole walk instead of one per clip); the snapshot keeps them alive.
+  std::vector<ClipPtr>& snapshot = clip.stage_.newChildren_;
+  size_t from = snapshot.size();
+  snapshot.insert(snapshot.end(), clip.children_.begin(), clip.children_.end());
+  size_t to = snapshot.size();
+  for (size_t i = from; i < to; ++i) {
+    Clip* k = snapshot[i].get();  // nested walks push above `to`, so index i stays put
     if (k->parent_ == &clip) runNew(*k);
+  }
+  snapshot.resize(from);
 }
 
 void FrameLifecycle::tick(Stage& stage) {

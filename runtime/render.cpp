@@ -5,16 +5,10 @@
 #include <cstring>
 
 #include "runtime/geometry.h"
+#include "runtime/ink_bounds.h"
 
 namespace er {
 namespace {
-
-// A clip that cannot put a pixel on screen is skipped with its subtree: hidden, fully transparent, or
-// squashed to nothing (a tween from scale 0 starts there).
-bool draws(const Clip& c) {
-  return c.visible && c.alpha > 0 && c.scaleX != 0 && c.scaleY != 0 && std::isfinite(c.x) &&
-         std::isfinite(c.y) && std::isfinite(c.scaleX) && std::isfinite(c.scaleY);
-}
 
 bool boundsOf(const Clip& c, Rect& out) {
   bool any = false;
@@ -29,9 +23,47 @@ bool boundsOf(const Clip& c, Rect& out) {
   }
   for (const ClipPtr& k : c.children()) {
     Rect kb;
-    if (draws(*k) && boundsOf(*k, kb)) unite(out, any, intoParent(*k, kb));
+    if (drawsAnything(*k) && boundsOf(*k, kb)) unite(out, any, intoParent(*k, kb));
   }
   return any;
+}
+
+// What one drawn clip and its subtree can paint, in its own coordinates, and how many drawn clips the
+// subtree holds (itself included), so a walk in the same order can step over it.
+struct Measured {
+  Rect ink;
+  bool any = false;
+  size_t size = 1;
+};
+
+// Pre-order, one entry per clip that draws, as drawClip will visit them.
+Rect measure(const Clip& c, std::vector<Measured>& out, bool& any) {
+  size_t slot = out.size();
+  out.emplace_back();
+  Rect ink;
+  any = false;
+  for (const Shape& s : c.symbol().shapes) {
+    if (!s.onFrame(c.currentFrame())) continue;
+    Rect r = shapeInk(c, s);
+    if (!r.empty()) unite(ink, any, r);
+  }
+  for (const ClipPtr& k : c.children()) {
+    if (!drawsAnything(*k)) continue;
+    bool kidAny = false;
+    Rect kb = measure(*k, out, kidAny);
+    if (kidAny) unite(ink, any, intoParent(*k, kb));
+  }
+  if (any && c.symbol().mask) {
+    ink = intersect(ink, *c.symbol().mask);
+    any = !ink.empty();
+  }
+  if (any && c.glow) {
+    Rect b = visibleBounds(c);
+    double reach = std::max(0.0, c.glow->blur) + 1;
+    if (!b.empty()) unite(ink, any, {b.x - reach, b.y - reach, b.w + 2 * reach, b.h + 2 * reach});
+  }
+  out[slot] = {any ? ink : Rect{}, any, out.size() - slot};
+  return ink;
 }
 
 void drawShape(const Clip& clip, const Shape& s, Canvas& canvas) {
@@ -77,7 +109,7 @@ struct Hasher {
 };
 
 void fingerprint(const Clip& c, Hasher& hash) {
-  if (!draws(c)) {
+  if (!drawsAnything(c)) {
     hash.word(0x9e3779b97f4a7c15ull);  // a hidden clip counts only as "hidden here"
     return;
   }
@@ -103,27 +135,81 @@ Rect visibleBounds(const Clip& clip) {
   return boundsOf(clip, r) ? r : Rect{};
 }
 
-void drawClip(const Clip& clip, Canvas& canvas) {
-  if (!draws(clip)) return;
-  canvas.save();
-  if (clip.x != 0 || clip.y != 0) canvas.translate(clip.x, clip.y);
-  if (clip.scaleX != 1 || clip.scaleY != 1) canvas.scale(clip.scaleX, clip.scaleY);
-  if (clip.alpha < 1) canvas.multiplyAlpha(clip.alpha);
-  if (clip.glow) {
-    Rect b = visibleBounds(clip);
-    if (!b.empty()) canvas.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
+namespace {
+
+// Draws what of a measured tree can reach `area` (stage coordinates); clips and pictures wholly outside
+// are stepped over (parked strip icons, a menu waiting above the stage).
+class CullingWalk {
+ public:
+  CullingWalk(Canvas& canvas, const Rect& area, const std::vector<Measured>& measured)
+      : canvas_(canvas), area_(area), measured_(measured) {}
+
+  void draw(const Clip& clip, const Placing& outer) {
+    if (!drawsAnything(clip)) return;  // measure() gave it no entry
+    const Measured& m = measured_[next_];
+    Placing here = outer.then(clip);
+    if (!m.any || !overlaps(here.map(m.ink), area_)) {
+      next_ += m.size;
+      return;
+    }
+    ++next_;
+    canvas_.save();
+    if (clip.x != 0 || clip.y != 0) canvas_.translate(clip.x, clip.y);
+    if (clip.scaleX != 1 || clip.scaleY != 1) canvas_.scale(clip.scaleX, clip.scaleY);
+    if (clip.alpha < 1) canvas_.multiplyAlpha(clip.alpha);
+    if (clip.glow) {
+      Rect b = visibleBounds(clip);
+      if (!b.empty()) canvas_.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
+    }
+    if (clip.symbol().mask) canvas_.clipRect(*clip.symbol().mask);
+    for (const Shape& s : clip.symbol().shapes) {
+      if (!s.onFrame(clip.currentFrame())) continue;
+      Rect ink = shapeInk(clip, s);
+      if (!ink.empty() && overlaps(here.map(ink), area_)) drawShape(clip, s, canvas_);
+    }
+    for (const ClipPtr& k : clip.children()) draw(*k, here);
+    canvas_.restore();
   }
-  if (clip.symbol().mask) canvas.clipRect(*clip.symbol().mask);
-  for (const Shape& s : clip.symbol().shapes)
-    if (s.onFrame(clip.currentFrame())) drawShape(clip, s, canvas);
-  for (const ClipPtr& k : clip.children()) drawClip(*k, canvas);
-  canvas.restore();
+
+ private:
+  Canvas& canvas_;
+  Rect area_;
+  const std::vector<Measured>& measured_;
+  size_t next_ = 0;
+};
+
+void drawCulled(const Clip& clip, Canvas& canvas, const Rect& area, const Placing& outer) {
+  if (!drawsAnything(clip)) return;
+  std::vector<Measured> measured;
+  measured.reserve(1024);
+  bool any = false;
+  measure(clip, measured, any);
+  CullingWalk(canvas, area, measured).draw(clip, outer);
+}
+
+}  // namespace
+
+void drawClip(const Clip& clip, Canvas& canvas) {
+  // Nothing is known here of where the canvas's coordinates lie: nothing is culled.
+  constexpr double kEverywhere = 1e300;
+  drawCulled(clip, canvas, {-kEverywhere / 2, -kEverywhere / 2, kEverywhere, kEverywhere}, {});
+}
+
+Rect stageArea(const Stage& stage) {
+  return {0, 0, stage.library().stageWidth(), stage.library().stageHeight()};
 }
 
 void drawStage(const Stage& stage, Canvas& canvas) {
   canvas.clear(Color{0, 0, 0, 1});
-  if (stage.rootPtr()) drawClip(stage.root(), canvas);
-  if (stage.hasOverlay()) drawClip(const_cast<Stage&>(stage).overlay(), canvas);
+  if (stage.rootPtr()) drawCulled(stage.root(), canvas, stageArea(stage), {});
+  if (stage.hasOverlay()) drawCulled(const_cast<Stage&>(stage).overlay(), canvas, stageArea(stage), {});
+}
+
+void drawStageArea(const Stage& stage, Canvas& canvas, const Rect& area) {
+  Rect inside = intersect(area, stageArea(stage));
+  if (inside.empty()) return;
+  if (stage.rootPtr()) drawCulled(stage.root(), canvas, inside, {});
+  if (stage.hasOverlay()) drawCulled(const_cast<Stage&>(stage).overlay(), canvas, inside, {});
 }
 
 uint64_t stageFingerprint(const Stage& stage) {

@@ -22,6 +22,16 @@ void Stage::registerBehaviour(const std::string& cls, BehaviourFactory factory) 
   // Two families claiming one class would leave one of them silently dead.
   if (behaviours_.count(cls)) error("class " + cls + " has two behaviours; the later one is used");
   behaviours_[cls] = std::move(factory);
+  behaviourBySymbol_.clear();
+}
+
+const BehaviourFactory* Stage::behaviourOf(const Symbol& symbol) {
+  auto known = behaviourBySymbol_.find(&symbol);
+  if (known != behaviourBySymbol_.end()) return known->second;
+  auto it = behaviours_.find(symbol.name);
+  const BehaviourFactory* factory = it == behaviours_.end() ? nullptr : &it->second;
+  behaviourBySymbol_.emplace(&symbol, factory);
+  return factory;
 }
 
 std::vector<std::string> Stage::behaviourClasses() const {
@@ -33,20 +43,19 @@ std::vector<std::string> Stage::behaviourClasses() const {
 ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
   ClipPtr c = std::make_shared<Clip>(*this, symbol, name);
   c->pendingFirst_ = true;
+  c->children_.reserve(symbol.placements.size());
   for (size_t i = 0; i < symbol.placements.size(); ++i) {
     const Placement& p = symbol.placements[i];
     if (!p.spans(1)) continue;
-    const Symbol* cs = library_.find(p.cls);
-    if (!cs) continue;
-    ClipPtr k = build(*cs, p.name);
+    if (!p.symbol) continue;
+    ClipPtr k = build(*p.symbol, p.name);
     k->placement_ = int(i);
     FrameLifecycle::place(*k, p, 1);
     k->parent_ = c.get();
     c->children_.push_back(k);
   }
   // Children exist before the behaviour, so its constructor may look them up.
-  auto it = behaviours_.find(symbol.name);
-  if (it != behaviours_.end()) c->behaviour_ = it->second(*c);
+  if (const BehaviourFactory* factory = behaviourOf(symbol)) c->behaviour_ = (*factory)(*c);
   return c;
 }
 

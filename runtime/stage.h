@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/clip.h"
@@ -88,12 +89,15 @@ class Stage {
   friend class Clip;
   friend class FrameLifecycle;
   ClipPtr build(const Symbol& symbol, const std::string& name);
+  // The factory registered for the symbol's class, or null; remembered per symbol.
+  const BehaviourFactory* behaviourOf(const Symbol& symbol);
   void frameTick();
   // Whether any clip on stage would change frame at the next tick.
   bool anythingPlaying() const;
 
   const SymbolLibrary& library_;
   std::map<std::string, BehaviourFactory> behaviours_;
+  std::unordered_map<const Symbol*, const BehaviourFactory*> behaviourBySymbol_;
   ClipPtr root_;
   ClipPtr overlay_;
   Symbol overlaySymbol_;
@@ -104,7 +108,9 @@ class Stage {
   std::weak_ptr<Clip> pressed_;  // the target of the last pointer down
   std::pair<double, double> pointer_{0, 0};
   std::vector<std::string> errors_;
-  std::vector<ClipPtr> standIns_;  // detached clips handed out for missing children
+  std::vector<ClipPtr> standIns_;
+  std::vector<ClipPtr> newChildren_;  // FrameLifecycle::runNew's snapshots, innermost walk on top  //
+                                      // detached clips handed out for missing children
   Symbol empty_;
 };
 

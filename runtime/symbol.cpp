@@ -175,7 +175,26 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
     return std::string("symbol library: ") + e.what();
   }
   symbols_ = std::move(parsed);
+  resolvePlacements();
   return std::nullopt;
+}
+
+SymbolLibrary::SymbolLibrary(const SymbolLibrary& other)
+    : symbols_(other.symbols_), fps_(other.fps_), width_(other.width_), height_(other.height_) {
+  resolvePlacements();
+}
+
+SymbolLibrary& SymbolLibrary::operator=(const SymbolLibrary& other) {
+  if (this == &other) return *this;
+  symbols_ = other.symbols_;
+  fps_ = other.fps_, width_ = other.width_, height_ = other.height_;
+  resolvePlacements();
+  return *this;
+}
+
+void SymbolLibrary::resolvePlacements() {
+  for (auto& [name, s] : symbols_)
+    for (auto& p : s.placements) p.symbol = find(p.cls);
 }
 
 const Symbol* SymbolLibrary::find(const std::string& name) const {

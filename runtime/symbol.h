@@ -86,6 +86,8 @@ struct Shape {
   bool contains(double px, double py) const;
 };
 
+struct Symbol;
+
 struct Keyframe {
   int frame = 1;
   std::optional<double> x, y, scaleX, scaleY, alpha;
@@ -98,6 +100,9 @@ struct Placement {
   bool visible = true;
   std::string text;            // initial text of a text field
   std::vector<Keyframe> keys;  // interpolated motion across the span
+  // The class, found once when the library loads (clips are built per frame entry, far too often for a
+  // lookup by name); null outside a library.
+  const Symbol* symbol = nullptr;
 
   bool spans(int f) const { return f >= fromFrame && f <= toFrame; }
 };
@@ -119,6 +124,13 @@ struct Symbol {
 
 class SymbolLibrary {
  public:
+  SymbolLibrary() = default;
+  // A copy points its placements at its own symbols.
+  SymbolLibrary(const SymbolLibrary& other);
+  SymbolLibrary& operator=(const SymbolLibrary& other);
+  SymbolLibrary(SymbolLibrary&&) = default;  // a map's nodes move with it
+  SymbolLibrary& operator=(SymbolLibrary&&) = default;
+
   // Parses and validates; on failure returns a message naming the symbol and leaves the library empty.
   std::optional<std::string> load(const std::string& json);
   const Symbol* find(const std::string& name) const;
@@ -128,6 +140,8 @@ class SymbolLibrary {
   double stageHeight() const { return height_; }
 
  private:
+  void resolvePlacements();
+
   std::map<std::string, Symbol> symbols_;
   int fps_ = 30;
   double width_ = 800, height_ = 480;

@@ -6,35 +6,13 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/backends/cairo/text_layouts.h"
+
 namespace er {
-namespace {
 
-// The first installed family wins; "Sans" is fontconfig's own fallback.
-constexpr const char* kFontFamilies = "DejaVu Sans,Sans";
+CairoCanvas::CairoCanvas(cairo_t* cr) : cr_(cr), layouts_(std::make_unique<TextLayouts>()), levels_(1) {}
 
-PangoAlignment alignment(const std::string& align) {
-  if (align == "center") return PANGO_ALIGN_CENTER;
-  if (align == "right") return PANGO_ALIGN_RIGHT;
-  return PANGO_ALIGN_LEFT;
-}
-
-}  // namespace
-
-CairoCanvas::CairoCanvas(cairo_t* cr) : cr_(cr), layout_(pango_cairo_create_layout(cr)), levels_(1) {
-  // Unhinted metrics keep a label's line breaks the same at every window size.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(pango_layout_get_context(layout_), options);
-  cairo_font_options_destroy(options);
-  pango_layout_context_changed(layout_);
-  pango_layout_set_wrap(layout_, PANGO_WRAP_WORD);
-}
-
-CairoCanvas::~CairoCanvas() {
-  unwind();
-  if (font_) pango_font_description_free(font_);
-  g_object_unref(layout_);
-}
+CairoCanvas::~CairoCanvas() { unwind(); }
 
 void CairoCanvas::setTarget(cairo_t* cr) {
   unwind();
@@ -229,44 +207,25 @@ void CairoCanvas::path(const PathData& path, const ShapeStyle& style) {
   fillAndStroke(style);
 }
 
-void CairoCanvas::useFont(const TextStyle& style) {
-  if (font_ && style.size == fontSize_ && style.bold == fontBold_) return;
-  if (!font_) {
-    font_ = pango_font_description_new();
-    pango_font_description_set_family(font_, kFontFamilies);
-  }
-  pango_font_description_set_weight(font_, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  // Sizes are stage pixels, not points.
-  pango_font_description_set_absolute_size(font_, std::max(1.0, style.size) * PANGO_SCALE);
-  pango_layout_set_font_description(layout_, font_);
-  fontSize_ = style.size, fontBold_ = style.bold;
-}
-
 void CairoCanvas::text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) {
   if (hidden() || s.empty()) return;
-  useFont(style);
-  pango_cairo_update_layout(cr_, layout_);
   bool wrap = style.wrap && box.w > 0;
-  pango_layout_set_width(layout_, wrap ? int(box.w * PANGO_SCALE) : -1);
-  pango_layout_set_alignment(layout_, alignment(style.align));
-  pango_layout_set_text(layout_, s.data(), int(s.size()));
-  PangoRectangle logical;
-  pango_layout_get_extents(layout_, nullptr, &logical);
-  double height = double(logical.height) / PANGO_SCALE, top = double(logical.y) / PANGO_SCALE;
+  const LaidOutText& laid = layouts_->get(cr_, s, style, wrap ? int(box.w * PANGO_SCALE) : -1);
+  double height = double(laid.height) / PANGO_SCALE, top = double(laid.y) / PANGO_SCALE;
   // Unwrapped, the layout is as wide as its text and is put at the box's edge or centre by hand, where
   // Pango would put the line in a layout as wide as the box (it rounds a centred line to a whole pixel
   // when both widths are whole pixels).
   double left = box.x;
   if (!wrap) {
-    int boxWidth = int(box.w * PANGO_SCALE), room = boxWidth - logical.width;
+    int boxWidth = int(box.w * PANGO_SCALE), room = boxWidth - laid.width;
     int offset = style.align == "center" ? room / 2 : style.align == "right" ? room : 0;
-    if (style.align == "center" && ((boxWidth | logical.width) & (PANGO_SCALE - 1)) == 0)
+    if (style.align == "center" && ((boxWidth | laid.width) & (PANGO_SCALE - 1)) == 0)
       offset = PANGO_UNITS_ROUND(offset);
-    left += double(offset - logical.x) / PANGO_SCALE;
+    left += double(offset - laid.x) / PANGO_SCALE;
   }
   source(fill);
   cairo_move_to(cr_, left, box.y + (box.h - height) / 2 - top);
-  pango_cairo_show_layout(cr_, layout_);
+  pango_cairo_show_layout(cr_, laid.layout);
   cairo_new_path(cr_);
 }
 

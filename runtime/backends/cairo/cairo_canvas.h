@@ -3,14 +3,14 @@
 // screenshots alike, so both show the same picture.
 #include <cairo.h>
 
+#include <memory>
 #include <vector>
 
 #include "runtime/canvas.h"
 
-typedef struct _PangoLayout PangoLayout;
-typedef struct _PangoFontDescription PangoFontDescription;
-
 namespace er {
+
+class TextLayouts;
 
 class CairoCanvas : public Canvas {
  public:
@@ -21,7 +21,7 @@ class CairoCanvas : public Canvas {
   CairoCanvas& operator=(const CairoCanvas&) = delete;
 
   // Moves to another context (a window whose surface is locked anew each frame keeps one canvas and so
-  // its text layout). Saves still open on the old context are closed first, their groups painted.
+  // its text layouts). Saves still open on the old context are closed first, their groups painted.
   void setTarget(cairo_t* cr);
 
   void save() override;
@@ -55,13 +55,9 @@ class CairoCanvas : public Canvas {
   void source(const Paint& p);
   void fillAndStroke(const ShapeStyle& style);
   void roundRectPath(const Rect& r, double radius);
-  void useFont(const TextStyle& style);
 
   cairo_t* cr_;
-  PangoLayout* layout_;
-  PangoFontDescription* font_ = nullptr;
-  double fontSize_ = -1;
-  bool fontBold_ = false;
+  std::unique_ptr<TextLayouts> layouts_;  // kept across targets: a window's labels are laid out once
   std::vector<Level> levels_;
 };
 

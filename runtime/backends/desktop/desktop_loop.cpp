@@ -89,11 +89,17 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
   }
 }
 
+int64_t DesktopLoop::msUntilDue(Stage& stage) {
+  int64_t due = (stage.frameTicks() + 1) * 1000 / stage.fps();
+  int64_t timer = stage.clock().nextDue();
+  if (timer >= 0) due = std::min(due, timer);
+  return std::max<int64_t>(0, due - stage.now());
+}
+
 void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep) {
   uint64_t last = SDL_GetTicks64();
   uint64_t nextPoll = last + kNetworkPollMs;
   while (!quit_ && !lifecycle_.exitRequested()) {
-    uint64_t loopStart = SDL_GetTicks64();
     SDL_Event e;
     while (!quit_ && SDL_PollEvent(&e)) handle(e, stage);
     if (quit_ || lifecycle_.exitRequested()) break;
@@ -110,8 +116,11 @@ void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep
     // The picture under a still pointer can change too (a button appears beneath it).
     if (window_.present(stage) && cursorKnown_) window_.pointCursorAt(stage, cursorX_, cursorY_);
 
-    uint64_t spent = SDL_GetTicks64() - loopStart;
-    if (spent < kLoopMs) SDL_Delay(static_cast<uint32_t>(kLoopMs - spent));
+    // Asleep until the next frame tick or timer is due, or an event comes; the network is looked at
+    // every kNetworkPollMs whatever else happens.
+    int64_t wait = std::min<int64_t>(msUntilDue(stage), static_cast<int64_t>(nextPoll - SDL_GetTicks64()));
+    if (wait > 0 && !quit_ && SDL_WaitEventTimeout(&e, static_cast<int>(std::min<int64_t>(wait, kMaxStepMs))))
+      handle(e, stage);
   }
 }
 

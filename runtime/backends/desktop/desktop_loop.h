@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's main loop: SDL events to pointer input and the lifecycle, real time to the stage's
-// virtual clock, the network polled, the window drawn when the picture changed.
+// virtual clock, the network polled, the window drawn where the picture changed; asleep in between.
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,7 +23,6 @@ class DesktopLoop {
   // A stall (a debugger, a suspended laptop) moves the game on by this much at most, not by the whole gap.
   static constexpr int64_t kMaxStepMs = 250;
   static constexpr int64_t kNetworkPollMs = 250;
-  static constexpr int64_t kLoopMs = 16;  // about 60 loops a second; the stage ticks at its own fps
 
   DesktopLoop(SdlWindow& window, DesktopLifecycle& lifecycle, LinuxNetwork& network);
 
@@ -37,6 +36,9 @@ class DesktopLoop {
   bool quitRequested() const { return quit_; }
 
  private:
+  // Real milliseconds until the stage's next frame tick or timer.
+  static int64_t msUntilDue(Stage& stage);
+
   SdlWindow& window_;
   DesktopLifecycle& lifecycle_;
   LinuxNetwork& network_;

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/backends/cairo/cairo_canvas.h"
 #include "runtime/backends/cairo/stage_png.h"
@@ -69,12 +70,14 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, double stageWid
       stageWidth_(stageWidth),
       stageHeight_(stageHeight),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
+      forceRedraw_(SDL_getenv("ER_REDRAW_EVERY_FRAME") != nullptr) {
   SDL_SetWindowMinimumSize(window_, 160, 96);
 }
 
 SdlWindow::~SdlWindow() {
   canvas_.reset();
+  if (frame_) cairo_surface_destroy(frame_);
   if (arrow_) SDL_FreeCursor(arrow_);
   if (hand_) SDL_FreeCursor(hand_);
   if (texture_) SDL_DestroyTexture(texture_);
@@ -134,24 +137,56 @@ std::pair<double, double> SdlWindow::fingerToStage(float x, float y) const {
   return {x * stageWidth_, y * stageHeight_};
 }
 
-void SdlWindow::drawInto(const Stage& stage) {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+bool SdlWindow::makeFrame() {
+  if (frame_ && cairo_image_surface_get_width(frame_) == textureWidth_ &&
+      cairo_image_surface_get_height(frame_) == textureHeight_)
+    return true;
+  if (frame_) cairo_surface_destroy(frame_);
+  frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, textureWidth_, textureHeight_);
+  if (cairo_surface_status(frame_) == CAIRO_STATUS_SUCCESS) return true;
+  cairo_surface_destroy(frame_);
+  frame_ = nullptr;
+  return false;
+}
+
+void SdlWindow::drawInto(const Stage& stage, const Rect& area) {
+  if (!makeFrame()) return;
   double started = threadCpuSeconds();
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, textureWidth_, textureHeight_, pitch);
-  cairo_t* cr = cairo_create(surface);
+  cairo_t* cr = cairo_create(frame_);
   if (canvas_)
     canvas_->setTarget(cr);
   else
     canvas_ = std::make_unique<CairoCanvas>(cr);
-  drawStageStretched(stage, *canvas_, cr, textureWidth_, textureHeight_);
+  bool whole = area.x <= 0 && area.y <= 0 && area.w >= stageWidth_ && area.h >= stageHeight_;
+  double sx = textureWidth_ / stageWidth_, sy = textureHeight_ / stageHeight_;
+  // The damaged area on whole pixels of the window, cleared there and drawn over by everything that can
+  // reach it; only those pixels go to the screen.
+  int x0 = 0, y0 = 0, x1 = textureWidth_, y1 = textureHeight_;
+  if (whole) {
+    drawStageStretched(stage, *canvas_, cr, textureWidth_, textureHeight_);
+  } else {
+    x0 = std::max(0, int(std::floor(area.x * sx))), y0 = std::max(0, int(std::floor(area.y * sy)));
+    x1 = std::min(textureWidth_, int(std::ceil((area.x + area.w) * sx)));
+    y1 = std::min(textureHeight_, int(std::ceil((area.y + area.h) * sy)));
+    canvas_->save();
+    canvas_->clipRect({double(x0), double(y0), double(x1 - x0), double(y1 - y0)});
+    canvas_->clear(Color{0, 0, 0, 1});
+    canvas_->restore();
+    cairo_save(cr);
+    cairo_scale(cr, sx, sy);
+    drawStageArea(stage, *canvas_, {x0 / sx - 1, y0 / sy - 1, (x1 - x0) / sx + 2, (y1 - y0) / sy + 2});
+    canvas_->setTarget(cr);
+    cairo_restore(cr);
+  }
   canvas_->setTarget(cr);  // closes anything the drawing left open while the context still lives
   cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  cairo_surface_destroy(surface);
-  SDL_UnlockTexture(texture_);
+  cairo_surface_flush(frame_);
+  if (x1 > x0 && y1 > y0) {
+    int stride = cairo_image_surface_get_stride(frame_);
+    const unsigned char* data = cairo_image_surface_get_data(frame_) + y0 * stride + x0 * 4;
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_UpdateTexture(texture_, &rect, data, stride);
+  }
   cost_.cpuSeconds += threadCpuSeconds() - started;
   ++cost_.frames;
 }
@@ -159,10 +194,10 @@ void SdlWindow::drawInto(const Stage& stage) {
 bool SdlWindow::present(const Stage& stage) {
   if (!texture_ && !makeTexture(nullptr)) return false;
   bool drew = false;
-  uint64_t fingerprint = stageFingerprint(stage);
-  if (needsDraw_ || fingerprint != drawnFingerprint_) {
-    drawInto(stage);
-    drawnFingerprint_ = fingerprint;
+  if (needsDraw_ || forceRedraw_) damage_.forget();
+  Rect area = damage_.changed(stage);
+  if (!area.empty()) {
+    drawInto(stage, area);
     needsDraw_ = false;
     needsPresent_ = true;
     drew = true;
@@ -171,8 +206,10 @@ bool SdlWindow::present(const Stage& stage) {
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     needsPresent_ = false;
-    if (cost_.firstPresented == std::chrono::steady_clock::time_point{})
+    if (cost_.firstPresented == std::chrono::steady_clock::time_point{}) {
       cost_.firstPresented = std::chrono::steady_clock::now();
+      cost_.firstPresentedWall = std::chrono::system_clock::now();
+    }
   }
   return drew;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The game's window: the stage stretched over the whole drawing area (x and y independently), drawn by
-// Cairo straight into the pixels of an SDL streaming texture, and only when the picture can have changed.
+// Cairo into a kept picture whose changed pixels go to an SDL streaming texture, only where the picture
+// can have changed.
 #include <SDL.h>
+#include <cairo.h>
 
 #include <chrono>
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/damage.h"
 #include "runtime/stage.h"
 
 namespace er {
@@ -19,7 +22,9 @@ class CairoCanvas;
 struct DrawCost {
   int64_t frames = 0;
   double cpuSeconds = 0;
-  std::chrono::steady_clock::time_point firstPresented{};  // when the first picture reached the screen
+  std::chrono::steady_clock::time_point firstPresented{};      // when the first picture reached the screen
+  std::chrono::system_clock::time_point firstPresentedWall{};  // the same on the wall clock, for a
+                                                               // measurement from outside the process
 };
 
 class SdlWindow {
@@ -39,8 +44,8 @@ class SdlWindow {
   std::pair<double, double> windowToStage(int x, int y) const;
   std::pair<double, double> fingerToStage(float x, float y) const;
 
-  // Draws the stage when its fingerprint changed or the window was resized, and presents when anything
-  // is new on screen. True when the stage was drawn.
+  // Draws what changed on the stage (all of it after a resize), and presents when anything is new on
+  // screen. True when the stage was drawn.
   bool present(const Stage& stage);
   // A hand over a clip in button mode (the hit target or one of its holders), an arrow elsewhere.
   void pointCursorAt(const Stage& stage, double x, double y);
@@ -50,7 +55,8 @@ class SdlWindow {
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, double stageWidth, double stageHeight);
   bool makeTexture(std::string* error);
-  void drawInto(const Stage& stage);
+  bool makeFrame();
+  void drawInto(const Stage& stage, const Rect& area);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -58,12 +64,16 @@ class SdlWindow {
   int textureWidth_ = 0, textureHeight_ = 0;
   double stageWidth_, stageHeight_;
   std::unique_ptr<CairoCanvas> canvas_;
-  uint64_t drawnFingerprint_ = 0;
+  cairo_surface_t* frame_ = nullptr;  // the window's picture, kept: a frame redraws only what changed
+  DamageTracker damage_;
   bool needsDraw_ = true;     // the texture no longer shows the stage
   bool needsPresent_ = true;  // the screen no longer shows the texture
   SDL_Cursor* arrow_;
   SDL_Cursor* hand_;
   bool handShown_ = false;
+  // ER_REDRAW_EVERY_FRAME in the environment draws the whole stage whenever anything changed, for
+  // measuring what a frame costs.
+  bool forceRedraw_;
   DrawCost cost_;
 };
 

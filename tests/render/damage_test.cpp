@@ -1,0 +1,132 @@
+// Redrawing only what changed: a frame drawn from the damaged area over the previous picture is the
+// picture drawn whole, and an idle room's clock tick damages the clock alone.
+#include "runtime/damage.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/session.h"
+#include "runtime/backends/cairo/cairo_canvas.h"
+#include "runtime/backends/memory/memory_platform.h"
+#include "runtime/ink_bounds.h"
+#include "runtime/render.h"
+#include "shell/scene_table.h"
+
+namespace er {
+namespace {
+
+constexpr int kW = 800, kH = 480;
+constexpr uint32_t kUntouched = 0xffff00ff;  // opaque magenta: never a colour of the game's
+
+struct Surface {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+  cairo_t* cr = cairo_create(surface);
+  CairoCanvas canvas{cr};
+  ~Surface() {
+    canvas.setTarget(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  std::vector<uint32_t> pixels() {
+    cairo_surface_flush(surface);
+    std::vector<uint32_t> out(size_t(kW) * kH);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < kH; ++y)
+      std::memcpy(&out[size_t(y) * kW], data + y * cairo_image_surface_get_stride(surface), kW * 4);
+    return out;
+  }
+  // A frame drawn from its damage: the area cleared and drawn over on this surface, then copied into the
+  // kept picture; the rest of the kept picture stays as it was.
+  void redraw(const Stage& stage, const Rect& area, std::vector<uint32_t>& picture) {
+    canvas.save();
+    canvas.clipRect(area);
+    canvas.clear(Color{0, 0, 0, 1});
+    canvas.restore();
+    drawStageArea(stage, canvas, area);
+    std::vector<uint32_t> drawn = pixels();
+    for (int y = int(area.y); y < int(area.y + area.h); ++y)
+      for (int x = int(area.x); x < int(area.x + area.w); ++x)
+        picture[size_t(y) * kW + x] = drawn[size_t(y) * kW + x];
+  }
+  void fill(uint32_t argb) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < kH; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(surface));
+      std::fill(row, row + kW, argb);
+    }
+    cairo_surface_mark_dirty(surface);
+  }
+};
+
+std::vector<uint32_t> whole(const Stage& stage) {
+  Surface s;
+  drawStage(stage, s.canvas);
+  return s.pixels();
+}
+
+void tap(Stage& stage, Clip& c) {
+  Rect r = stage.stageBounds(c);
+  stage.pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+  stage.pointerUp(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+TEST(DamageTest, FramesDrawnFromTheirDamageAreTheFramesDrawnWhole) {
+  MemoryPlatform platform;
+  Session session(platform.platform(), gameLibrary());
+  Stage& stage = session.stage();
+  Surface scratch;
+  std::vector<uint32_t> kept(size_t(kW) * kH, kUntouched);
+  DamageTracker damage;
+  int step = 0;
+  auto check = [&](const char* what) {
+    Rect area = damage.changed(stage);
+    if (!area.empty()) scratch.redraw(stage, area, kept);
+    EXPECT_TRUE(kept == whole(stage)) << what << ", step " << step;
+    ++step;
+  };
+  // The loader's bar moving, the play page, the instructions, then every room and its arrows.
+  while (stage.root().currentLabel() != "playpage") session.advance(100), check("loading");
+  tap(stage, stage.root().get("play_btn")), check("play");
+  for (int i = 0; i < 10; ++i) session.advance(34), check("instructions");
+  tap(stage, stage.root().get("next_btn"));
+  for (int i = 0; i < 10; ++i) session.advance(34), check("first room");
+  for (const SceneRow& scene : kScenes) {
+    stage.root().gotoAndStop(std::string(scene.label)), check(scene.label.data());
+    for (int i = 0; i < 3; ++i) session.advance(400), check(scene.label.data());
+  }
+}
+
+TEST(DamageTest, AClockTickInAnIdleRoomRedrawsTheClockAlone) {
+  MemoryPlatform platform;
+  Session session(platform.platform(), gameLibrary());
+  Stage& stage = session.stage();
+  while (stage.root().currentLabel() != "playpage") session.advance(100);
+  tap(stage, stage.root().get("play_btn"));
+  tap(stage, stage.root().get("next_btn"));
+  session.advance(3000);  // whatever the room's entry moves has come to rest
+  DamageTracker damage;
+  damage.changed(stage);
+  EXPECT_TRUE(damage.changed(stage).empty()) << "nothing moved";
+  // The next second on the clock, frame by frame: one frame has anything to draw, and what it draws lies
+  // around the clock's text.
+  Clip& clock = stage.root().get("tmt").get("timer_txt");
+  Rect field = stage.stageBounds(clock);
+  int drawnFrames = 0;
+  for (int i = 0; i < 31; ++i) {
+    session.advance(34);
+    Rect area = damage.changed(stage);
+    if (area.empty()) continue;
+    ++drawnFrames;
+    // The field and the room its text may overflow into (a generous estimate), nothing of the room.
+    EXPECT_TRUE(overlaps(area, field));
+    EXPECT_LT(area.w * area.h, kW * kH / 25) << "more pixels than a clock's";
+  }
+  EXPECT_EQ(drawnFrames, 1);
+}
+
+}  // namespace
+}  // namespace er
