@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/fnv_hash.h"
 #include "runtime/geometry.h"
 #include "runtime/ink_bounds.h"
 #include "runtime/render.h"
@@ -10,23 +11,7 @@
 namespace er {
 namespace {
 
-// FNV-1a over 64-bit words.
-struct Hash {
-  uint64_t h = 1469598103934665603ull;
-  void word(uint64_t v) {
-    for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ull;
-  }
-  void number(double d) {
-    uint64_t bits;
-    if (d == 0) d = 0;  // -0 draws as 0
-    std::memcpy(&bits, &d, sizeof bits);
-    word(bits);
-  }
-  void text(const std::string& s) {
-    word(s.size());
-    for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
-  }
-};
+using Hash = FnvHash;
 
 class Walk {
  public:
