@@ -25,9 +25,9 @@ CARD, INK, TILE, WAY = "#fff4d6", "#1f2233", "#d8ccb0", "#8a7a60"
 SEVEN_BUTTONS = "Symbol65_161"
 
 
-def _frames(spec):
+def _frames(frames_text):
     out = set()
-    for part in spec.split(","):
+    for part in frames_text.split(","):
         a, _, b = part.partition("-")
         out.update(range(int(a), int(b or a) + 1))
     return out

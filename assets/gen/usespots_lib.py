@@ -94,9 +94,9 @@ def _keys(frames_values, prop):
     return [{"frame": f, prop: v} for f, v in frames_values]
 
 
-def _spot(d, cls, spec, subs, scene):
-    last, look = spec["last"], spec["look"]
-    wait = spec.get("wait", 1)
+def _spot(d, cls, row, subs, scene):
+    last, look = row["last"], row["look"]
+    wait = row.get("wait", 1)
     gate = max(last - 1, 2)
     start = wait + 1
     children = [d.child("body", d.picture("UseBody_" + look), [1, last])]
@@ -131,22 +131,22 @@ def _spot(d, cls, spec, subs, scene):
         children.append(d.child("inside", d.picture("UseInside_" + look), [last, last]))
         children.append(d.child("part", d.picture("UsePart_" + look), [1, 1], x=m["x"], y=m["y"]))
         keys = []
-    children.append(d.child("d2", d.picture("UsedItem%d" % spec["used"]),
+    children.append(d.child("d2", d.picture("UsedItem%d" % row["used"]),
                             [wait, last] if last > 2 else [1, 1], x=lx, y=ly, keys=keys))
     children.append(d.child("mc1", d.picture("UseLock"), [wait, wait], x=LOCK[0], y=LOCK[1]))
-    if spec["released"]:
+    if row["released"]:
         # Lies in the opened place, above everything that moved aside.
-        children.append(d.child("pt2", d.item(spec["released"]), [last, last], x=60,
+        children.append(d.child("pt2", d.item(row["released"]), [last, last], x=60,
                                 y=74 if look == "drawer" else 52))
     children.append(d.child("done", d.picture("DoneMark"), [last, last], x=96, y=-6))
-    if spec.get("hint"):
+    if row.get("hint"):
         for s in subs:
             children.append(d.b.content(s[0], "hint", 136, 18, [1, last], d.b.subs_of(s[0], s[3]), scene))
-    d.define(cls, last, spec.get("labels"), children, None)
+    d.define(cls, last, row.get("labels"), children, None)
 
 
-def _socket(d, cls, spec, subs, scene):
-    last, items = spec["last"], spec["items"]
+def _socket(d, cls, row, subs, scene):
+    last, items = row["last"], row["items"]
     n = len(items)
     children = [d.child("plate", d.picture("SocketPlate%d" % n), [1, last])]
     for i, k in enumerate(items):
@@ -159,7 +159,7 @@ def _socket(d, cls, spec, subs, scene):
                             keys=_keys([(2, 0.0), (last, 1.0)], "alpha")))
     children.append(d.child("done", "DoneMark", [last, last], x=108, y=-6))
     d.define("DoneMark")
-    if spec.get("hint"):
+    if row.get("hint"):
         for s in subs:
             children.append(d.b.content(s[0], "hint", 150, 20, [1, last], d.b.subs_of(s[0], s[3]), scene))
         children[-1]["visible"] = False
