@@ -65,6 +65,15 @@ void waitForPlayPage(Session& s) {
   while (s.stage().root().currentLabel() != "playpage") s.advance(100);
 }
 
+// A new game from the launch to a second into the first room, as a player taps through.
+void enterFirstRoom(Session& s) {
+  Stage& stage = s.stage();
+  waitForPlayPage(s);
+  tap(stage, at(stage, "play_btn"));
+  tap(stage, at(stage, "next_btn"));
+  s.advance(1000);
+}
+
 // The outside services as the window and the browser show them: the house's pictures over the stage.
 void houseScreens(Gallery& g) {
   ScratchFolder folder;
@@ -144,10 +153,7 @@ int run(const std::filesystem::path& out) {
     MemoryPlatform doubles;
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
-    waitForPlayPage(s);
-    tap(stage, at(stage, "play_btn"));
-    tap(stage, at(stage, "next_btn"));
-    s.advance(1000);
+    enterFirstRoom(s);
     tap(stage, at(stage, "board.d14"));
     s.advance(1000);
     g.shot(s, "19_open_view");
@@ -177,10 +183,7 @@ int run(const std::filesystem::path& out) {
     MemoryPlatform doubles;
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
-    waitForPlayPage(s);
-    tap(stage, at(stage, "play_btn"));
-    tap(stage, at(stage, "next_btn"));
-    s.advance(1000);
+    enterFirstRoom(s);
     MyVar& my = s.myVar();
     my.MArr1.push_back(3);
     for (int id : {5, 34, 37}) {
@@ -218,10 +221,7 @@ int run(const std::filesystem::path& out) {
     MemoryPlatform doubles;
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
-    waitForPlayPage(s);
-    tap(stage, at(stage, "play_btn"));
-    tap(stage, at(stage, "next_btn"));
-    s.advance(1000);
+    enterFirstRoom(s);
     stage.root().gotoAndStop("f10");
     tap(stage, at(stage, "board.d1"));
     s.advance(500);
@@ -241,10 +241,7 @@ int run(const std::filesystem::path& out) {
     MemoryPlatform doubles;
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
-    waitForPlayPage(s);
-    tap(stage, at(stage, "play_btn"));
-    tap(stage, at(stage, "next_btn"));
-    s.advance(1000);
+    enterFirstRoom(s);
     MyVar& my = s.myVar();
     auto open = [&](const char* scene, List MyVarFields::*list, int k) {
       my.*list = {"", k};
@@ -291,10 +288,7 @@ int run(const std::filesystem::path& out) {
     MemoryPlatform doubles;
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
-    waitForPlayPage(s);
-    tap(stage, at(stage, "play_btn"));
-    tap(stage, at(stage, "next_btn"));
-    s.advance(1000);
+    enterFirstRoom(s);
     MyVar& my = s.myVar();
     auto enter = [&](const char* scene) {
       my.TopCount = 0;
