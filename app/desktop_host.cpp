@@ -58,7 +58,13 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
 
   DesktopLoop loop(window, desktop.lifecycle, desktop.network);
   std::string shown;
-  auto reportScreen = [&shown](Stage& stage) {
+  std::pair<int, int> drawn{0, 0};
+  // The screen's label when it changes, and the window's size once a picture of that size is on screen.
+  auto reportScreen = [&shown, &drawn, &window](Stage& stage) {
+    if (window.drawnSize() != drawn) {
+      drawn = window.drawnSize();
+      std::cout << "window " << drawn.first << "x" << drawn.second << std::endl;
+    }
     std::string label = stage.root().currentLabel();
     if (label == shown) return;
     shown = label;

@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "runtime/render.h"
+#include "runtime/stage_fit.h"
 
 namespace er {
 
 namespace {
 
 BrowserLoop* loop = nullptr;
+bool hooked = false;  // the page has a debug hook, and drawCost answers
 
 EM_BOOL onFrame(double now, void*) { return loop->frame(now) ? EM_TRUE : EM_FALSE; }
 
@@ -57,17 +59,32 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent*, void*) {
 }  // namespace er
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE double er_loop_draw_cost(int n) { return er::loop ? er::loop->drawCost(n) : 0; }
+EMSCRIPTEN_KEEPALIVE double er_loop_draw_cost(int n) {
+  return er::loop && er::hooked ? er::loop->drawCost(n) : 0;
+}
 }
 
-// window.elevenrooms gains drawCost(n), the mean ms of n draws of the current picture, and firstDrawMs,
-// performance.now() at the first drawn frame (null until then). The app adds its own members.
 // clang-format off
-EM_JS(void, er_loop_install_hook, (), {
-  window.elevenrooms = Object.assign(window.elevenrooms || {}, {
+// A rectangle of device pixels in a flat colour, whatever the transform.
+EM_JS(void, er_loop_frame, (double x, double y, double w, double h, double r, double g, double b), {
+  const ctx = Module.erCanvas.ctx;
+  ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
+  ctx.fillStyle = 'rgb(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ')';
+  ctx.fillRect(x, y, w, h);
+  ctx.restore();
+});
+// A page with a debug hook (window.elevenrooms, made by the app in a test mode) gains drawCost(n), the mean
+// ms of n draws of the current picture, and firstDrawMs, performance.now() at the first drawn frame (null
+// until then). A page without one gets none.
+EM_JS(int, er_loop_install_hook, (), {
+  if (!window.elevenrooms) return 0;
+  Object.assign(window.elevenrooms, {
     drawCost: function(n) { return _er_loop_draw_cost(n); },
     firstDrawMs: null
   });
+  return 1;
 });
 // clang-format on
 
@@ -76,7 +93,7 @@ namespace er {
 BrowserLoop::BrowserLoop(BrowserPlatform& platform, const char* canvasSelector)
     : platform_(platform), canvasSelector_(canvasSelector), canvas_(canvasSelector) {
   loop = this;
-  er_loop_install_hook();
+  hooked = er_loop_install_hook() != 0;
 }
 
 void BrowserLoop::run(Stage& stage, std::function<void()> end) {
@@ -132,12 +149,17 @@ double BrowserLoop::drawCost(int n) {
   return (emscripten_get_now() - start) / n;
 }
 
+StageFit BrowserLoop::fit() const {
+  const SymbolLibrary& library = stage_->library();
+  return fitStage(library.stageWidth(), library.stageHeight(), width_, height_);
+}
+
+// Through the device pixels the stage is drawn on, so that a touch lands where its target shows.
 std::pair<double, double> BrowserLoop::toStage(double cssX, double cssY) const {
   double w = 0, h = 0;
   emscripten_get_element_css_size(canvasSelector_, &w, &h);
-  const SymbolLibrary& library = stage_->library();
-  double sx = w > 0 ? library.stageWidth() / w : 1, sy = h > 0 ? library.stageHeight() / h : 1;
-  return {cssX * sx, cssY * sy};
+  if (w <= 0 || h <= 0 || width_ <= 0 || height_ <= 0) return {kOffStage, kOffStage};
+  return pointerOnStage(fit(), cssX * width_ / w, cssY * height_ / h);
 }
 
 // The backing store follows the canvas's CSS size times the device pixel ratio, so lines stay crisp.
@@ -150,14 +172,20 @@ void BrowserLoop::present() {
   if (drawn_ && print == fingerprint_ && w == width_ && h == height_) return;
   fingerprint_ = print, width_ = w, height_ = h;
   draw();
-  if (!drawn_) EM_ASM({ window.elevenrooms.firstDrawMs = performance.now(); });
+  if (!drawn_)
+    EM_ASM({
+      if (window.elevenrooms) window.elevenrooms.firstDrawMs = performance.now();
+    });
   drawn_ = true;
 }
 
 void BrowserLoop::draw() {
-  const SymbolLibrary& library = stage_->library();
-  canvas_.beginFrame(width_, height_, library.stageWidth(), library.stageHeight());
+  StageFit fit = this->fit();
+  canvas_.beginFrame(width_, height_, fit.scale, fit.x, fit.y);
   drawStage(*stage_, canvas_);
+  // The frame goes over whatever the stage's pictures put beyond its edges.
+  for (const Rect& m : fit.margins())
+    er_loop_frame(m.x, m.y, m.w, m.h, kStageFrameColor.r, kStageFrameColor.g, kStageFrameColor.b);
 }
 
 }  // namespace er

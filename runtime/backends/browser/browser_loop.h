@@ -1,13 +1,15 @@
 #pragma once
 // The browser's main loop: requestAnimationFrame moves the stage's virtual clock by the real time passed,
 // touch and mouse on the canvas are the pointer, and the canvas is drawn when the picture can have
-// changed, its backing store following the canvas's CSS size times the device pixel ratio.
+// changed, its backing store following the canvas's CSS size times the device pixel ratio, the stage
+// uniformly scaled and centred on it in a dark frame.
 #include <cstdint>
 #include <functional>
 
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/browser/canvas2d_canvas.h"
 #include "runtime/stage.h"
+#include "runtime/stage_fit.h"
 
 namespace er {
 
@@ -38,6 +40,7 @@ class BrowserLoop {
   int finger = -1;
 
  private:
+  StageFit fit() const;
   std::pair<double, double> toStage(double cssX, double cssY) const;
   void present();
   void draw();

@@ -34,11 +34,11 @@ EM_JS(void, er_canvas_open, (const char* selector), {
     }
   };
 });
-EM_JS(void, er_canvas_begin, (int w, int h, double sx, double sy), {
+EM_JS(void, er_canvas_begin, (int w, int h, double scale, double x, double y), {
   const c = Module.erCanvas;
   if (c.canvas.width !== w) c.canvas.width = w;
   if (c.canvas.height !== h) c.canvas.height = h;
-  c.ctx.setTransform(sx, 0, 0, sy, 0, 0);
+  c.ctx.setTransform(scale, 0, 0, scale, x, y);
   c.ctx.globalAlpha = 1;
   c.font = "";
 });
@@ -194,9 +194,9 @@ namespace er {
 
 Canvas2dCanvas::Canvas2dCanvas(const std::string& selector) { er_canvas_open(selector.c_str()); }
 
-void Canvas2dCanvas::beginFrame(int w, int h, double stageW, double stageH) {
+void Canvas2dCanvas::beginFrame(int w, int h, double scale, double x, double y) {
   hidden_.assign(1, false);
-  er_canvas_begin(w, h, stageW > 0 ? w / stageW : 1, stageH > 0 ? h / stageH : 1);
+  er_canvas_begin(w, h, scale, x, y);
 }
 
 void Canvas2dCanvas::save() {

@@ -14,9 +14,9 @@ class Canvas2dCanvas : public Canvas {
   // Draws on the 2D context of the canvas element found by the CSS selector (created on first use).
   explicit Canvas2dCanvas(const std::string& selector);
 
-  // Starts a frame on a backing store of w x h device pixels showing a stage of stageW x stageH: the
-  // transform is reset to the stage stretched over the whole surface, x and y independently.
-  void beginFrame(int w, int h, double stageW, double stageH);
+  // Starts a frame on a backing store of w x h device pixels: the transform is reset to stage units at
+  // `scale` device pixels each, the stage's origin at (x, y).
+  void beginFrame(int w, int h, double scale, double x, double y);
 
   void save() override;
   void restore() override;

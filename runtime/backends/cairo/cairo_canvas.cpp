@@ -210,7 +210,7 @@ void CairoCanvas::path(const PathData& path, const ShapeStyle& style) {
 void CairoCanvas::text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) {
   if (hidden() || s.empty()) return;
   bool wrap = style.wrap && box.w > 0;
-  const LaidOutText& laid = layouts_->get(cr_, s, style, wrap ? int(box.w * PANGO_SCALE) : -1);
+  const LaidOutText& laid = layouts_->get(s, style, wrap ? int(box.w * PANGO_SCALE) : -1);
   double height = double(laid.height) / PANGO_SCALE, top = double(laid.y) / PANGO_SCALE;
   // Unwrapped, the layout is as wide as its text and is put at the box's edge or centre by hand, where
   // Pango would put the line in a layout as wide as the box (it rounds a centred line to a whole pixel

@@ -26,7 +26,7 @@ void append(std::string& key, const T& v) {
 
 TextLayouts::~TextLayouts() {
   clear();
-  for (auto& [scale, context] : contexts_) g_object_unref(context);
+  if (context_) g_object_unref(context_);
 }
 
 void TextLayouts::clear() {
@@ -34,27 +34,27 @@ void TextLayouts::clear() {
   layouts_.clear();
 }
 
-PangoContext* TextLayouts::contextFor(cairo_t* cr) {
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  Scale scale{m.xx, m.yx, m.xy, m.yy};
-  auto it = contexts_.find(scale);
-  if (it != contexts_.end()) return it->second;
-  PangoContext* context = pango_cairo_create_context(cr);
-  // Unhinted metrics keep a label's line breaks the same at every window size.
+// One context in stage units for every target and transform: a text is laid out once and only scaled
+// when drawn, so its line breaks and letter spacing are the same in every window. Unhinted outlines and
+// metrics and unrounded glyph positions are what scales exactly; they are also what an image surface
+// asks for at the stage's own size.
+PangoContext* TextLayouts::context() {
+  if (context_) return context_;
+  context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context_, options);
   cairo_font_options_destroy(options);
-  pango_cairo_update_context(cr, context);
-  contexts_.emplace(scale, context);
-  return context;
+  pango_context_set_round_glyph_positions(context_, FALSE);
+  return context_;
 }
 
-const LaidOutText& TextLayouts::get(cairo_t* cr, const std::string& s, const TextStyle& style, int width) {
-  PangoContext* context = contextFor(cr);
+const LaidOutText& TextLayouts::get(const std::string& s, const TextStyle& style, int width) {
+  PangoContext* context = this->context();
   key_.clear();
-  append(key_, context), append(key_, style.size), append(key_, style.bold), append(key_, width);
+  append(key_, style.size), append(key_, style.bold), append(key_, width);
   PangoAlignment align = alignment(style.align);
   append(key_, align);
   key_ += s;

@@ -1,11 +1,8 @@
 #pragma once
-// Text laid out once: a Pango layout per text, font, size, width and alignment, kept with its extents and
-// drawn again from there. Layouts depend on the context's transform (its scale, not its position), so
-// each transform gets its own Pango context and texts under different scales do not undo each other.
+// Text laid out once: a Pango layout per text, font, size, width and alignment, in stage units, kept with
+// its extents and drawn again from there under whatever transform the drawing has.
 #include <cairo.h>
 
-#include <array>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -28,18 +25,16 @@ class TextLayouts {
   TextLayouts(const TextLayouts&) = delete;
   TextLayouts& operator=(const TextLayouts&) = delete;
 
-  // The layout of `s` for drawing on `cr` as it is transformed now; `width` in Pango units, -1 unwrapped.
-  // Valid until the next call.
-  const LaidOutText& get(cairo_t* cr, const std::string& s, const TextStyle& style, int width);
+  // The layout of `s`; `width` in Pango units, -1 unwrapped. Valid until the next call.
+  const LaidOutText& get(const std::string& s, const TextStyle& style, int width);
 
  private:
   // Bounds what a long run of changing texts (a clock, a score) can hold on to.
   static constexpr size_t kMaxLayouts = 4096;
-  using Scale = std::array<double, 4>;  // the transform's xx, yx, xy, yy
-  PangoContext* contextFor(cairo_t* cr);
+  PangoContext* context();
   void clear();
 
-  std::map<Scale, PangoContext*> contexts_;
+  PangoContext* context_ = nullptr;
   std::unordered_map<std::string, LaidOutText> layouts_;
   std::string key_;
 };

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "runtime/backends/cairo/cairo_canvas.h"
-#include "runtime/backends/cairo/stage_png.h"
 #include "runtime/render.h"
+#include "runtime/stage_fit.h"
 
 namespace er {
 namespace {
@@ -126,15 +126,18 @@ void SdlWindow::handleEvent(const SDL_Event& e) {
   }
 }
 
+StageFit SdlWindow::fit() const { return fitStage(stageWidth_, stageHeight_, textureWidth_, textureHeight_); }
+
+// Window coordinates are the window's points, which a high-density display shows with more pixels.
 std::pair<double, double> SdlWindow::windowToStage(int x, int y) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return {x, y};
-  return {x * stageWidth_ / w, y * stageHeight_ / h};
+  return pointerOnStage(fit(), x * double(textureWidth_) / w, y * double(textureHeight_) / h);
 }
 
 std::pair<double, double> SdlWindow::fingerToStage(float x, float y) const {
-  return {x * stageWidth_, y * stageHeight_};
+  return pointerOnStage(fit(), x * double(textureWidth_), y * double(textureHeight_));
 }
 
 bool SdlWindow::makeFrame() {
@@ -157,36 +160,41 @@ void SdlWindow::drawInto(const Stage& stage, const Rect& area) {
     canvas_->setTarget(cr);
   else
     canvas_ = std::make_unique<CairoCanvas>(cr);
+  StageFit fit = this->fit();
   bool whole = area.x <= 0 && area.y <= 0 && area.w >= stageWidth_ && area.h >= stageHeight_;
-  double sx = textureWidth_ / stageWidth_, sy = textureHeight_ / stageHeight_;
   // The damaged area on whole pixels of the window, cleared there and drawn over by everything that can
-  // reach it; only those pixels go to the screen.
-  int x0 = 0, y0 = 0, x1 = textureWidth_, y1 = textureHeight_;
+  // reach it; only those pixels go to the screen. A whole frame is the window's every pixel.
+  Rect pixels = whole ? Rect{0, 0, double(textureWidth_), double(textureHeight_)} : fit.surfacePixels(area);
+  cairo_save(cr);
+  cairo_rectangle(cr, pixels.x, pixels.y, pixels.w, pixels.h);
+  cairo_clip(cr);
+  cairo_save(cr);
+  cairo_translate(cr, fit.x, fit.y);
+  cairo_scale(cr, fit.scale, fit.scale);
   if (whole) {
-    drawStageStretched(stage, *canvas_, cr, textureWidth_, textureHeight_);
+    drawStage(stage, *canvas_);
   } else {
-    x0 = std::max(0, int(std::floor(area.x * sx))), y0 = std::max(0, int(std::floor(area.y * sy)));
-    x1 = std::min(textureWidth_, int(std::ceil((area.x + area.w) * sx)));
-    y1 = std::min(textureHeight_, int(std::ceil((area.y + area.h) * sy)));
-    canvas_->save();
-    canvas_->clipRect({double(x0), double(y0), double(x1 - x0), double(y1 - y0)});
     canvas_->clear(Color{0, 0, 0, 1});
-    canvas_->restore();
-    cairo_save(cr);
-    cairo_scale(cr, sx, sy);
-    drawStageArea(stage, *canvas_, {x0 / sx - 1, y0 / sy - 1, (x1 - x0) / sx + 2, (y1 - y0) / sy + 2});
-    canvas_->setTarget(cr);
-    cairo_restore(cr);
+    auto [sx, sy] = fit.toStage(pixels.x, pixels.y);
+    drawStageArea(stage, *canvas_, {sx - 1, sy - 1, pixels.w / fit.scale + 2, pixels.h / fit.scale + 2});
   }
   canvas_->setTarget(cr);  // closes anything the drawing left open while the context still lives
+  cairo_restore(cr);
+  // The frame goes over whatever the stage's pictures put beyond its edges.
+  cairo_set_source_rgba(cr, kStageFrameColor.r, kStageFrameColor.g, kStageFrameColor.b, 1);
+  for (const Rect& m : fit.margins()) cairo_rectangle(cr, m.x, m.y, m.w, m.h);
+  cairo_fill(cr);
+  cairo_restore(cr);
   cairo_destroy(cr);
   cairo_surface_flush(frame_);
+  int x0 = int(pixels.x), y0 = int(pixels.y), x1 = x0 + int(pixels.w), y1 = y0 + int(pixels.h);
   if (x1 > x0 && y1 > y0) {
     int stride = cairo_image_surface_get_stride(frame_);
     const unsigned char* data = cairo_image_surface_get_data(frame_) + y0 * stride + x0 * 4;
     SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_UpdateTexture(texture_, &rect, data, stride);
   }
+  drawnSize_ = {textureWidth_, textureHeight_};
   cost_.cpuSeconds += threadCpuSeconds() - started;
   ++cost_.frames;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The game's window: the stage stretched over the whole drawing area (x and y independently), drawn by
-// Cairo into a kept picture whose changed pixels go to an SDL streaming texture, only where the picture
-// can have changed.
+// The game's window: the stage at the largest uniform scale that fits the drawing area, centred in a dark
+// frame, drawn by Cairo into a kept picture whose changed pixels go to an SDL streaming texture, only where
+// the picture can have changed.
 #include <SDL.h>
 #include <cairo.h>
 
@@ -13,6 +13,7 @@
 
 #include "runtime/damage.h"
 #include "runtime/stage.h"
+#include "runtime/stage_fit.h"
 
 namespace er {
 
@@ -40,7 +41,8 @@ class SdlWindow {
   // Resizes and exposures; other events are ignored.
   void handleEvent(const SDL_Event& e);
 
-  // A point in window coordinates (mouse events), and a finger's 0..1 of the window, in stage coordinates.
+  // A point in window coordinates (mouse events), and a finger's 0..1 of the window, in stage coordinates;
+  // a point on the frame lies where no clip is.
   std::pair<double, double> windowToStage(int x, int y) const;
   std::pair<double, double> fingerToStage(float x, float y) const;
 
@@ -51,11 +53,14 @@ class SdlWindow {
   void pointCursorAt(const Stage& stage, double x, double y);
 
   const DrawCost& drawCost() const { return cost_; }
+  // The drawing area's size in pixels, as last drawn.
+  std::pair<int, int> drawnSize() const { return drawnSize_; }
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, double stageWidth, double stageHeight);
   bool makeTexture(std::string* error);
   bool makeFrame();
+  StageFit fit() const;
   void drawInto(const Stage& stage, const Rect& area);
 
   SDL_Window* window_;
@@ -75,6 +80,7 @@ class SdlWindow {
   // measuring what a frame costs.
   bool forceRedraw_;
   DrawCost cost_;
+  std::pair<int, int> drawnSize_{0, 0};
 };
 
 }  // namespace er
