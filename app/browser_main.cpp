@@ -1,5 +1,5 @@
-// The game in a browser page: the browser backends and their main loop, one session, and the page's
-// debug hook that speaks the driver's documents and clip paths.
+// The game in a browser page: the browser backends and their main loop, one session, and, in the test
+// mode, the page's debug hook that speaks the driver's documents and clip paths.
 #include <emscripten.h>
 
 #include <memory>
@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-// `?ads=0` in the page's address leaves the advertisements out; nothing else of the address is read.
+// `?ads=0` in the page's address leaves the advertisements out, and `?test=1` gives the page its debug
+// hook; nothing else of the address is read.
 // clang-format off
 EM_JS(int, er_page_wants_ads, (), {
   return new URLSearchParams(window.location.search).get('ads') === '0' ? 0 : 1;
@@ -79,25 +80,26 @@ class BrowserApp {
 };
 
 BrowserApp* app = nullptr;
+bool testMode = false;  // the page was opened with ?test=1: the debug hook answers
 
 }  // namespace
 }  // namespace er
 
 extern "C" {
-// The debug hook's side in C++: JSON text that lives until the next call.
+// The debug hook's side in C++: JSON text that lives until the next call; "null" outside the test mode.
 EMSCRIPTEN_KEEPALIVE const char* er_hook_state() {
   static std::string text;
-  text = er::app ? er::app->stateJson() : "null";
+  text = er::app && er::testMode ? er::app->stateJson() : "null";
   return text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* er_hook_tree() {
   static std::string text;
-  text = er::app ? er::app->treeText() : "null";
+  text = er::app && er::testMode ? er::app->treeText() : "null";
   return text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* er_hook_bounds(const char* path) {
   static std::string text;
-  text = er::app ? er::app->boundsText(path) : "null";
+  text = er::app && er::testMode ? er::app->boundsText(path) : "null";
   return text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE void er_app_page_hide() {
@@ -105,8 +107,9 @@ EMSCRIPTEN_KEEPALIVE void er_app_page_hide() {
 }
 }
 
-// window.elevenrooms gains state() and tree(), the driver's `dump state` and `dump tree` documents, and
-// bounds(path), the stage rectangle of a clip named as in driver scripts. The loop adds its own members.
+// The page's debug hook, only in the test mode: window.elevenrooms with state() and tree(), the driver's
+// `dump state` and `dump tree` documents, and bounds(path), the stage rectangle of a clip named as in
+// driver scripts. The loop adds its own members.
 // clang-format off
 EM_JS(void, er_install_hook, (), {
   window.elevenrooms = Object.assign(window.elevenrooms || {}, {
@@ -121,12 +124,19 @@ EM_JS(void, er_install_hook, (), {
       }
     }
   });
+});
+EM_JS(int, er_page_in_test_mode, (), {
+  return new URLSearchParams(window.location.search).get('test') === '1' ? 1 : 0;
+});
+EM_JS(void, er_listen_page_hide, (), {
   window.addEventListener('pagehide', function() { _er_app_page_hide(); });
 });
 // clang-format on
 
 int main() {
-  er_install_hook();
+  er::testMode = er_page_in_test_mode() != 0;
+  if (er::testMode) er_install_hook();
+  er_listen_page_hide();
   er::app = new er::BrowserApp();  // lives as long as the page
   return 0;
 }

@@ -20,6 +20,7 @@
 #include "shell/screens.h"
 #include "shell/sounds.h"
 #include "shell/strip_calls.h"
+#include "shell/top_level.h"
 #include "state/run_fields.h"
 
 namespace er {
@@ -45,6 +46,8 @@ class Ads : public Behaviour, public RunFields {
   Connectivity& connectivity() { return connectivity_; }
   AppLifecycle& appLifecycle() { return appLifecycle_; }
   Checkpoints& checkpoints() { return checkpoints_; }
+  // The levels the back key closes one at a time (the assembly lists them).
+  TopLevels& topLevels() { return topLevels_; }
   // The inventory as the shell calls it.
   StripCalls& strip() { return *strip_; }
   OutsideServices& services() { return *services_; }
@@ -85,6 +88,7 @@ class Ads : public Behaviour, public RunFields {
   Connectivity connectivity_{*this};
   AppLifecycle appLifecycle_{*this};
   Checkpoints checkpoints_{*this};
+  TopLevels topLevels_;
   std::unique_ptr<StripCalls> strip_;
   Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
   std::unique_ptr<OutsideServices> services_;

@@ -67,8 +67,13 @@ void AppLifecycle::onResume() {
   a.sounds().soundFun_new();
 }
 
-// The back key is not consumed: the platform's own handling applies.
-void AppLifecycle::handleKeys(int) {}
+// On a phone (the "ARM" builds) the back key is not consumed: the platform's own handling applies. On the
+// desktop and in the browser, Escape and the back gesture close the topmost open level and nothing more.
+void AppLifecycle::handleKeys(int key) {
+  Game& game = ads_.game();
+  if (key != kBackKey || game.platform.lifecycle.architecture() == "ARM") return;
+  ads_.topLevels().closeTopLevel(game.stage);
+}
 
 void AppLifecycle::saveFun() {
   if (!ads_.once) return;

@@ -23,3 +23,12 @@ void Menu::menuTween() {
 }
 
 }  // namespace er
+
+namespace er {
+
+OpenLevel Menu::level() const {
+  Ads& a = ads_;
+  return levelOf(a.menustart, a.root().child("menubg"), "sytrhuj_688");
+}
+
+}  // namespace er

@@ -116,6 +116,23 @@ TEST(DriverClock, TheLongestWaitEnds) {
   EXPECT_EQ(r.exit, 0) << r.err;
 }
 
+// The same open view and the same key: a phone build leaves the key to the phone, every other build closes
+// the view with it.
+TEST(DriverBackKey, APhoneLeavesItToThePlatformAndTheOtherBuildsCloseTheOpenView) {
+  for (const char* architecture : {"ARM", "x86_64", "wasm32"}) {
+    SCOPED_TRACE(architecture);
+    Driver driver;
+    std::string open = std::string(kInFirstRoom) + "tap board.d4\nwait-until gate == open 3000\n";
+    ASSERT_EQ(testing::runScript(driver, open).exit, 0);
+    ASSERT_NE(driver.app(), nullptr);
+    driver.app()->doubles().lifecycle.setArchitecture(architecture);
+    bool phone = std::string(architecture) == "ARM";
+    auto r = testing::runScript(driver, std::string("back\nexpect board.m4.frame == ") + (phone ? "2" : "1") +
+                                            "\nexpect root.label == \"main\"\n");
+    EXPECT_EQ(r.exit, 0) << r.err;
+  }
+}
+
 TEST(DriverPointer, TheHitLogSaysWhatEachTouchReached) {
   Driver driver;
   ASSERT_EQ(testing::runScript(driver, std::string(kOnPlayPage) + "tap-at 5 5\n"

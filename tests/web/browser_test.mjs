@@ -18,11 +18,12 @@ after(async () => {
   await run?.stop();
 });
 
-// `?ads=0` unless asked otherwise: the house's interstitial would cover the play page these tests tap.
+// `?ads=0` unless asked otherwise: the house's interstitial would cover the play page these tests tap. The
+// test mode gives the page the hook the tests read.
 async function openGame(context, query = '?ads=0') {
   const page = await context.newPage();
   const seen = watch(page);
-  await page.goto(run.url + query);
+  await page.goto(run.url + query + (query ? '&' : '?') + 'test=1');
   await waitForLabel(page, 'playpage', LOAD_TIMEOUT_MS);
   return { page, seen };
 }

@@ -20,7 +20,7 @@ try {
   for (let i = 0; i < 5; ++i) {
     const context = await run.browser.newContext(PHONE);
     const page = await context.newPage();
-    await page.goto(run.url);
+    await page.goto(`${run.url}?test=1`);
     await page.waitForFunction(() => window.elevenrooms?.firstDrawMs != null, null, { timeout: LOAD_TIMEOUT_MS });
     firsts.push(await page.evaluate(() => window.elevenrooms.firstDrawMs));
     if (i === 0) {

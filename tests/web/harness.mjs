@@ -68,14 +68,27 @@ export async function waitForLabel(page, wanted, timeout = 5000) {
   await page.waitForFunction((l) => window.elevenrooms?.tree().label === l, wanted, { timeout, polling: 50 });
 }
 
-// Where a clip shows on the page, in CSS pixels: the centre of its stage bounds scaled to the canvas.
+// Where the stage lies on the canvas, in CSS pixels: the largest uniform scale that fits its backing
+// store, centred on whole device pixels, as the game draws it.
+export async function stageFit(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const scale = Math.min(c.width / 800, c.height / 480);
+    const ratio = c.width / c.clientWidth;
+    return {
+      scale: scale / ratio,
+      x: Math.floor((c.width - 800 * scale) / 2) / ratio,
+      y: Math.floor((c.height - 480 * scale) / 2) / ratio,
+    };
+  });
+}
+
+// Where a clip shows on the page, in CSS pixels: the centre of its stage bounds through the stage's fit.
 export async function pagePoint(page, path) {
-  return page.evaluate((p) => {
-    const b = window.elevenrooms.bounds(p);
-    if (!b || b.w <= 0 || b.h <= 0) return null;
-    const canvas = document.getElementById('canvas');
-    return { x: ((b.x + b.w / 2) * canvas.clientWidth) / 800, y: ((b.y + b.h / 2) * canvas.clientHeight) / 480 };
-  }, path);
+  const b = await page.evaluate((p) => window.elevenrooms.bounds(p), path);
+  if (!b || b.w <= 0 || b.h <= 0) return null;
+  const fit = await stageFit(page);
+  return { x: fit.x + (b.x + b.w / 2) * fit.scale, y: fit.y + (b.y + b.h / 2) * fit.scale };
 }
 
 export async function tap(page, path) {

@@ -28,6 +28,13 @@ EM_JS(void, er_lifecycle_listen, (), {
       _er_lifecycle_back_key();
     }
   });
+  // The back gesture: one entry of the page's own is pushed at start and again after each back, so that
+  // going back reaches the game as its back key and never leaves the page by surprise.
+  history.pushState({elevenrooms: true}, "");
+  window.addEventListener('popstate', function() {
+    history.pushState({elevenrooms: true}, "");
+    _er_lifecycle_back_key();
+  });
   if (document.visibilityState === 'hidden') front(false);
 });
 EM_JS(void, er_lifecycle_wake_lock, (int on), {

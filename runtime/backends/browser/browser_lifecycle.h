@@ -1,7 +1,8 @@
 #pragma once
 // The page's place on the phone: the page hidden (another tab, the home screen, a locked screen) or being
 // left (pagehide) is leaving the front; visible again, or shown again from the back-forward cache, is
-// returning. Escape is the back key. Each handler runs once per transition, however many events report it.
+// returning. Escape and the back gesture (the history's back) are the back key. Each handler runs once per
+// transition, however many events report it.
 #include <functional>
 #include <string>
 

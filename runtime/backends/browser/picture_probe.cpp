@@ -1,6 +1,6 @@
 // Draws one symbol of a symbol library given as JSON text onto a canvas of the page with the canvas
 // painter, for a test that holds it against the browser's own drawing of the SVG file it was read from.
-// Exported to the page as _er_probe_picture.
+// Exported to the page as _er_probe_picture, which draws only in the page's test mode.
 #include <emscripten.h>
 
 #include <string>
@@ -15,6 +15,10 @@ EM_JS(void, er_probe_swap_canvas, (int keep), {
   if (keep) Module.erKeptCanvas = Module.erCanvas;
   else Module.erCanvas = Module.erKeptCanvas;
 });
+// Only a page opened in the test mode (`?test=1`) draws probes; the shipped page answers none.
+EM_JS(int, er_probe_allowed, (), {
+  return new URLSearchParams(window.location.search).get('test') === '1' ? 1 : 0;
+});
 // clang-format on
 
 // Draws `symbol` on a w x h backing store cleared to white, with (x, y) of the symbol at its top left
@@ -23,6 +27,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* er_probe_picture(const char* library
                                                              const char* selector, int w, int h, double x,
                                                              double y) {
   static std::string error;
+  if (!er_probe_allowed()) return (error = "the page is not in its test mode").c_str();
   er::SymbolLibrary library;
   if (auto failure = library.load(libraryJson)) return (error = *failure).c_str();
   er::Stage stage(library);
@@ -32,7 +37,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* er_probe_picture(const char* library
   er_probe_swap_canvas(1);
   {
     er::Canvas2dCanvas canvas(selector);
-    canvas.beginFrame(w, h, w, h);
+    canvas.beginFrame(w, h, 1, 0, 0);
     canvas.clear(er::Color{1, 1, 1, 1});
     canvas.translate(-x, -y);
     er::drawClip(*clip, canvas);
