@@ -16,7 +16,7 @@ namespace er {
 constexpr Color kStageFrameColor{0.055, 0.059, 0.075, 1};
 
 struct StageFit {
-  double scale = 1;    // surface pixels per stage unit
+  double scale = 1;     // surface pixels per stage unit
   double x = 0, y = 0;  // where the stage's origin lies on the surface
   double stageWidth = 0, stageHeight = 0;
   double surfaceWidth = 0, surfaceHeight = 0;

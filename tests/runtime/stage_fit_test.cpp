@@ -58,11 +58,11 @@ struct PointCase {
 TEST(StageFitTest, PointsGoBackThroughTheSameTransformAndTheFrameIsNoStage) {
   StageFit f = fitStage(800, 480, 500, 600);
   const std::vector<PointCase> cases = {
-      {0, 150, true, 0, 0},           // the stage's top-left corner
-      {250, 337.5, true, 400, 300},   // the play button's centre
+      {0, 150, true, 0, 0},          // the stage's top-left corner
+      {250, 337.5, true, 400, 300},  // the play button's centre
       {499.9, 449.9, true, 799.84, 479.84},
-      {250, 149, false, 400, -1.6},   // just above: the frame
-      {250, 450, false, 400, 480},    // the first row below the stage
+      {250, 149, false, 400, -1.6},  // just above: the frame
+      {250, 450, false, 400, 480},   // the first row below the stage
       {250, 20, false, 400, -208},
   };
   for (const PointCase& c : cases) {
@@ -87,11 +87,11 @@ TEST(StageFitTest, ADamagedAreaCoversItsPixelsAndNeverTheFrame) {
     Rect area, pixels;
   };
   const std::vector<AreaCase> cases = {
-      {{0, 0, 800, 480}, {166, 0, 667, 400}},       // the whole stage: the last column is partly stage
-      {{13, 7, 24, 12}, {176, 5, 21, 11}},          // floor of the start, ceiling of the end
-      {{-50, -50, 100, 100}, {166, 0, 42, 42}},     // what lies off the stage stays off the surface
+      {{0, 0, 800, 480}, {166, 0, 667, 400}},    // the whole stage: the last column is partly stage
+      {{13, 7, 24, 12}, {176, 5, 21, 11}},       // floor of the start, ceiling of the end
+      {{-50, -50, 100, 100}, {166, 0, 42, 42}},  // what lies off the stage stays off the surface
       {{790, 470, 40, 40}, {824, 391, 9, 9}},
-      {{900, 0, 10, 10}, {916, 0, 0, 9}},           // wholly beyond the stage: nothing
+      {{900, 0, 10, 10}, {916, 0, 0, 9}},  // wholly beyond the stage: nothing
   };
   for (const AreaCase& c : cases) {
     Rect p = f.surfacePixels(c.area);

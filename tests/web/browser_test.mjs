@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  buildDir, canvasColours, clip, label, LOAD_TIMEOUT_MS, pagePoint, PHONE, SAVE_ITEM, start, state, tap,
-  waitForLabel, watch,
+  buildDir, canvasColours, clip, label, LOAD_TIMEOUT_MS, pagePoint, PHONE, SAVE_ITEM, stageFit, start, state,
+  tap, waitForLabel, watch,
 } from './harness.mjs';
 import { comparePicture, pictureLibrary, PICTURES } from './pictures.mjs';
 
@@ -218,6 +218,124 @@ test('with ?ads=0 no advertisement shows and the game plays the same', async () 
   // Two seconds of play: a banner would have arrived by then.
   await untilClip(page, 'timer_txt', 'text', '00:02');
   assert.equal(await shown(page, 'overlay.banner'), false);
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
+
+// Two animation frames: what a touch did (the game takes it on its next frame) has been drawn.
+const frames = (page) =>
+  page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
+
+// Where the canvas's backing store shows the stage: the bounds of every pixel that is not the dark frame.
+const FRAME = [14, 15, 19];
+function drawnStage(page) {
+  return page.evaluate((frame) => {
+    const c = document.getElementById('canvas');
+    const px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let x0 = c.width, y0 = c.height, x1 = -1, y1 = -1;
+    for (let y = 0; y < c.height; ++y)
+      for (let x = 0; x < c.width; ++x) {
+        const i = 4 * (y * c.width + x);
+        if (px[i] === frame[0] && px[i + 1] === frame[1] && px[i + 2] === frame[2]) continue;
+        x0 = Math.min(x0, x), x1 = Math.max(x1, x), y0 = Math.min(y0, y), y1 = Math.max(y1, y);
+      }
+    return { w: c.width, h: c.height, x: x0, y: y0, sw: x1 - x0 + 1, sh: y1 - y0 + 1 };
+  }, FRAME);
+}
+
+// The stage keeps its aspect, fills the axis that limits it and is centred, the rest being the frame.
+function assertFitted(d, what) {
+  const scale = Math.min(d.w / 800, d.h / 480);
+  assert.ok(Math.abs(d.sw - 800 * scale) <= 1.5 && Math.abs(d.sh - 480 * scale) <= 1.5,
+    `${what}: the stage shows ${d.sw} x ${d.sh} on ${d.w} x ${d.h}, not ${800 * scale} x ${480 * scale}`);
+  assert.ok(Math.abs(d.x - (d.w - d.sw) / 2) <= 1 && Math.abs(d.y - (d.h - d.sh) / 2) <= 1,
+    `${what}: the stage at (${d.x}, ${d.y}) is not centred`);
+}
+
+test('the stage keeps its proportions on every screen, sharp, and taps land where it is drawn', async () => {
+  const screens = [
+    { name: 'phone-2532x1170', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 },
+    { name: '800x480', viewport: { width: 800, height: 480 }, deviceScaleFactor: 1 },
+    { name: '1600x960', viewport: { width: 1600, height: 960 }, deviceScaleFactor: 1 },
+  ];
+  for (const screen of screens) {
+    const { name, ...options } = screen;
+    const context = await run.browser.newContext({ ...PHONE, ...options });
+    const { page, seen } = await openGame(context);
+    const d = await drawnStage(page);
+    assert.deepEqual([d.w, d.h], [screen.viewport.width * screen.deviceScaleFactor,
+      screen.viewport.height * screen.deviceScaleFactor], `${name}: one backing pixel per device pixel`);
+    assertFitted(d, name);
+    await page.screenshot({ path: `${buildDir}/web-stage-${name}.png` });
+    assert.deepEqual(seen.errors, []);
+    await context.close();
+  }
+
+  // A window resized under the game: the stage follows, and a tap aimed through the new fit lands.
+  const context = await run.browser.newContext(PHONE);
+  const { page } = await openGame(context);
+  await page.setViewportSize({ width: 700, height: 600 });
+  await page.waitForFunction(() => document.getElementById('canvas').height === 1200, null, { timeout: 5000 });
+  await frames(page);
+  const d = await drawnStage(page);
+  assertFitted(d, '700 x 600');
+  const fit = await stageFit(page);
+  assert.ok(fit.y > 50, 'a frame above and below the stage');
+  await page.screenshot({ path: `${buildDir}/web-stage-resized-700x600.png` });
+  // A touch on the frame above the play button reaches nothing.
+  const play = await pagePoint(page, 'play_btn');
+  await page.touchscreen.tap(play.x, fit.y / 2);
+  await frames(page);
+  assert.equal(await label(page), 'playpage');
+  await tap(page, 'play_btn');
+  await waitForLabel(page, 'instrcutionpage');
+  await context.close();
+});
+
+test('the shipped page has no debug hook; only the test mode has one', async () => {
+  const context = await run.browser.newContext(PHONE);
+  const page = await context.newPage();
+  const seen = watch(page);
+  await page.goto(`${run.url}?ads=0`);
+  // The game runs: the loader draws.
+  await page.waitForFunction(() => {
+    const c = document.getElementById('canvas');
+    return c.width > 1 && typeof _er_hook_state === 'function';
+  }, null, { timeout: LOAD_TIMEOUT_MS, polling: 50 });
+  await frames(page);
+  assert.ok((await canvasColours(page)) > 2, 'the page draws the game');
+  const look = await page.evaluate(() => ({
+    hook: typeof window.elevenrooms,
+    state: UTF8ToString(_er_hook_state()),
+    tree: UTF8ToString(_er_hook_tree()),
+  }));
+  assert.deepEqual(look, { hook: 'undefined', state: 'null', tree: 'null' });
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
+
+test('the back gesture closes one level at a time and never leaves the page', async () => {
+  const context = await run.browser.newContext(PHONE);
+  const { page, seen } = await openGame(context, '');
+  const start = page.url();
+  // The house's card over the play page is the top level; its close control answers the gesture.
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.interstitial') !== null, null, { timeout: 5000 });
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.interstitial') === null, null, { timeout: 5000 });
+  await tap(page, 'play_btn');
+  await waitForLabel(page, 'instrcutionpage');
+  await tap(page, 'next_btn');
+  await waitForLabel(page, 'main');
+  await tap(page, 'menubtn');
+  await page.waitForFunction(() => window.elevenrooms.state().Ads.menustart === true, null, { timeout: 5000 });
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => window.elevenrooms.state().Ads.menustart === false, null, { timeout: 5000 });
+  // Nothing open: the gesture does nothing, the game stays.
+  await page.evaluate(() => history.back());
+  await page.keyboard.press('Escape');
+  await frames(page);
+  assert.equal(await label(page), 'main');
+  assert.equal(page.url(), start);
   assert.deepEqual(seen.errors, []);
   await context.close();
 });
