@@ -18,8 +18,10 @@
 #include "shell/navigation.h"
 #include "shell/outside_services.h"
 #include "shell/screens.h"
+#include "shell/shakes.h"
 #include "shell/sounds.h"
 #include "shell/strip_calls.h"
+#include "shell/transitions.h"
 #include "state/run_fields.h"
 
 namespace er {
@@ -45,6 +47,8 @@ class Ads : public Behaviour, public RunFields {
   Connectivity& connectivity() { return connectivity_; }
   AppLifecycle& appLifecycle() { return appLifecycle_; }
   Checkpoints& checkpoints() { return checkpoints_; }
+  Transitions& transitions() { return transitions_; }
+  Shakes& shakes() { return shakes_; }
   // The inventory as the shell calls it.
   StripCalls& strip() { return *strip_; }
   OutsideServices& services() { return *services_; }
@@ -85,6 +89,8 @@ class Ads : public Behaviour, public RunFields {
   Connectivity connectivity_{*this};
   AppLifecycle appLifecycle_{*this};
   Checkpoints checkpoints_{*this};
+  Transitions transitions_{*this};
+  Shakes shakes_{*this};
   std::unique_ptr<StripCalls> strip_;
   Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
   std::unique_ptr<OutsideServices> services_;

@@ -24,7 +24,11 @@ class Gallery {
  public:
   explicit Gallery(std::filesystem::path out) : out_(std::move(out)) {}
 
+  // The gallery shows each screen as it settles: a veil still fading over a change is waited out on the
+  // game's own clock (with the transitions on, so the screens are the ones a player comes to), and the
+  // animated pictures show the veils themselves.
   bool shot(Session& s, const std::string& name) {
+    while (s.ads().transitions().running()) s.advance(1000 / s.stage().fps());
     std::string err;
     auto path = out_ / (name + ".png");
     if (!writeStagePng(s.stage(), path.string(), &err)) {
