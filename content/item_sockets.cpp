@@ -8,6 +8,7 @@
 #include "content/zoom_board.h"
 #include "inventory/inventory.h"
 #include "inventory/use_step.h"
+#include "inventory/wrong_item.h"
 #include "shell/ads.h"
 #include "shell/controls.h"
 
@@ -75,12 +76,15 @@ class ItemSocket : public Behaviour {
 
   void mc1_fun1() {
     Inventory& inv = adsOf(socket_).inventory();
+    bool placed = false;
     for (size_t i = 0; i < row_.items.size(); ++i) {
       int id = row_.items[i];
       bool turn = !row_.ordered || i == 0 || isDone(my().HitArr, row_.items[i - 1]);
       if (!turn || !inv.selected(id)) continue;
       runUse(socket_, {.item = id, .picture = &picture(i), .then = [this](Clip&) { fadeFun2(); }});
+      placed = true;
     }
+    if (!placed) refuseItem(socket_);
     if (row_.atFill == AtFill::SpliceAndStones && allPlaced())
       if (ZoomBoard* board = boardAbove(socket_, 2)) board->arrSpliceFun(1);
   }

@@ -8,6 +8,7 @@
 #include "content/zoom_views.h"
 #include "inventory/inventory.h"
 #include "inventory/use_step.h"
+#include "inventory/wrong_item.h"
 
 namespace er {
 
@@ -108,7 +109,7 @@ class Symbol97_1037 : public Behaviour {
     Ads& ads = adsOf(clip_);
     MyVar& m = ads.my();
     Inventory& inv = ads.inventory();
-    if ((needsClue && !isDone(m.openArr, 8)) || !inv.selected(29)) return;
+    if ((needsClue && !isDone(m.openArr, 8)) || !inv.selected(29)) return refuseItem(clip_);
     inv.slotsToFirstFrame();
     if (isDone(m.WhiteArr, piece)) return;
     put(m.WhiteArr, piece, 0);

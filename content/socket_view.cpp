@@ -39,6 +39,7 @@ class Symbol95_1010 : public Behaviour {
     rc.on("click", "rc_fun", [this] {
       adsOf(view_).child("Left_btn").visible = false;
       view_.gotoAndStop(2);
+      transitionsOf(view_).viewChanged();
     });
   }
 
@@ -49,6 +50,7 @@ class Symbol95_1010 : public Behaviour {
     back.on("click", "Down_btnFun", [this] {
       adsOf(view_).child("Left_btn").visible = true;
       view_.gotoAndStop(1);
+      transitionsOf(view_).viewChanged();
     });
   }
 

@@ -65,6 +65,7 @@ void ZoomBoard::m_fun1(int k) {
   if (my.HitClip) return;
   my.TopCount = k;
   open(k);
+  transitionsOf(board_).viewChanged();
 }
 
 void ZoomBoard::open(int k) {
@@ -104,7 +105,10 @@ void ZoomBoard::close(bool resetViews) {
   MoveFun1();
 }
 
-void ZoomBoard::endFun() { close(true); }
+void ZoomBoard::endFun() {
+  close(true);
+  transitionsOf(board_).viewChanged();
+}
 void ZoomBoard::endFun1() { close(false); }
 
 void ZoomBoard::arrSpliceFun(int k) {
@@ -134,6 +138,7 @@ void ZoomBoard::funr() {
   if (!row_.hasFunr) return;
   ads().my().TopCount = 9;
   open(9);
+  transitionsOf(board_).viewChanged();
 }
 
 void ZoomBoard::stoneFun() {

@@ -7,6 +7,7 @@
 #include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
 #include "inventory/use_step.h"
+#include "inventory/wrong_item.h"
 #include "shell/ads.h"
 #include "shell/controls.h"
 
@@ -156,7 +157,7 @@ class Symbol189_411 : public Behaviour {
   static void placePiece(Clip& v) {
     Ads& ads = adsOf(v);
     Inventory& inv = ads.inventory();
-    if (!inv.selected(22)) return;
+    if (!inv.selected(22)) return refuseItem(v);
     inv.slotsToFirstFrame();
     List& black = ads.my().BlackArr;
     const char* place = nullptr;

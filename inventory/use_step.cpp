@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "inventory/inventory.h"
+#include "inventory/wrong_item.h"
 #include "shell/ads.h"
 #include "shell/controls.h"
 
@@ -43,7 +44,11 @@ void wireUse(Clip& holder, Clip& spot, const std::string& handler, UseStep step,
             ClipPtr s = spotHeld.lock();
             if (!s) return;
             if (!adsOf(holder).inventory().selected(step.item) || (step.accepts && !step.accepts())) {
-              if (refused) refused();
+              // A spot with a message of its own says so; any other only shakes.
+              if (refused)
+                refused();
+              else
+                refuseItem(holder);
               return;
             }
             s->off("click", handler);

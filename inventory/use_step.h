@@ -30,7 +30,7 @@ struct UseStep {
 void runUse(Clip& holder, const UseStep& step);
 
 // Wires `spot` for click under `handler`: a tap with the step's item selected unwires the handler and
-// runs the step; any other tap does nothing, or calls `refused` when given.
+// runs the step; any other tap calls `refused` when given, else shakes the holder (refuseItem).
 void wireUse(Clip& holder, Clip& spot, const std::string& handler, UseStep step,
              std::function<void()> refused = {});
 

@@ -54,6 +54,7 @@ class CollectionView : public Behaviour, public CollectionHolder {
       rc.on("click", "rc_fun", [this] {
         showParentBack(false);
         view_.gotoAndStop(2);
+        transitionsOf(view_).viewChanged();
       });
     }
   }
@@ -112,6 +113,7 @@ class CollectionView : public Behaviour, public CollectionHolder {
     back.on("click", "Down_btnFun", [this] {
       showParentBack(true);
       view_.gotoAndStop(1);
+      transitionsOf(view_).viewChanged();
     });
     Clip& mc = view_.get("mc");
     makeButton(mc);

@@ -5,6 +5,7 @@
 #include "content/take.h"
 #include "content/zoom_board.h"
 #include "inventory/inventory.h"
+#include "inventory/wrong_item.h"
 #include "shell/ads.h"
 #include "shell/controls.h"
 
@@ -78,6 +79,7 @@ void PuzzleView::closed() {
   opener.on("click", std::string(row_.opener) + "_fun1", [this] {
     showParentBack(false);
     view_.gotoAndStop(2);
+    transitionsOf(view_).viewChanged();
   });
 }
 
@@ -87,6 +89,7 @@ void PuzzleView::wireBack() {
   back.on("click", "Down_btnFun", [this] {
     showParentBack(true);
     view_.gotoAndStop(1);
+    transitionsOf(view_).viewChanged();
   });
 }
 
@@ -130,6 +133,7 @@ void PuzzleView::socketClick() {
     });
     return;
   }
+  refuseItem(view_.get("mc1"));
 }
 
 void PuzzleView::face() {

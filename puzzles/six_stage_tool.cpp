@@ -9,6 +9,7 @@
 
 #include "content/take.h"
 #include "content/zoom_board.h"
+#include "inventory/wrong_item.h"
 #include "puzzles/puzzle_clips.h"
 #include "puzzles/six_stage_table.h"
 #include "shell/ads.h"
@@ -64,7 +65,7 @@ class SixStageTool : public Behaviour {
   // The use step of a spot: the placed picture fades in with the gate closed, then the first stage waits.
   void placeFuel() {
     Ads& a = ads();
-    if (!a.inventory().selected(kToolFuelItem)) return;
+    if (!a.inventory().selected(kToolFuelItem)) return refuseItem(tool_);
     tool_.get("mc1").off("click", "mc1_fun1");
     put(a.my().HitArr, kToolFuelItem, 0);
     a.inventory().icon(kToolFuelItem).gotoAndStop(1);
@@ -91,7 +92,7 @@ class SixStageTool : public Behaviour {
   // The tool stays held and selected through the first five stages, hidden while each one plays.
   void apply(const ToolStage& stage, bool last) {
     Ads& a = ads();
-    if (!a.inventory().selected(kToolItem)) return;
+    if (!a.inventory().selected(kToolItem)) return refuseItem(tool_);
     tool_.get(stage.spot).off("click", std::string(stage.spot) + "_fun1");
     put(a.my().openArr, stage.entry, 0);
     a.inventory().icon(kToolItem).alpha = 0;

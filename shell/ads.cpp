@@ -11,11 +11,24 @@ Ads& adsOf(const Clip& clip) { return *clip.stage().root().as<Ads>(); }
 Ads::Ads(Clip& root, Game& game) : root_(root), game_(game) {
   // The scripts of the fifteen root frames.
   root.setScript(1, [this] { screens_.startup(); });
-  root.setScript(2, [this] { screens_.playPage(); });
-  root.setScript(3, [this] { screens_.instructionPage(); });
+  // Every screen after the loader comes in under a veil.
+  root.setScript(2, [this] {
+    screens_.playPage();
+    transitions_.screenChanged();
+  });
+  root.setScript(3, [this] {
+    screens_.instructionPage();
+    transitions_.screenChanged();
+  });
   for (const SceneRow& scene : kScenes)
-    root.setScript(scene.frame, [this, f = scene.frame] { navigation_.sceneEntry(f); });
-  root.setScript(15, [this] { screens_.finalPage(); });
+    root.setScript(scene.frame, [this, f = scene.frame] {
+      navigation_.sceneEntry(f);
+      transitions_.screenChanged();
+    });
+  root.setScript(15, [this] {
+    screens_.finalPage();
+    transitions_.screenChanged();
+  });
 }
 
 void Ads::EnabledFunc() { root_.mouseEnabled = root_.mouseChildren = true; }

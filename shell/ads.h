@@ -18,9 +18,11 @@
 #include "shell/navigation.h"
 #include "shell/outside_services.h"
 #include "shell/screens.h"
+#include "shell/shakes.h"
 #include "shell/sounds.h"
 #include "shell/strip_calls.h"
 #include "shell/top_level.h"
+#include "shell/transitions.h"
 #include "state/run_fields.h"
 
 namespace er {
@@ -48,6 +50,8 @@ class Ads : public Behaviour, public RunFields {
   Checkpoints& checkpoints() { return checkpoints_; }
   // The levels the back key closes one at a time (the assembly lists them).
   TopLevels& topLevels() { return topLevels_; }
+  Transitions& transitions() { return transitions_; }
+  Shakes& shakes() { return shakes_; }
   // The inventory as the shell calls it.
   StripCalls& strip() { return *strip_; }
   OutsideServices& services() { return *services_; }
@@ -89,6 +93,8 @@ class Ads : public Behaviour, public RunFields {
   AppLifecycle appLifecycle_{*this};
   Checkpoints checkpoints_{*this};
   TopLevels topLevels_;
+  Transitions transitions_{*this};
+  Shakes shakes_{*this};
   std::unique_ptr<StripCalls> strip_;
   Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
   std::unique_ptr<OutsideServices> services_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/driver/scratch_folder.h"
+#include "app/gallery/moving_picture.h"
 #include "app/session.h"
 #include "inventory/inventory.h"
 #include "puzzles/puzzle_view_table.h"
@@ -24,7 +25,11 @@ class Gallery {
  public:
   explicit Gallery(std::filesystem::path out) : out_(std::move(out)) {}
 
+  // The gallery shows each screen as it settles: a veil still fading over a change is waited out on the
+  // game's own clock (with the transitions on, so the screens are the ones a player comes to), and the
+  // animated pictures show the veils themselves.
   bool shot(Session& s, const std::string& name) {
+    while (s.ads().transitions().running()) s.advance(1000 / s.stage().fps());
     std::string err;
     auto path = out_ / (name + ".png");
     if (!writeStagePng(s.stage(), path.string(), &err)) {
@@ -107,6 +112,71 @@ void houseScreens(Gallery& g) {
     s.advance(2700);
     g.shot(s, "65_video");
     house.detach();
+  }
+}
+
+// Two short animated pictures for the README, at three quarters of the stage's size: a use (the
+// screwdriver chosen in the strip and turned in the chest's lock, which opens on the red tile) and a walk
+// from the hall to the next room under its veil. Frames follow the game's clock.
+void movingPictures(const std::filesystem::path& out, bool& ok) {
+  auto write = [&](const MovingPicture& m, const std::string& name) {
+    std::string err;
+    auto path = out / (name + ".png");
+    if (!m.write(path.string(), &err)) {
+      std::cerr << "gallery: " << err << "\n";
+      ok = false;
+    } else {
+      std::cout << path.string() << "\n";
+    }
+  };
+  constexpr double kScale = 0.75;
+  const int64_t tick = 1000 / 30;
+  {
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    enterFirstRoom(s);
+    s.myVar().MArr1.push_back(3);
+    ClipPtr found = stage.create("OkButton", "found");
+    stage.root().addChild(found);
+    stage.pointerDown(500, 200);
+    s.ads().inventory().subtakeInv(*found, 5);
+    s.advance(600);
+    stage.root().gotoAndStop("f1");
+    stage.root().gotoAndStop("main");
+    s.advance(500);
+    tap(stage, at(stage, "board.d3"));
+    s.advance(500);
+    MovingPicture m(stage, kScale);
+    m.capture(1000);
+    tap(stage, at(stage, "pannals.content.md5"));
+    m.capture(800);
+    tap(stage, at(stage, "board.m3.Symbol60_201.mc1"));
+    for (int i = 0; i < 16; ++i) {
+      s.advance(2 * tick);
+      m.capture(int(2 * tick));
+    }
+    s.advance(1000);
+    m.capture(1600);
+    write(m, "70_animated_use");
+  }
+  {
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    enterFirstRoom(s);
+    s.advance(1000);
+    // Every frame under a veil changes the whole stage: a smaller picture and one walk keep it light.
+    MovingPicture m(stage, kScale * 0.8);
+    m.capture(1200);
+    tap(stage, at(stage, "Left_btn"));
+    for (int ticks : {1, 1, 2, 3}) {
+      m.capture(int(ticks * tick));
+      s.advance(ticks * tick);
+    }
+    s.advance(1000);
+    m.capture(1400);
+    write(m, "71_animated_scene_change");
   }
 }
 
@@ -386,7 +456,9 @@ int run(const std::filesystem::path& out) {
     g.shot(s, "18_play_page_continue");
   }
   houseScreens(g);
-  return g.ok() ? 0 : 1;
+  bool moving = true;
+  movingPictures(out, moving);
+  return g.ok() && moving ? 0 : 1;
 }
 
 }  // namespace

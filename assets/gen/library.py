@@ -153,6 +153,7 @@ sym("ReadoutText")
 sym("MenuButton")
 sym("NoticeText", 2, {"start": 1, "end": 2}, stops=[1])
 sym("Curtain")
+sym("Veil")  # the short fade over a change of screen or view, added by code
 sym("Symbol6copy11_690")
 sym("MenuPanel", children=[
     child("Symbol214_686", "Symbol214_686", x=300, y=200),

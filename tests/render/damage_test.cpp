@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/session.h"
@@ -98,6 +99,47 @@ TEST(DamageTest, FramesDrawnFromTheirDamageAreTheFramesDrawnWhole) {
     stage.root().gotoAndStop(std::string(scene.label)), check(scene.label.data());
     for (int i = 0; i < 3; ++i) session.advance(400), check(scene.label.data());
   }
+}
+
+// A view's veil over the whole stage, then a refused item's shake of one spot: each frame drawn from its
+// damage is the frame drawn whole, and the spot back at rest leaves nothing of its shake behind.
+TEST(DamageTest, AViewsVeilAndASpotsShakeAreRedrawnWhereverTheyReach) {
+  MemoryPlatform platform;
+  Session session(platform.platform(), gameLibrary());
+  Stage& stage = session.stage();
+  while (stage.root().currentLabel() != "playpage") session.advance(100);
+  tap(stage, stage.root().get("play_btn"));
+  tap(stage, stage.root().get("next_btn"));
+  session.advance(1000);
+  Surface scratch;
+  std::vector<uint32_t> kept(size_t(kW) * kH, kUntouched);
+  DamageTracker damage;
+  auto check = [&](const std::string& what) {
+    Rect area = damage.changed(stage);
+    if (!area.empty()) scratch.redraw(stage, area, kept);
+    EXPECT_TRUE(kept == whole(stage)) << what;
+  };
+  check("the room");
+  Clip& board = stage.root().get("board");
+  tap(stage, board.get("d14")), check("the view opens");
+  for (int i = 0; i < 8; ++i) session.advance(34), check("veil " + std::to_string(i));
+  tap(stage, board.get("m14").get("box").get("Symbol262_241").get("pt2"));
+  session.advance(1000), check("the lens taken");
+  Clip& icon = stage.root().get("pannals").get("content").get("md9");
+  stage.pointerDown(stage.stageBounds(icon).x + 10, stage.stageBounds(icon).y + 10);
+  stage.pointerUp(stage.stageBounds(icon).x + 10, stage.stageBounds(icon).y + 10);
+  session.advance(500), check("the lens selected");
+  Clip& drawer = board.get("m14").get("Symbol54_237");
+  const double rest = drawer.x;
+  tap(stage, drawer.get("mc1")), check("the drawer refuses the lens");
+  bool moved = false;
+  for (int i = 0; i < 10; ++i) {
+    session.advance(34), check("shake " + std::to_string(i));
+    moved = moved || drawer.x != rest;
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(drawer.x, rest);
+  EXPECT_TRUE(stage.errors().empty()) << stage.errors().front();
 }
 
 TEST(DamageTest, AClockTickInAnIdleRoomRedrawsTheClockAlone) {
