@@ -11,6 +11,7 @@
 #include "app/explore/invariants.h"
 #include "app/explore/puzzle_solutions.h"
 #include "app/explore/route_memory.h"
+#include "app/explore/saved_record.h"
 #include "shell/ads.h"
 
 namespace er::explore {
@@ -142,18 +143,13 @@ class Playthrough {
   bool interrupt() {
     report_.interruptions += 1;
     if (!exec("background")) return false;
-    std::map<std::string, Value> before;
-    for (const std::string& key : driver_.app()->saveStore().keys())
-      if (std::optional<Value> v = session().myVar().get(key)) before[key] = *v;
+    SavedRecord before = savedRecord(*driver_.app());
     report_.virtualMs += session().stage().now();
     if (!exec("kill") || !exec("relaunch")) return false;
     errorsSeen_ = 0;
     if (!exec("wait-until root.label == \"playpage\" 20000") || !exec("tap loadbtn") || !settle())
       return false;
-    std::string differs;
-    for (const auto& [key, was] : before)
-      if (Value is = *session().myVar().get(key); !(was == is))
-        differs += "\n  " + key + ": saved " + was.toString() + ", continued " + is.toString();
+    std::string differs = recordDifferences(before, savedRecord(*driver_.app()));
     if (!differs.empty()) return fail("the continued game differs from the saved one:" + differs);
     return true;
   }
