@@ -32,6 +32,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       value(&c.runs);
     else if (arg == "--failure-dir")
       value(&c.failureDir);
+    else if (arg == "--kill-every")
+      value(&c.killEvery);
     else if (arg == "--help" || arg == "-h")
       c.help = true;
     else if (arg == "--script")
@@ -49,6 +51,9 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     c.error = "--explore plays on its own; it takes no script, --demo, --headless or --window";
   else if (c.explore && (!whole(c.seed) || !whole(c.runs)))
     c.error = "--seed and --runs take whole numbers";
+  else if (!c.killEvery.empty() &&
+           (!c.headless || c.script.empty() || c.script == "-" || !whole(c.killEvery) || c.killEvery == "0"))
+    c.error = "--kill-every N needs --headless --script FILE and a number of steps above 0";
   else if (c.headless && c.window)
     c.error = "--headless and --window exclude each other";
   else if (!c.script.empty() && c.demo)
@@ -73,6 +78,7 @@ std::string usageText() {
          "                    \"window WxH\" once a picture of a new window size is on screen\n"
          "  --report-draw-cost  playing: print the frames drawn and their CPU cost at the end\n"
          "  --no-ads          playing: no advertisements (the rating prompt and the links stay)\n"
+         "  --kill-every N    headless: kill and continue the app after every N steps of the script\n"
          "       elevenrooms --explore [--seed N] [--runs M] [--failure-dir DIR]\n"
          "  --explore         play M seeded runs from seed N (default 1 and 1) as a player would, each\n"
          "                    to the final page; failures print their seed and a replay script\n"

@@ -12,6 +12,7 @@
 #include "app/desktop_host.h"
 #include "app/driver/driver.h"
 #include "app/explore/explorer.h"
+#include "app/explore/killed_replay.h"
 #include "app/window_presenter.h"
 
 // Fontconfig keeps its caches for the life of the process; sanitizer builds must not call that a leak.
@@ -47,6 +48,11 @@ int runScript(const er::CommandLine& args) {
       return 2;
     }
     script = &file;
+  }
+  if (!args.killEvery.empty()) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(*script, line);) lines.push_back(line);
+    return er::explore::replayWithKills(lines, std::stoi(args.killEvery), std::cout, std::cerr);
   }
   er::Driver driver(options);
   return driver.run(*script, std::cout, std::cerr);

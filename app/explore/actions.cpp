@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/driver/clip_path.h"
+#include "app/explore/puzzle_solutions.h"
 #include "runtime/geometry.h"
 
 namespace er::explore {
@@ -69,6 +70,27 @@ bool reached(Stage& stage, Clip& c, const Rect& onStage, double* x = nullptr, do
   return inside(stage.hitTest(cx, cy), c);
 }
 
+constexpr int kLookDepth = 3;
+
+void hashLook(const Clip& c, int depth, uint64_t& h) {
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  // A playing clip shows a new frame at every tick: only a stopped one shows a state.
+  mix(c.isPlaying() ? 0 : uint64_t(c.currentFrame()));
+  mix(c.visible ? 1 : 2);
+  if (depth == 0) return;
+  for (const ClipPtr& k : c.children()) hashLook(*k, depth - 1, h);
+  mix(3);
+}
+
+// What an item tried on a place may depend on: the place's frame and its parts as they show. The
+// pieces of a puzzle face change their pictures at every tap, and no item is tried on them twice.
+std::string lookOf(const Clip& c) {
+  if (c.parent() && isPuzzleFace(*c.parent())) return "";
+  uint64_t h = 14695981039346656037ull;
+  hashLook(c, kLookDepth, h);
+  return std::to_string(h);
+}
+
 void collect(Stage& stage, Clip& c, const Rect& onStage, std::vector<Control>& out) {
   if (!c.visible) return;
   if (c.parent() == &stage.root() && c.name() == kStrip) return;
@@ -79,7 +101,8 @@ void collect(Stage& stage, Clip& c, const Rect& onStage, std::vector<Control>& o
       std::string line = findClip(stage.root(), path).clip == &c
                              ? "tap " + path
                              : "tap-at " + number(x) + " " + number(y) + " # " + path;
-      out.push_back({.clip = &c, .tapLine = line, .usePlace = takesItems(c)});
+      bool place = takesItems(c);
+      out.push_back({.clip = &c, .tapLine = line, .usePlace = place, .look = place ? lookOf(c) : ""});
     }
   }
   for (const ClipPtr& k : c.children()) collect(stage, *k, onStage, out);
@@ -97,31 +120,42 @@ std::vector<Control> reachableControls(Stage& stage) {
   return out;
 }
 
-bool stripInReach(Stage& stage) {
+std::vector<int> itemsInStrip(Stage& stage, const MyVar& my) {
+  std::vector<int> items;
   Clip* strip = stage.root().child(kStrip);
-  if (!strip || !strip->visible) return false;
+  if (!strip || !strip->visible) return items;
   for (const char* arrow : {"Up_Arr", "Down_Arr"}) {
     Clip* a = strip->child(arrow);
-    if (!a || !a->visible || !reached(stage, *a, stageRect(stage))) return false;
+    if (!a || !a->visible || !reached(stage, *a, stageRect(stage))) return items;
   }
-  return true;
-}
-
-std::vector<Action> possibleActions(const std::vector<Control>& controls, const MyVar& my, bool strip) {
-  std::vector<Action> actions;
-  for (const Control& c : controls) actions.push_back({.key = c.tapLine, .lines = {c.tapLine}});
-  if (!strip) return actions;
+  const Rect onStage = stageRect(stage);
   std::set<int> seen;
   for (const Value& v : my.array) {
     if (!v.isNumber()) continue;
     int id = int(v.number());
     if (!seen.insert(id).second) continue;
+    ClipLookup icon = findClip(stage.root(), "item " + std::to_string(id));
+    if (!icon.clip) continue;
+    Rect b = stage.stageBounds(*icon.clip);
+    if (b.empty() || b.x < onStage.x || b.x + b.w > onStage.x + onStage.w) continue;
+    items.push_back(id);
+  }
+  return items;
+}
+
+std::vector<Action> possibleActions(const std::vector<Control>& controls, const std::vector<int>& items) {
+  std::vector<Action> actions;
+  for (const Control& c : controls) actions.push_back({.key = c.tapLine, .lines = {c.tapLine}});
+  for (int id : items) {
     std::string select = "select " + std::to_string(id);
-    actions.push_back({.key = select, .lines = {select}});
+    actions.push_back({.key = select, .lines = {select}, .item = id});
     for (const Control& c : controls)
       if (c.usePlace)
-        actions.push_back(
-            {.key = "use " + std::to_string(id) + " " + c.tapLine, .lines = {select, c.tapLine}});
+        actions.push_back({.key = "use " + std::to_string(id) + " " + c.tapLine,
+                           .lines = {select, c.tapLine},
+                           .item = id,
+                           .place = c.tapLine,
+                           .look = c.look});
   }
   return actions;
 }

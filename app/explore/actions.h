@@ -14,6 +14,9 @@ namespace er::explore {
 struct Action {
   std::string key;                 // names the action within one state, for "tried already"
   std::vector<std::string> lines;  // the driver commands that perform it
+  int item = 0;                    // the item selected (a select or a use); 0 for a tap
+  std::string place{};             // a use: the tap line of its place
+  std::string look{};              // a use: how its place looks now (an item is tried again on a new look)
 };
 
 // A control the pointer reaches: visible with all its holders, in button mode, listening for a press
@@ -22,16 +25,19 @@ struct Control {
   Clip* clip = nullptr;
   std::string tapLine;    // `tap PATH`, or `tap-at X Y` when no path names the clip alone
   bool usePlace = false;  // a place where a selected item may be tried
+  std::string look{};     // a place's frames and shown parts, in short; empty for a puzzle's pieces
 };
 
 std::vector<Control> reachableControls(Stage& stage);
 
-// The strip's page buttons are in reach of the pointer (nothing covers them), so `select` can page it.
-bool stripInReach(Stage& stage);
+// The held items a player can select: the strip's page buttons are in reach of the pointer (nothing
+// covers them), so `select` can page it, and the item's icon has landed in the strip's column (a newly
+// taken item flies there first). In the strip's order.
+std::vector<int> itemsInStrip(Stage& stage, const MyVar& my);
 
-// The actions of this screen; items are selected only when the strip is in reach. Controls that leave the
+// The actions of this screen, with `items` selected and tried on its places. Controls that leave the
 // game (the rating page, the outside offers, the app's exit, a new game) are not offered: a run plays one
 // game to its end.
-std::vector<Action> possibleActions(const std::vector<Control>& controls, const MyVar& my, bool strip);
+std::vector<Action> possibleActions(const std::vector<Control>& controls, const std::vector<int>& items);
 
 }  // namespace er::explore

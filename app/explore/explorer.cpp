@@ -20,7 +20,7 @@ int explore(const ExploreOptions& options, std::ostream& out, std::ostream& err)
     interruptions += r.interruptions;
     virtualMs += r.virtualMs;
     out << "run " << r.seed << ": " << (r.finished ? "final page" : "FAILED") << ", " << r.actions
-        << " actions\n";
+        << " actions, " << r.states << " screens, " << r.rounds << " rounds\n";
     if (!r.finished) {
       failed += 1;
       out << "seed " << r.seed << ": FAILED after " << r.actions << " actions, " << r.states

@@ -11,6 +11,7 @@
 #include "app/explore/invariants.h"
 #include "app/explore/puzzle_solutions.h"
 #include "app/explore/route_memory.h"
+#include "app/explore/saved_record.h"
 #include "shell/ads.h"
 
 namespace er::explore {
@@ -69,6 +70,7 @@ class Playthrough {
     if (run()) report_.finished = true;
     if (HeadlessApp* app = driver_.app()) report_.virtualMs += app->session().stage().now();
     report_.states = int(memory_.screens());
+    report_.rounds = memory_.rounds();
     return std::move(report_);
   }
 
@@ -141,18 +143,13 @@ class Playthrough {
   bool interrupt() {
     report_.interruptions += 1;
     if (!exec("background")) return false;
-    std::map<std::string, Value> before;
-    for (const std::string& key : driver_.app()->saveStore().keys())
-      if (std::optional<Value> v = session().myVar().get(key)) before[key] = *v;
+    SavedRecord before = savedRecord(*driver_.app());
     report_.virtualMs += session().stage().now();
     if (!exec("kill") || !exec("relaunch")) return false;
     errorsSeen_ = 0;
     if (!exec("wait-until root.label == \"playpage\" 20000") || !exec("tap loadbtn") || !settle())
       return false;
-    std::string differs;
-    for (const auto& [key, was] : before)
-      if (Value is = *session().myVar().get(key); !(was == is))
-        differs += "\n  " + key + ": saved " + was.toString() + ", continued " + is.toString();
+    std::string differs = recordDifferences(before, savedRecord(*driver_.app()));
     if (!differs.empty()) return fail("the continued game differs from the saved one:" + differs);
     return true;
   }
@@ -162,7 +159,7 @@ class Playthrough {
     if (!exec("wait-until root.label == \"playpage\" 20000") || !exec("tap play_btn") || !settle() ||
         !exec("tap next_btn") || !settle())
       return false;
-    std::string progress;
+    std::string progress, progressAtChoice;
     int lastProgress = 0;
     for (int n = 0;; ++n) {
       report_.actions = n;
@@ -182,27 +179,29 @@ class Playthrough {
         return fail("the final page was not reached after " + std::to_string(n) + " actions; " +
                     heldAndLeft(s.myVar()));
       if (chance(interruptChance_)) {
+        memory_.lost();
         if (!interrupt() || !healthy()) return false;
         continue;
       }
       std::vector<Control> controls = reachableControls(s.stage());
-      std::vector<Action> actions = possibleActions(controls, s.myVar(), stripInReach(s.stage()));
       if (std::optional<Action> solve = solutionStep(s.stage(), s.myVar(), controls);
           solve && chance(kSolveChance)) {
+        memory_.lost();
         if (!solveFace(*solve)) return false;
         continue;
       }
+      std::vector<Action> actions = possibleActions(controls, itemsInStrip(s.stage(), s.myVar()));
       if (actions.empty()) {
+        memory_.lost();
         if (!exec("wait 1000")) return false;
         continue;
       }
       std::string screen = s.stage().root().currentLabel();
       for (const Action& a : actions)
         if (a.lines.size() == 1 && a.lines[0].rfind("tap", 0) == 0) screen += "|" + a.key;
-      memory_.arrived(screen);
-      const Action& a =
-          chance(kWhimChance) ? actions[below(actions.size())] : memory_.choose(screen, actions, progress);
-      if (!perform(a)) return false;
+      memory_.arrived(screen, now != progressAtChoice);
+      progressAtChoice = now;
+      if (!perform(memory_.choose(screen, actions, chance(kWhimChance)))) return false;
     }
   }
 

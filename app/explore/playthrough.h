@@ -10,7 +10,7 @@ namespace er::explore {
 
 struct RunSettings {
   uint64_t seed = 1;
-  int maxActions = 30000;   // a run that has not reached the final page by then fails
+  int maxActions = 20000;   // a run that has not reached the final page by then fails
   int stallActions = 5000;  // actions without any change of progress: a soft-lock
   int64_t gateLimitMs = 10000;
 };
@@ -21,7 +21,8 @@ struct RunReport {
   std::string failure;    // what went wrong, in words; empty when finished
   int actions = 0;
   int interruptions = 0;
-  int states = 0;                   // distinct states (record and screen) met
+  int states = 0;                   // distinct screens met
+  int rounds = 0;                   // times everything known had been tried and was tried again
   int64_t virtualMs = 0;            // game time played, over every launch of the run
   std::vector<std::string> script;  // the driver lines run, in order
 };

@@ -156,17 +156,23 @@ void facesOn(Clip& c, const std::map<std::string, const FaceSolver*>& byClass,
   for (const ClipPtr& k : c.children()) facesOn(*k, byClass, out);
 }
 
-}  // namespace
-
-std::optional<Action> solutionStep(Stage& stage, const MyVar& my, const std::vector<Control>& reachable) {
+const std::map<std::string, const FaceSolver*>& solversByClass() {
   static const std::vector<FaceSolver> kSolvers = solvers();
   static const std::map<std::string, const FaceSolver*> kByClass = [] {
     std::map<std::string, const FaceSolver*> m;
     for (const FaceSolver& s : kSolvers) m[s.cls] = &s;
     return m;
   }();
+  return kByClass;
+}
+
+}  // namespace
+
+bool isPuzzleFace(const Clip& clip) { return solversByClass().count(clip.className()) > 0; }
+
+std::optional<Action> solutionStep(Stage& stage, const MyVar& my, const std::vector<Control>& reachable) {
   std::vector<std::pair<Clip*, const FaceSolver*>> faces;
-  facesOn(stage.root(), kByClass, faces);
+  facesOn(stage.root(), solversByClass(), faces);
   for (auto [clip, solver] : faces)
     if (std::optional<Action> a = solver->next(Face(*clip, reachable), my)) return a;
   return std::nullopt;

@@ -12,4 +12,7 @@ namespace er::explore {
 // such face shows (or it cannot be solved from where it stands, like a dial turned past its symbol).
 std::optional<Action> solutionStep(Stage& stage, const MyVar& my, const std::vector<Control>& reachable);
 
+// The clip is a puzzle face that the clue tables solve.
+bool isPuzzleFace(const Clip& clip);
+
 }  // namespace er::explore

@@ -1,97 +1,129 @@
 #include "app/explore/route_memory.h"
 
+#include <algorithm>
 #include <deque>
-#include <unordered_set>
+#include <optional>
 
 namespace er::explore {
 
 namespace {
 
-constexpr int kBfsLimit = 4000;  // screens looked at when searching for a fresher one
+constexpr int kSearchLimit = 4000;  // screens looked at when searching for a fresher one
 
-// Items are tried and selected wherever the run stands: what counts is the item and the place, not the
-// screen around them.
-bool isUse(const Action& a) { return a.key.rfind("use ", 0) == 0 || a.key.rfind("select ", 0) == 0; }
+uint64_t mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0xff51afd7ed558ccdull;
+}
+
+uint64_t hashOf(const std::string& s) { return std::hash<std::string>{}(s); }
+
+// Items are tried and selected wherever the run stands: what counts is the item and the place as it
+// looks, not the screen around them. Taps count per screen.
+uint64_t placeMemo(const Action& a) { return mix(hashOf(a.place), hashOf(a.look)); }
+uint64_t useMemo(uint64_t place, int item) { return mix(place, uint64_t(item)); }
+uint64_t selectMemo(int item) { return mix(0x5e1ec7ull, uint64_t(item)); }
+uint64_t tapMemo(uint64_t screen, const std::string& key) { return mix(screen, hashOf(key)); }
+
+uint64_t memoOf(const Action& a, uint64_t screen) {
+  if (!a.item) return tapMemo(screen, a.key);
+  if (a.place.empty()) return selectMemo(a.item);
+  return useMemo(placeMemo(a), a.item);
+}
 
 }  // namespace
 
-int RouteMemory::tries(const std::unordered_map<std::string, int>& m, const std::string& key) const {
-  auto it = m.find(key);
-  return it == m.end() ? 0 : it->second;
-}
-
-// 0: never done (a use: this item never tried at this place); 1: not since the last progress; then the
-// count of tries since, so that retries go round.
-int RouteMemory::score(const Action& a, const std::string& screen) const {
-  std::string key = isUse(a) ? a.key : screen + "\n" + a.key;
-  if (tries(ever_, key) == 0) return 0;
-  int now = tries(atLevel_, key);
-  return now == 0 ? 1 : 1 + now;
-}
-
-const Action& RouteMemory::choose(const std::string& screen, const std::vector<Action>& actions,
-                                  const std::string& level) {
-  if (level != level_) {
-    level_ = level;
-    atLevel_.clear();
+bool RouteMemory::anyFresh(const Node& node) const {
+  for (uint64_t m : node.taps)
+    if (fresh(m)) return true;
+  if (!node.strip) return false;
+  for (int item : items_) {
+    if (fresh(selectMemo(item))) return true;
+    for (uint64_t p : node.places)
+      if (fresh(useMemo(p, item))) return true;
   }
+  return false;
+}
+
+std::string RouteMemory::wayToFresh(const std::string& screen) {
+  std::unordered_map<std::string, std::string> firstStep;  // screen -> tap key from here
+  std::deque<std::string> open{screen};
+  std::unordered_set<std::string> seen{screen};
+  for (int looked = 0; !open.empty() && looked < kSearchLimit; ++looked) {
+    std::string at = open.front();
+    open.pop_front();
+    auto it = nodes_.find(at);
+    if (it == nodes_.end()) continue;
+    if (at != screen && anyFresh(it->second)) return firstStep[at];
+    for (const auto& [key, to] : it->second.next) {
+      if (!seen.insert(to).second) continue;
+      firstStep[to] = at == screen ? key : firstStep[at];
+      open.push_back(to);
+    }
+  }
+  return "";
+}
+
+const Action& RouteMemory::choose(const std::string& screen, const std::vector<Action>& actions, bool whim) {
+  const uint64_t screenHash = hashOf(screen);
   Node& here = nodes_[screen];
-  here.actions = actions;
-
-  int best = -1;
-  std::vector<size_t> bestHere;
-  for (size_t i = 0; i < actions.size(); ++i) {
-    int s = score(actions[i], screen);
-    if (best < 0 || s < best) {
-      best = s;
-      bestHere.clear();
+  here.taps.clear();
+  here.places.clear();
+  here.strip = false;
+  std::vector<uint64_t> memos;
+  std::vector<int> items;
+  for (const Action& a : actions) {
+    memos.push_back(memoOf(a, screenHash));
+    if (!a.item) {
+      here.taps.push_back(memos.back());
+    } else if (a.place.empty()) {
+      here.strip = true;
+      items.push_back(a.item);
+    } else if (a.item == items.front()) {
+      here.places.push_back(placeMemo(a));
     }
-    if (s == best) bestHere.push_back(i);
   }
-  size_t chosen = bestHere[pick_(bestHere.size())];
+  if (here.strip) items_ = items;
 
-  // A fresher screen within reach: go there by the first step of the shortest known way.
-  if (best > 0) {
-    std::unordered_map<std::string, std::string> firstStep;  // screen -> action key from here
-    std::deque<std::string> open{screen};
-    std::unordered_set<std::string> seen{screen};
-    int found = best;
-    std::string via;
-    for (int looked = 0; !open.empty() && looked < kBfsLimit && found > 0; ++looked) {
-      std::string at = open.front();
-      open.pop_front();
-      const Node& node = nodes_[at];
-      if (at != screen) {
-        for (const Action& a : node.actions) {
-          int s = score(a, at);
-          if (s < found) {
-            found = s;
-            via = firstStep[at];
-          }
-        }
-      }
-      for (const auto& [key, to] : node.next) {
-        if (!seen.insert(to).second) continue;
-        firstStep[to] = at == screen ? key : firstStep[at];
-        open.push_back(to);
-      }
-    }
+  auto pickAmong = [&](auto&& wanted) -> std::optional<size_t> {
+    std::vector<size_t> among;
+    for (size_t i = 0; i < actions.size(); ++i)
+      if (wanted(i)) among.push_back(i);
+    if (among.empty()) return std::nullopt;
+    return among[pick_(among.size())];
+  };
+  std::optional<size_t> chosen;
+  if (whim) chosen = pick_(actions.size());
+  if (!chosen) chosen = pickAmong([&](size_t i) { return paid_.count(memos[i]) > 0; });
+  if (!chosen) chosen = pickAmong([&](size_t i) { return !tried_.count(memos[i]); });
+  if (!chosen) {
+    std::string via = wayToFresh(screen);
     if (!via.empty())
       for (size_t i = 0; i < actions.size(); ++i)
-        if (actions[i].key == via) chosen = i;
+        if (!actions[i].item && actions[i].key == via) chosen = i;
+  }
+  if (!chosen) {
+    // Everything known has been tried since the last round began: try it all again.
+    rounds_ += 1;
+    tried_.clear();
+    paid_.clear();
+    chosen = pick_(actions.size());
   }
 
-  const Action& a = actions[chosen];
-  std::string key = isUse(a) ? a.key : screen + "\n" + a.key;
-  ever_[key] += 1;
-  atLevel_[key] += 1;
+  const Action& a = actions[*chosen];
+  tried_.insert(memos[*chosen]);
   from_ = screen;
-  via_ = a.key;
+  via_ = a.item ? "" : a.key;
+  viaMemo_ = memos[*chosen];
   return a;
 }
 
-void RouteMemory::arrived(const std::string& screen) {
-  if (!from_.empty()) nodes_[from_].next[via_] = screen;
+void RouteMemory::arrived(const std::string& screen, bool progressed) {
+  if (from_.empty()) return;
+  if (!via_.empty()) nodes_[from_].next[via_] = screen;
+  if (progressed)
+    paid_.insert(viaMemo_);
+  else
+    paid_.erase(viaMemo_);
   from_.clear();
 }
 

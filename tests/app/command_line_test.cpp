@@ -16,6 +16,9 @@ struct ArgsCase {
   bool ads = true;
 };
 
+constexpr const char* kKillEvery =
+    "--kill-every N needs --headless --script FILE and a number of steps above 0";
+
 TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
   const ArgsCase cases[] = {
       {{}, "", false, false},
@@ -31,6 +34,10 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
       {{"--headless", "--demo", "--script", "a.er"}, "--script and --demo exclude each other", false, false},
       {{"--fast"}, "unknown argument \"--fast\"", false, false},
       {{"--no-ads", "--data-dir", "/tmp/x"}, "", false, false, false},
+      {{"--headless", "--script", "a.er", "--kill-every", "20"}, "", true, false},
+      {{"--headless", "--script", "-", "--kill-every", "20"}, kKillEvery, false, false},
+      {{"--headless", "--script", "a.er", "--kill-every", "0"}, kKillEvery, false, false},
+      {{"--window", "--script", "a.er", "--kill-every", "5"}, kKillEvery, false, false},
   };
   for (const ArgsCase& c : cases) {
     std::vector<const char*> argv{"elevenrooms"};

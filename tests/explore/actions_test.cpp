@@ -16,7 +16,7 @@ using explore::Action;
 std::vector<std::string> keysOn(CraftedSave& save) {
   Stage& stage = save.session().stage();
   std::vector<Action> actions =
-      explore::possibleActions(explore::reachableControls(stage), save.my(), explore::stripInReach(stage));
+      explore::possibleActions(explore::reachableControls(stage), explore::itemsInStrip(stage, save.my()));
   std::vector<std::string> keys;
   for (const Action& a : actions) keys.push_back(a.key);
   return keys;

@@ -1,0 +1,116 @@
+#include "app/explore/killed_replay.h"
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "app/driver/driver.h"
+#include "app/driver/scratch_folder.h"
+#include "app/explore/actions.h"
+#include "app/explore/saved_record.h"
+#include "shell/ads.h"
+
+namespace er::explore {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kContinue[] = {"wait-until root.label == \"playpage\" 20000", "tap loadbtn", "wait 100",
+                                     "wait-until gate == open 10000"};
+
+bool isStep(const std::string& line) {
+  size_t at = line.find_first_not_of(" \t");
+  return at != std::string::npos && line[at] != '#';
+}
+
+// What the player sees and can reach: the screen, and every control in reach.
+std::string screenOf(HeadlessApp& app) {
+  Stage& stage = app.session().stage();
+  std::string screen = stage.root().currentLabel();
+  for (const Control& c : reachableControls(stage)) screen += "\n" + c.tapLine;
+  return screen;
+}
+
+bool atRest(HeadlessApp& app) {
+  Session& s = app.session();
+  if (!s.ads().gateOpen()) return false;
+  Clip* content = s.stage().root().child("pannals");
+  content = content ? content->child("content") : nullptr;
+  if (content)
+    for (const ClipPtr& c : content->children())
+      if (c->name().rfind("md", 0) == 0 && c->currentFrame() == 2) return false;
+  return true;
+}
+
+// One copy of the game: a driver on its own folder, its output kept for messages.
+struct Copy {
+  std::unique_ptr<ScratchFolder> folder = std::make_unique<ScratchFolder>();
+  std::ostringstream out, err;
+  std::unique_ptr<Driver> driver;
+
+  void launch() {
+    DriverOptions options;
+    options.dataFolder = folder->path();
+    driver = std::make_unique<Driver>(options);
+    driver->setOutput(out, err);
+  }
+  bool run(const std::string& line, int n) {
+    err.str("");
+    return driver->execute(line, n);
+  }
+};
+
+}  // namespace
+
+int replayWithKills(const std::vector<std::string>& lines, int every, std::ostream& out, std::ostream& err) {
+  auto game = std::make_unique<Copy>();
+  game->launch();
+  int steps = 0, sinceKill = 0, kills = 0, deferred = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int n = int(i) + 1;
+    if (!game->run(lines[i], n)) {
+      err << "line " << n << " failed after " << kills << " kills: " << game->err.str();
+      return 1;
+    }
+    if (!isStep(lines[i])) continue;
+    steps += 1;
+    sinceKill += 1;
+    HeadlessApp* app = game->driver->app();
+    if (sinceKill < every || !app || !atRest(*app)) continue;
+
+    // Sent away, the game saves; a relaunch on a copy of its folder is the relaunch after a kill.
+    if (!game->run("background", n)) return err << game->err.str(), 1;
+    SavedRecord saved = savedRecord(*app);
+    std::string screen = screenOf(*app);
+    auto continued = std::make_unique<Copy>();
+    fs::copy(game->folder->path(), continued->folder->path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    continued->launch();
+    for (const char* line : kContinue)
+      if (!continued->run(line, n)) {
+        err << "the continue after line " << n << " failed: " << continued->err.str();
+        return 1;
+      }
+    if (std::string d = recordDifferences(saved, savedRecord(*continued->driver->app())); !d.empty()) {
+      err << "after line " << n << " the continued game differs from the saved one:" << d << "\n";
+      return 1;
+    }
+    if (screenOf(*continued->driver->app()) != screen) {
+      // Not saved (an inner close-up, a page of the strip): the player comes back later instead.
+      deferred += 1;
+      if (!game->run("foreground", n)) return err << game->err.str(), 1;
+      continue;
+    }
+    if (!game->run("kill", n)) return err << game->err.str(), 1;
+    game = std::move(continued);
+    kills += 1;
+    sinceKill = 0;
+  }
+  out << "played " << steps << " steps with " << kills << " kills and continues (every " << every
+      << " steps; " << deferred << " times a little later, where the screen is not saved)\n";
+  return 0;
+}
+
+}  // namespace er::explore
