@@ -1,10 +1,12 @@
 // Draws every screen of the game into a folder of PNGs, for the README and for review.
-// Usage: er_gallery OUT_DIR
+// Usage: er_gallery OUT_DIR | er_gallery --check-text (draws nothing; names each text that meets another
+// text or runs over a picture, on every screen, and fails when there is one)
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "app/driver/scratch_folder.h"
+#include "app/gallery/text_overlap.h"
 #include "app/session.h"
 #include "inventory/inventory.h"
 #include "puzzles/puzzle_view_table.h"
@@ -22,9 +24,17 @@ namespace {
 
 class Gallery {
  public:
-  explicit Gallery(std::filesystem::path out) : out_(std::move(out)) {}
+  explicit Gallery(std::filesystem::path out, bool checkText = false)
+      : out_(std::move(out)), checkText_(checkText) {}
 
   bool shot(Session& s, const std::string& name) {
+    if (checkText_) {
+      for (const std::string& fault : textFaults(s.stage())) {
+        std::cerr << name << ": " << fault << "\n";
+        ok_ = false;
+      }
+      return ok_;
+    }
     std::string err;
     auto path = out_ / (name + ".png");
     if (!writeStagePng(s.stage(), path.string(), &err)) {
@@ -39,6 +49,7 @@ class Gallery {
 
  private:
   std::filesystem::path out_;
+  bool checkText_;
   bool ok_ = true;
 };
 
@@ -110,9 +121,9 @@ void houseScreens(Gallery& g) {
   }
 }
 
-int run(const std::filesystem::path& out) {
-  std::filesystem::create_directories(out);
-  Gallery g(out);
+int run(const std::filesystem::path& out, bool checkText) {
+  if (!checkText) std::filesystem::create_directories(out);
+  Gallery g(out, checkText);
   {
     MemoryPlatform doubles;
     Session s(doubles.platform(), gameLibrary());
@@ -394,8 +405,9 @@ int run(const std::filesystem::path& out) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: er_gallery OUT_DIR\n";
+    std::cerr << "usage: er_gallery OUT_DIR | er_gallery --check-text\n";
     return 2;
   }
-  return er::run(argv[1]);
+  std::string arg = argv[1];
+  return arg == "--check-text" ? er::run({}, true) : er::run(arg, false);
 }
