@@ -8,6 +8,7 @@
 #include "app/driver/scratch_folder.h"
 #include "app/gallery/text_overlap.h"
 #include "app/session.h"
+#include "content/hints.h"
 #include "inventory/inventory.h"
 #include "puzzles/puzzle_view_table.h"
 #include "puzzles/sequence_table.h"
@@ -46,6 +47,7 @@ class Gallery {
     return ok_;
   }
   bool ok() const { return ok_; }
+  bool checksText() const { return checkText_; }
 
  private:
   std::filesystem::path out_;
@@ -187,6 +189,20 @@ int run(const std::filesystem::path& out, bool checkText) {
     s.advance(1000);
     tap(stage, at(stage, "board.m4.Symbol579copy19_858.hint"));
     g.shot(s, "22_hint");
+    if (g.checksText()) {
+      // Every message the card can show, each step of each hint, checked on the card over this view.
+      Clip& panel = at(stage, "panel1");
+      for (int frame = kNoMessage + 1; frame <= kLastMessage; ++frame) {
+        panel.gotoAndStop(frame);
+        std::vector<std::string> texts = messageSteps(frame);
+        texts.push_back(messageText(frame));
+        texts.push_back(nothingMoreText());
+        for (size_t i = 0; i < texts.size(); ++i) {
+          panel.get("msg").text = texts[i];
+          g.shot(s, "22_hint_message_" + std::to_string(frame) + "_" + std::to_string(i));
+        }
+      }
+    }
   }
   {
     // A use spot before and after: the chest of the hall takes the screwdriver, opens and offers the

@@ -6,6 +6,8 @@
 //    must not cover only part of T's ink, whether drawn above T or between its backdrop and T: the text
 //    would be cut by the picture's edge, or run over it. A picture covering all of T's ink from beneath
 //    is a backdrop of its own and fine; one covering it all from above hides it.
+//  - A text field's ink stays within its area (it wraps at the area's width; more lines than the area
+//    holds would spill out of it).
 //  - The ink of two visible texts never meets (the same words twice in one clip are a text and its shadow).
 // "Opaque" is generous for a backdrop: a text on a panel of 75 % shows what lies beneath too faintly to
 // clash with it.
@@ -176,6 +178,12 @@ std::vector<std::string> textFaults(const Stage& stage) {
     }
     if (hidden) continue;
     visible.push_back(&t);
+    if (t.shape->field) {
+      Rect area = t.place.map(t.shape->box);
+      Rect room{area.x - 2, area.y - 2, area.w + 4, area.h + 4};
+      if (intersect(room, t.ink).w < t.ink.w || intersect(room, t.ink).h < t.ink.h)
+        faults.push_back("text " + describe(t) + " spills out of its area");
+    }
     for (auto [p, c] : met) {
       if (c != Cover::Part || holds(*p->clip, t.clip)) continue;
       if (p->order > t.order)
