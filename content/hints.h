@@ -1,9 +1,11 @@
 #pragma once
 // The message overlay `panel1` on the root and the hint buttons that open its messages.
 #include <string>
+#include <vector>
 
 #include "runtime/clip.h"
 #include "runtime/stage.h"
+#include "state/my_var.h"
 
 namespace er {
 
@@ -15,9 +17,18 @@ inline constexpr int kLastMessage = 38;
 // use spots that answer a wrong tap with a message call this too.
 void showMessage(const Clip& from, int frame);
 
-// The text of message `frame` from the authoring data; empty for a frame without one.
+// The text of message `frame` from the authoring data (a hint's first step); empty for a frame without
+// one.
 const std::string& messageText(int frame);
 const std::string& messageTitle(int frame);
+// A hint's texts, one per step of its place (hint_steps_table.h); empty for other messages.
+const std::vector<std::string>& messageSteps(int frame);
+// What a hint says once its place holds nothing more to take, use or solve.
+const std::string& nothingMoreText();
+
+// What message `frame` says with the record as it stands: for a hint, the text of the next step of its
+// place, or nothingMoreText() once the place is done; for any other message its text.
+std::string currentMessageText(const MyVar& my, int frame);
 
 // The overlay and its close control.
 void registerMessageOverlay(Stage& stage);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "content/hints.h"
 #include "shell/ads.h"
@@ -15,25 +16,39 @@ namespace {
 
 struct Message {
   std::string title, text;
+  std::vector<std::string> steps;
 };
 
-// messages.json: {"panel1": {"<frame>": {"title": "...", "text": "..."}, ...}}
-const std::map<int, Message>& messages() {
-  static const std::map<int, Message> table = [] {
-    std::map<int, Message> out;
+const nlohmann::json& messageDocument() {
+  static const nlohmann::json doc = [] {
     auto& assets = embeddedAssets();
     auto it = assets.find("messages.json");
     if (it == assets.end()) {
       std::cerr << "elevenrooms: the message texts are missing from this build\n";
-      return out;
+      return nlohmann::json();
     }
-    auto doc = nlohmann::json::parse(it->second, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("panel1") || !doc["panel1"].is_object()) {
+    auto parsed = nlohmann::json::parse(it->second, nullptr, false);
+    return parsed.is_discarded() ? nlohmann::json() : parsed;
+  }();
+  return doc;
+}
+
+// messages.json: {"panel1": {"<frame>": {"title": "...", "text": "..."} or {"title": "...", "steps":
+// ["...", ...]}, ...}, "done": {...}}; a hint's first step is its text.
+const std::map<int, Message>& messages() {
+  static const std::map<int, Message> table = [] {
+    std::map<int, Message> out;
+    const nlohmann::json& doc = messageDocument();
+    if (!doc.is_object() || !doc.contains("panel1") || !doc["panel1"].is_object()) {
       std::cerr << "elevenrooms: messages.json holds no panel1 messages\n";
       return out;
     }
-    for (auto& [key, m] : doc["panel1"].items())
-      out[std::stoi(key)] = {m.value("title", std::string()), m.value("text", std::string())};
+    for (auto& [key, m] : doc["panel1"].items()) {
+      Message& msg = out[std::stoi(key)];
+      msg.title = m.value("title", std::string());
+      msg.steps = m.value("steps", std::vector<std::string>());
+      msg.text = m.value("text", msg.steps.empty() ? std::string() : msg.steps.front());
+    }
     return out;
   }();
   return table;
@@ -45,6 +60,12 @@ const Message& message(int frame) {
   return it == messages().end() ? none : it->second;
 }
 
+// The card says what the message says now: a hint follows the player's progress.
+void fillCard(Clip& panel, int frame) {
+  panel.get("title").text = message(frame).title;
+  panel.get("msg").text = currentMessageText(adsOf(panel).my(), frame);
+}
+
 class MessageOverlay : public Behaviour {
  public:
   explicit MessageOverlay(Clip& clip) {
@@ -52,8 +73,7 @@ class MessageOverlay : public Behaviour {
     for (int f = kNoMessage + 1; f <= kLastMessage; ++f) {
       clip.setScript(f, [&clip, f] {
         clip.stop();
-        clip.get("title").text = message(f).title;
-        clip.get("msg").text = message(f).text;
+        fillCard(clip, f);
       });
     }
   }
@@ -72,9 +92,25 @@ class CloseControl : public Behaviour {
 
 }  // namespace
 
-void showMessage(const Clip& from, int frame) { adsOf(from).child("panel1").gotoAndStop(frame); }
+// A jump to the frame already shown runs no script, so the card is filled again here: a hint tapped
+// again after its step was done says the next one.
+void showMessage(const Clip& from, int frame) {
+  Clip& panel = adsOf(from).child("panel1");
+  panel.gotoAndStop(frame);
+  if (panel.currentFrame() == frame && frame != kNoMessage) fillCard(panel, frame);
+}
 
 const std::string& messageText(int frame) { return message(frame).text; }
+const std::vector<std::string>& messageSteps(int frame) { return message(frame).steps; }
+const std::string& nothingMoreText() {
+  static const std::string text = [] {
+    const nlohmann::json& doc = messageDocument();
+    if (doc.is_object() && doc.contains("done") && doc["done"].is_object())
+      return doc["done"].value("text", std::string());
+    return std::string();
+  }();
+  return text;
+}
 const std::string& messageTitle(int frame) { return message(frame).title; }
 
 void registerMessageOverlay(Stage& stage) {

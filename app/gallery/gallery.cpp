@@ -1,12 +1,15 @@
 // Draws every screen of the game into a folder of PNGs, for the README and for review.
-// Usage: er_gallery OUT_DIR
+// Usage: er_gallery OUT_DIR | er_gallery --check-text (draws nothing; names each text that meets another
+// text or runs over a picture, on every screen, and fails when there is one)
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "app/driver/scratch_folder.h"
 #include "app/gallery/moving_picture.h"
+#include "app/gallery/text_overlap.h"
 #include "app/session.h"
+#include "content/hints.h"
 #include "inventory/inventory.h"
 #include "puzzles/puzzle_view_table.h"
 #include "puzzles/sequence_table.h"
@@ -23,13 +26,21 @@ namespace {
 
 class Gallery {
  public:
-  explicit Gallery(std::filesystem::path out) : out_(std::move(out)) {}
+  explicit Gallery(std::filesystem::path out, bool checkText = false)
+      : out_(std::move(out)), checkText_(checkText) {}
 
   // The gallery shows each screen as it settles: a veil still fading over a change is waited out on the
   // game's own clock (with the transitions on, so the screens are the ones a player comes to), and the
   // animated pictures show the veils themselves.
   bool shot(Session& s, const std::string& name) {
     while (s.ads().transitions().running()) s.advance(1000 / s.stage().fps());
+    if (checkText_) {
+      for (const std::string& fault : textFaults(s.stage())) {
+        std::cerr << name << ": " << fault << "\n";
+        ok_ = false;
+      }
+      return ok_;
+    }
     std::string err;
     auto path = out_ / (name + ".png");
     if (!writeStagePng(s.stage(), path.string(), &err)) {
@@ -41,9 +52,11 @@ class Gallery {
     return ok_;
   }
   bool ok() const { return ok_; }
+  bool checksText() const { return checkText_; }
 
  private:
   std::filesystem::path out_;
+  bool checkText_;
   bool ok_ = true;
 };
 
@@ -180,9 +193,9 @@ void movingPictures(const std::filesystem::path& out, bool& ok) {
   }
 }
 
-int run(const std::filesystem::path& out) {
-  std::filesystem::create_directories(out);
-  Gallery g(out);
+int run(const std::filesystem::path& out, bool checkText) {
+  if (!checkText) std::filesystem::create_directories(out);
+  Gallery g(out, checkText);
   {
     MemoryPlatform doubles;
     Session s(doubles.platform(), gameLibrary());
@@ -246,6 +259,20 @@ int run(const std::filesystem::path& out) {
     s.advance(1000);
     tap(stage, at(stage, "board.m4.Symbol579copy19_858.hint"));
     g.shot(s, "22_hint");
+    if (g.checksText()) {
+      // Every message the card can show, each step of each hint, checked on the card over this view.
+      Clip& panel = at(stage, "panel1");
+      for (int frame = kNoMessage + 1; frame <= kLastMessage; ++frame) {
+        panel.gotoAndStop(frame);
+        std::vector<std::string> texts = messageSteps(frame);
+        texts.push_back(messageText(frame));
+        texts.push_back(nothingMoreText());
+        for (size_t i = 0; i < texts.size(); ++i) {
+          panel.get("msg").text = texts[i];
+          g.shot(s, "22_hint_message_" + std::to_string(frame) + "_" + std::to_string(i));
+        }
+      }
+    }
   }
   {
     // A use spot before and after: the chest of the hall takes the screwdriver, opens and offers the
@@ -457,7 +484,7 @@ int run(const std::filesystem::path& out) {
   }
   houseScreens(g);
   bool moving = true;
-  movingPictures(out, moving);
+  if (!checkText) movingPictures(out, moving);
   return g.ok() && moving ? 0 : 1;
 }
 
@@ -466,8 +493,9 @@ int run(const std::filesystem::path& out) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: er_gallery OUT_DIR\n";
+    std::cerr << "usage: er_gallery OUT_DIR | er_gallery --check-text\n";
     return 2;
   }
-  return er::run(argv[1]);
+  std::string arg = argv[1];
+  return arg == "--check-text" ? er::run({}, true) : er::run(arg, false);
 }

@@ -112,7 +112,7 @@ LIGHT_RING = (250, -150)
 def _light_position(k, n):
     """The lamps stand in a ring, lamp 1 at the top and the others clockwise, as on the card of item 25."""
     a = math.radians(-90 + (k - 1) * 360 / n)
-    return LIGHT_RING[0] + 110 * math.cos(a), LIGHT_RING[1] + 110 * math.sin(a)
+    return LIGHT_RING[0] + 100 * math.cos(a), LIGHT_RING[1] + 100 * math.sin(a)
 
 
 def amend(symbols, child):

@@ -238,7 +238,7 @@ class Builder:
         self.all_contents = b["children"]
         tops = [c for c in b["children"] if c[1] is None]
         for i, (ccls, holder, _, cname) in enumerate(tops):
-            x, y = {"Symbol1copy17_895": (400, 296), "Symbol435_946": (150, 300)}.get(ccls, (172 + 340 * i, 320))
+            x, y = {"Symbol1copy17_895": (400, 296), "Symbol435_946": (150, 335)}.get(ccls, (172 + 340 * i, 320))
             children.append(self.content(ccls, cname or ccls, x, y, 1, self.subs_of(ccls, cname), scene))
         views, buttons = [], []
         for k in range(1, n + 1):

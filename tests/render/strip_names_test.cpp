@@ -1,5 +1,5 @@
 // The names on the strip's item tiles, drawn as the game draws them: each at least 11 stage pixels high,
-// inside its tile's width, and clear of the item's picture, so a name reads at phone size.
+// inside the slot the strip shows it in, and clear of the item's picture, so a name reads at phone size.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@ namespace er {
 namespace {
 
 constexpr int kTileW = 68, kTileH = 52, kItems = 63;
+// The strip shows each tile inside a slot frame narrower than the tile; a name must stay inside it.
+constexpr int kSlotW = 58;
 constexpr double kLeastNameSize = 11;
 // The surface has room around the tile, so that what spills over the tile's edges shows.
 constexpr int kRoom = 40, kW = kTileW + 2 * kRoom, kH = kTileH + 2 * kRoom;
@@ -89,11 +91,13 @@ TEST(StripNames, EveryNameIsLargeEnoughFitsItsTileAndLeavesThePictureClear) {
       for (int x = 0; x < kW; ++x) {
         size_t i = size_t(y) * kW + x;
         if (!text[i]) continue;
-        if (x < kRoom || x >= kRoom + kTileW || y < kRoom || y >= kRoom + kTileH) ++spilled;
+        if (x < kRoom + (kTileW - kSlotW) / 2 || x >= kRoom + (kTileW + kSlotW) / 2 || y < kRoom ||
+            y >= kRoom + kTileH)
+          ++spilled;
         if (art[i]) ++overlapping;
       }
-    EXPECT_EQ(spilled, 0) << cls << " \"" << name << "\" reaches beyond its " << kTileW << " x " << kTileH
-                          << " tile";
+    EXPECT_EQ(spilled, 0) << cls << " \"" << name << "\" reaches beyond its " << kSlotW << " px slot or its "
+                          << kTileH << " px tile";
     EXPECT_EQ(overlapping, 0) << cls << " \"" << name << "\" lies over its picture";
   }
 }
