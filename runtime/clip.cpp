@@ -110,6 +110,8 @@ void Clip::setScript(int frame, Script script) {
       s = std::move(script);
       return;
     }
+  // Most clips with a script get a few (a set-up, a stop or two): one allocation instead of growing.
+  if (scripts_.empty()) scripts_.reserve(4);
   scripts_.emplace_back(frame, std::move(script));
 }
 
