@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "runtime/backends/cairo/text_layouts.h"
@@ -242,6 +243,45 @@ void CairoCanvas::glow(const Rect& bounds, const Color& color, double blur, doub
     roundRectPath({bounds.x - grow, bounds.y - grow, bounds.w + 2 * grow, bounds.h + 2 * grow}, grow);
     cairo_fill(cr_);
   }
+}
+
+cairo_surface_t* CairoCanvas::directImage() const {
+  cairo_surface_t* target = cairo_get_target(cr_);
+  if (hidden() || cairo_get_group_target(cr_) != target) return nullptr;
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  return target;
+}
+
+void CairoCanvas::keepLayer(uint64_t key) {
+  cairo_surface_t* target = directImage();
+  if (!target) return;
+  cairo_surface_flush(target);
+  layer_.key = key;
+  cairo_get_matrix(cr_, &layer_.matrix);
+  layer_.width = cairo_image_surface_get_width(target);
+  layer_.height = cairo_image_surface_get_height(target);
+  layer_.stride = cairo_image_surface_get_stride(target);
+  layer_.format = cairo_image_surface_get_format(target);
+  const unsigned char* data = cairo_image_surface_get_data(target);
+  layer_.pixels.assign(data, data + size_t(layer_.stride) * size_t(layer_.height));
+}
+
+bool CairoCanvas::restoreLayer(uint64_t key) {
+  cairo_surface_t* target = directImage();
+  if (!target || layer_.pixels.empty() || layer_.key != key) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  bool same = std::memcmp(&m, &layer_.matrix, sizeof m) == 0 &&
+              cairo_image_surface_get_width(target) == layer_.width &&
+              cairo_image_surface_get_height(target) == layer_.height &&
+              cairo_image_surface_get_stride(target) == layer_.stride &&
+              cairo_image_surface_get_format(target) == layer_.format;
+  if (!same) return false;
+  cairo_surface_flush(target);
+  std::memcpy(cairo_image_surface_get_data(target), layer_.pixels.data(), layer_.pixels.size());
+  cairo_surface_mark_dirty(target);
+  ++layersRestored_;
+  return true;
 }
 
 }  // namespace er
