@@ -14,33 +14,16 @@ const SceneRow* sceneNamed(std::string_view label) {
   return nullptr;
 }
 
-// "d12" -> 12 for the letter given; 0 for any other name.
-int numberAfter(char letter, const std::string& name) {
-  if (name.size() < 2 || name.size() > 4 || name[0] != letter || name[1] == '0') return 0;
-  int k = 0;
-  for (size_t i = 1; i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9') return 0;
-    k = k * 10 + (name[i] - '0');
-  }
-  return k;
-}
-
 }  // namespace
 
 ZoomBoard::ZoomBoard(Clip& board, const BoardRow& row)
     : board_(board),
       row_(row),
       ind_(row.views + 1, -1),
-      buttons_(row.views + 1, nullptr),
-      views_(row.views + 1, nullptr) {
-  // A board has one frame and keeps its children for good: they are found once, in one pass, not by
-  // name on every set-up. The first of a name wins, as a lookup by name would find it.
-  for (const ClipPtr& k : board.children()) {
-    for (auto [letter, found] : {std::pair{'d', &buttons_}, std::pair{'m', &views_}}) {
-      int n = numberAfter(letter, k->name());
-      if (n >= 1 && n <= row.views && !(*found)[n]) (*found)[n] = k.get();
-    }
-  }
+      // A board has one frame and keeps its children for good: they are found once, not by name on
+      // every set-up.
+      buttons_(board.numberedChildren("d", row.views)),
+      views_(board.numberedChildren("m", row.views)) {
   board.setScript(1, [this] {
     board_.stop();
     MoveFun1();

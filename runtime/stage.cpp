@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "runtime/block_pool.h"
 #include "runtime/frame_lifecycle.h"
 
 namespace er {
@@ -41,7 +42,7 @@ std::vector<std::string> Stage::behaviourClasses() const {
 }
 
 ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
-  ClipPtr c = std::make_shared<Clip>(*this, symbol, name);
+  ClipPtr c = std::allocate_shared<Clip>(PoolAllocator<Clip>(), *this, symbol, name);
   c->pendingFirst_ = true;
   c->children_.reserve(symbol.placements.size());
   for (size_t i = 0; i < symbol.placements.size(); ++i) {
