@@ -122,8 +122,6 @@ Rect visibleBounds(const Clip& clip) {
 
 namespace {
 
-// Draws what of a measured tree can reach `area` (stage coordinates); clips and pictures wholly outside
-// are stepped over (parked strip icons, a menu waiting above the stage).
 // At the top of a walk: the holder's pictures and its first `restored` children are already on the
 // target (a kept layer put back); after its first `keepAfter` children, with `key`, the target is kept.
 struct LayerPlan {
@@ -132,6 +130,8 @@ struct LayerPlan {
   uint64_t key = 0;
 };
 
+// Draws what of a measured tree can reach `area` (stage coordinates); clips and pictures wholly outside
+// are stepped over (parked strip icons, a menu waiting above the stage).
 class CullingWalk {
  public:
   CullingWalk(Canvas& canvas, const Rect& area, const std::vector<Measured>& measured)
