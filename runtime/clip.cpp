@@ -7,11 +7,20 @@
 
 namespace er {
 
+namespace {
+
+// Names are short ("d1", "scene"): FNV-1a over their bytes costs a few cycles where the library's hash
+// costs tens.
+size_t nameHash(std::string_view name) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char ch : name) h = (h ^ ch) * 1099511628211ull;
+  return size_t(h);
+}
+
+}  // namespace
+
 Clip::Clip(Stage& stage, const Symbol& symbol, std::string name)
-    : stage_(stage),
-      symbol_(&symbol),
-      name_(std::move(name)),
-      nameHash_(std::hash<std::string_view>{}(name_)) {}
+    : stage_(stage), symbol_(&symbol), name_(std::move(name)), nameHash_(nameHash(name_)) {}
 
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
@@ -26,7 +35,7 @@ bool Clip::onStage() const {
 Clip* Clip::child(std::string_view name) const {
   // Hashes first: a holder has many children with short names of one length ("d1" .. "d9"), and game
   // code looks them up by name on every scene entry.
-  size_t hash = std::hash<std::string_view>{}(name);
+  size_t hash = nameHash(name);
   for (auto& c : children_)
     if (c->nameHash_ == hash && c->name_ == name) return c.get();
   return nullptr;

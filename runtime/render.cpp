@@ -195,7 +195,7 @@ void drawCulled(const Clip& clip, Canvas& canvas, const Rect& area, const Placin
 // The root drawn with a kept layer where the canvas keeps one. The layer is the black ground, the root's
 // pictures and its leading children that looked the same on the last frame drawn: prefix[i] hashes the
 // root and its first i children, so one equal hash stands for the whole run. A whole frame keeps the
-// longest such run; any frame whose run still hashes the same starts from it instead of drawing it.
+// longest such run; any frame whose kept run still hashes the same starts from it instead of drawing it.
 void drawRoot(const Clip& root, Canvas& canvas, const Rect& area, bool whole) {
   std::vector<uint64_t>* memory = canvas.layerMemory();
   bool plain = root.x == 0 && root.y == 0 && root.scaleX == 1 && root.scaleY == 1 && root.alpha >= 1 &&
@@ -223,18 +223,22 @@ void drawRoot(const Clip& root, Canvas& canvas, const Rect& area, bool whole) {
   prefix.push_back(hash.h);
   for (const ClipPtr& k : children) fingerprint(*k, hash), prefix.push_back(hash.h);
 
+  // How many leading children look as they did on the last frame.
+  size_t unchanged = 0;
+  while (unchanged + 1 < prefix.size() && unchanged + 1 < last.size() &&
+         prefix[unchanged + 1] == last[unchanged + 1])
+    ++unchanged;
   LayerPlan plan;
   if (keptRun >= 1 && keptRun < prefix.size() && prefix[keptRun] == keptKey && canvas.restoreLayer(keptKey)) {
     plan.restored = keptRun;
   } else {
     keptRun = 0, keptKey = 0;
-    if (whole) {
-      canvas.clear(Color{0, 0, 0, 1});
-      size_t run = 0;
-      while (run + 1 < prefix.size() && run + 1 < last.size() && prefix[run + 1] == last[run + 1]) ++run;
-      if (run >= 1) plan.keepAfter = run, plan.key = prefix[run], keptRun = run, keptKey = prefix[run];
-    }
+    if (whole) canvas.clear(Color{0, 0, 0, 1});
   }
+  // A whole frame keeps a longer layer when more has come to rest (after a clock's tick, say).
+  if (whole && unchanged > keptRun)
+    plan.keepAfter = unchanged, plan.key = prefix[unchanged], keptRun = unchanged,
+    keptKey = prefix[unchanged];
   drawCulled(root, canvas, area, {}, &plan);
   last = std::move(prefix);
   last.push_back(keptRun);
