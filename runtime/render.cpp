@@ -229,7 +229,8 @@ void drawRoot(const Clip& root, Canvas& canvas, const Rect& area, bool whole) {
          prefix[unchanged + 1] == last[unchanged + 1])
     ++unchanged;
   LayerPlan plan;
-  if (keptRun >= 1 && keptRun < prefix.size() && prefix[keptRun] == keptKey && canvas.restoreLayer(keptKey)) {
+  if (keptRun >= 1 && keptRun < prefix.size() && prefix[keptRun] == keptKey &&
+      canvas.restoreLayer(keptKey, area)) {
     plan.restored = keptRun;
   } else {
     keptRun = 0, keptKey = 0;

@@ -44,7 +44,7 @@ class CairoCanvas : public Canvas {
 
   // One layer at a time, on an image target drawn directly (no open alpha group).
   void keepLayer(uint64_t key) override;
-  bool restoreLayer(uint64_t key) override;
+  bool restoreLayer(uint64_t key, const Rect& area) override;
   std::vector<uint64_t>* layerMemory() override { return &layerMemory_; }
   int layersRestored() const { return layersRestored_; }
 
