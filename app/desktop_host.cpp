@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
 
 #include "app/game_documents.h"
 #include "app/session.h"
+#include "runtime/backends/cairo/font_warmup.h"
 #include "runtime/backends/desktop/desktop_loop.h"
 #include "runtime/backends/desktop/desktop_platform.h"
 #include "runtime/backends/desktop/sdl_window.h"
@@ -81,10 +83,24 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
 }  // namespace
 
 int runDesktop(const DesktopOptions& options) {
-  // The library is checked before any window opens, so bad data fails with its message alone.
-  const SymbolLibrary& library = gameLibrary();
+  startLoadingFonts();
+  // The library parses while SDL connects to the display, and is checked before any window opens, so
+  // bad data fails with its message alone.
+  auto parsing = std::async(std::launch::async, [] {
+    std::string error;
+    const SymbolLibrary* library = tryGameLibrary(&error);
+    return std::make_pair(library, error);
+  });
   std::string error;
-  if (!startSdlVideo(&error)) {
+  bool video = startSdlVideo(&error);
+  auto [parsed, libraryError] = parsing.get();
+  if (!parsed) {
+    std::cerr << "elevenrooms: " << libraryError << "\n";
+    if (video) SDL_Quit();
+    return 1;
+  }
+  const SymbolLibrary& library = *parsed;
+  if (!video) {
     std::cerr << "elevenrooms: " << error << "\n";
     return kNoWindowExit;
   }

@@ -11,22 +11,33 @@ namespace er {
 
 const std::map<std::string, std::string>& embeddedAssets();
 
-const SymbolLibrary& gameLibrary() {
-  static const SymbolLibrary library = [] {
-    SymbolLibrary lib;
+const SymbolLibrary* tryGameLibrary(std::string* error) {
+  static const struct Loaded {
+    SymbolLibrary library;
+    std::string error;
+  } loaded = [] {
+    Loaded out;
     auto& assets = embeddedAssets();
     auto it = assets.find("symbols.json");
-    if (it == assets.end()) {
-      std::cerr << "elevenrooms: the symbol library is missing from this build\n";
-      std::exit(1);
-    }
-    if (auto err = lib.load(it->second)) {
-      std::cerr << "elevenrooms: the symbol library does not validate: " << *err << "\n";
-      std::exit(1);
-    }
-    return lib;
+    if (it == assets.end())
+      out.error = "the symbol library is missing from this build";
+    else if (auto err = out.library.load(it->second))
+      out.error = "the symbol library does not validate: " + *err;
+    return out;
   }();
-  return library;
+  if (loaded.error.empty()) return &loaded.library;
+  if (error) *error = loaded.error;
+  return nullptr;
+}
+
+const SymbolLibrary& gameLibrary() {
+  std::string error;
+  const SymbolLibrary* library = tryGameLibrary(&error);
+  if (!library) {
+    std::cerr << "elevenrooms: " << error << "\n";
+    std::exit(1);
+  }
+  return *library;
 }
 
 Session::Session(const Platform& platform, const SymbolLibrary& library)

@@ -37,5 +37,7 @@ class Session {
 // The game's symbol library, parsed once from the embedded authoring data. Exits with a message naming
 // the faulty symbol when the data does not validate.
 const SymbolLibrary& gameLibrary();
+// The same library without exiting, from any thread: nullptr, with the message, when it does not validate.
+const SymbolLibrary* tryGameLibrary(std::string* error);
 
 }  // namespace er

@@ -16,7 +16,14 @@ const SceneRow* sceneNamed(std::string_view label) {
 
 }  // namespace
 
-ZoomBoard::ZoomBoard(Clip& board, const BoardRow& row) : board_(board), row_(row), ind_(row.views + 1, -1) {
+ZoomBoard::ZoomBoard(Clip& board, const BoardRow& row)
+    : board_(board),
+      row_(row),
+      ind_(row.views + 1, -1),
+      // A board has one frame and keeps its children for good: they are found once, not by name on
+      // every set-up.
+      buttons_(board.numberedChildren("d", row.views)),
+      views_(board.numberedChildren("m", row.views)) {
   board.setScript(1, [this] {
     board_.stop();
     MoveFun1();
@@ -29,8 +36,14 @@ ZoomBoard::ZoomBoard(Clip& board, const BoardRow& row) : board_(board), row_(row
 
 Ads& ZoomBoard::ads() const { return adsOf(board_); }
 List& ZoomBoard::list() const { return ads().my().*row_.list; }
-Clip& ZoomBoard::button(int k) const { return board_.get("d" + std::to_string(k)); }
-Clip& ZoomBoard::view(int k) const { return board_.get("m" + std::to_string(k)); }
+Clip& ZoomBoard::button(int k) const {
+  if (k >= 1 && k < int(buttons_.size()) && buttons_[k]) return *buttons_[k];
+  return board_.get("d" + std::to_string(k));
+}
+Clip& ZoomBoard::view(int k) const {
+  if (k >= 1 && k < int(views_.size()) && views_[k]) return *views_[k];
+  return board_.get("m" + std::to_string(k));
+}
 
 void ZoomBoard::MoveFun1() {
   for (int k = 1; k <= row_.views; ++k) button(k).gotoAndStop(2);

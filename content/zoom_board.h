@@ -43,7 +43,8 @@ class ZoomBoard : public Behaviour {
   const BoardRow& row_;
   Clip* mclip_ = nullptr;
   Clip* dclip_ = nullptr;
-  std::vector<int> ind_;  // depth of m<k> among the board's children at the last set-up
+  std::vector<int> ind_;                // depth of m<k> among the board's children at the last set-up
+  std::vector<Clip*> buttons_, views_;  // d<k> and m<k>, null where the board has none
 };
 
 // The board `levels` steps above a content clip (1 = its parent). Null, with a content error, when

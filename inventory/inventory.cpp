@@ -55,8 +55,11 @@ void Inventory::removeFromOrder(int id) {
 }
 
 void Inventory::inventrys() {
-  for (int id = 1; id <= ads_.my().total; ++id) {
-    Clip& c = icon(id);
+  // Every scene entry wires every icon: found in one pass, not one search by name each.
+  const int total = ads_.my().total;
+  std::vector<Clip*> icons = content().numberedChildren("md", total);
+  for (int id = 1; id <= total; ++id) {
+    Clip& c = size_t(id) < icons.size() && icons[size_t(id)] ? *icons[size_t(id)] : icon(id);
     makeButton(c);
     c.on("press", "pannalscontentclicks", [this](const PointerEvent& e) {
       if (e.currentTarget) pannalscontentclicks(*e.currentTarget);

@@ -3,7 +3,9 @@
 // the browser). Kept at the level the two share: rectangles, ellipses and paths of lines and Bezier
 // curves, filled and outlined with colours or linear and radial gradients (ShapeStyle: SVG's meaning),
 // text, a transform stack, group alpha and a glow.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/symbol.h"
 
@@ -42,6 +44,20 @@ class Canvas {
   virtual void text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) = 0;
   // A soft halo of the colour around the bounds, drawn beneath the clip it belongs to.
   virtual void glow(const Rect& bounds, const Color& color, double blur, double strength) = 0;
+
+  // A kept layer: a copy of the whole target as drawn so far, under `key`, put back by restoreLayer
+  // instead of drawing it again. A canvas that keeps none ignores keepLayer and restores nothing.
+  virtual void keepLayer(uint64_t key) { (void)key; }
+  // Puts back the layer kept under `key` over `area` (current coordinates; the whole pixels it touches,
+  // the rest of the target untouched), when the target and the transform are those it was kept with;
+  // false, with nothing drawn, otherwise.
+  virtual bool restoreLayer(uint64_t key, const Rect& area) {
+    (void)key, (void)area;
+    return false;
+  }
+  // Where the drawing walk remembers, from one frame to the next, what it saw (to choose which layer to
+  // keep); null on a canvas that keeps no layers.
+  virtual std::vector<uint64_t>* layerMemory() { return nullptr; }
 };
 
 }  // namespace er

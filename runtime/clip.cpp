@@ -7,11 +7,20 @@
 
 namespace er {
 
+namespace {
+
+// Names are short ("d1", "scene"): FNV-1a over their bytes costs a few cycles where the library's hash
+// costs tens.
+size_t nameHash(std::string_view name) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char ch : name) h = (h ^ ch) * 1099511628211ull;
+  return size_t(h);
+}
+
+}  // namespace
+
 Clip::Clip(Stage& stage, const Symbol& symbol, std::string name)
-    : stage_(stage),
-      symbol_(&symbol),
-      name_(std::move(name)),
-      nameHash_(std::hash<std::string_view>{}(name_)) {}
+    : stage_(stage), symbol_(&symbol), name_(std::move(name)), nameHash_(nameHash(name_)) {}
 
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
@@ -26,10 +35,35 @@ bool Clip::onStage() const {
 Clip* Clip::child(std::string_view name) const {
   // Hashes first: a holder has many children with short names of one length ("d1" .. "d9"), and game
   // code looks them up by name on every scene entry.
-  size_t hash = std::hash<std::string_view>{}(name);
+  size_t hash = nameHash(name);
   for (auto& c : children_)
     if (c->nameHash_ == hash && c->name_ == name) return c.get();
   return nullptr;
+}
+
+std::vector<Clip*> Clip::numberedChildren(std::string_view prefix, int last) const {
+  // Numbers run about as high as the children are many; `last` alone may be any size.
+  std::vector<Clip*> found(std::min(size_t(std::max(0, last)), children_.size()) + 1, nullptr);
+  for (const ClipPtr& c : children_) {
+    std::string_view name = c->name_;
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9 || !name.starts_with(prefix))
+      continue;
+    std::string_view digits = name.substr(prefix.size());
+    if (digits[0] == '0') continue;  // "d01" is not "d1"
+    int n = 0;
+    bool number = true;
+    for (char d : digits) {
+      if (d < '0' || d > '9') {
+        number = false;
+        break;
+      }
+      n = n * 10 + (d - '0');
+    }
+    if (!number || n < 1 || n > last) continue;
+    if (found.size() <= size_t(n)) found.resize(size_t(n) + 1, nullptr);
+    if (!found[size_t(n)]) found[size_t(n)] = c.get();
+  }
+  return found;
 }
 
 Clip& Clip::get(std::string_view name) {
@@ -110,6 +144,8 @@ void Clip::setScript(int frame, Script script) {
       s = std::move(script);
       return;
     }
+  // Most clips with a script get a few (a set-up, a stop or two): one allocation instead of growing.
+  if (scripts_.empty()) scripts_.reserve(4);
   scripts_.emplace_back(frame, std::move(script));
 }
 
@@ -119,20 +155,21 @@ const Script* Clip::scriptOf(int frame) const {
   return nullptr;
 }
 
-void Clip::on(const std::string& event, const std::string& handler, Handler fn) {
+void Clip::on(std::string_view event, std::string_view handler, Handler fn) {
   if (wired(event, handler)) return;
-  listeners_.push_back({event, handler, std::move(fn)});
+  listeners_.push_back({std::string(event), std::string(handler), std::move(fn), {}});
 }
 
-void Clip::on(const std::string& event, const std::string& handler, std::function<void()> fn) {
-  on(event, handler, Handler([fn = std::move(fn)](const PointerEvent&) { fn(); }));
+void Clip::on(std::string_view event, std::string_view handler, std::function<void()> fn) {
+  if (wired(event, handler)) return;
+  listeners_.push_back({std::string(event), std::string(handler), {}, std::move(fn)});
 }
 
-void Clip::off(const std::string& event, const std::string& handler) {
+void Clip::off(std::string_view event, std::string_view handler) {
   std::erase_if(listeners_, [&](auto& l) { return l.event == event && l.handler == handler; });
 }
 
-bool Clip::wired(const std::string& event, const std::string& handler) const {
+bool Clip::wired(std::string_view event, std::string_view handler) const {
   return std::any_of(listeners_.begin(), listeners_.end(),
                      [&](auto& l) { return l.event == event && l.handler == handler; });
 }
@@ -147,7 +184,7 @@ void Clip::fire(const std::string& event, const PointerEvent& e) {
   for (auto& l : listeners_)
     if (l.event == event) now.push_back(l);
   for (auto& l : now)
-    if (wired(l.event, l.handler)) l.fn(e);  // skip a listener removed by an earlier one
+    if (wired(l.event, l.handler)) l.call(e);  // skip a listener removed by an earlier one
 }
 
 }  // namespace er

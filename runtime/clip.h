@@ -54,6 +54,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool onStage() const;
   const std::vector<ClipPtr>& children() const { return children_; }
   Clip* child(std::string_view name) const;  // null when absent
+  // The children named prefix1 .. prefix<last> in one pass, indexed by their number (0 unused), at
+  // least as many as there are children; null where there is none. Of two of one name the first, as child()
+  // finds it.
+  std::vector<Clip*> numberedChildren(std::string_view prefix, int last) const;
   // The named child; when absent, logs an error naming this symbol and returns a detached stand-in, so a
   // content error never crashes the game.
   Clip& get(std::string_view name);
@@ -86,10 +90,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // --- events: "press" (pointer down) and "click" (down and up on the same target) ---
   // Keyed by event and handler name: wiring the same handler twice adds nothing.
-  void on(const std::string& event, const std::string& handler, Handler fn);
-  void on(const std::string& event, const std::string& handler, std::function<void()> fn);
-  void off(const std::string& event, const std::string& handler);
-  bool wired(const std::string& event, const std::string& handler) const;
+  void on(std::string_view event, std::string_view handler, Handler fn);
+  void on(std::string_view event, std::string_view handler, std::function<void()> fn);
+  void off(std::string_view event, std::string_view handler);
+  bool wired(std::string_view event, std::string_view handler) const;
   bool hasListeners(const std::string& event) const;
   // Runs the listeners of the event as they stand now; listeners added meanwhile wait for the next event.
   void fire(const std::string& event, const PointerEvent& e);
@@ -107,7 +111,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   friend class Dispatcher;
   struct Listener {
     std::string event, handler;
-    Handler fn;
+    Handler fn;                  // one of the two: a handler that reads the event,
+    std::function<void()> bare;  // or one that does not (kept as given, not wrapped)
+    void call(const PointerEvent& e) const { fn ? fn(e) : bare(); }
   };
   void goTo(int frame, bool play);
   std::optional<int> resolve(const std::string& label) const;

@@ -118,7 +118,7 @@ class Dispatcher {
     }
     for (auto& stop : path)
       for (auto& l : stop.listeners)  // a listener removed by an earlier one is skipped
-        if (stop.clip->wired(l.event, l.handler)) l.fn(PointerEvent{&target, stop.clip.get()});
+        if (stop.clip->wired(l.event, l.handler)) l.call(PointerEvent{&target, stop.clip.get()});
   }
 };
 

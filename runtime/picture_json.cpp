@@ -101,7 +101,8 @@ E parseName(const json& j, const char* key, std::initializer_list<std::pair<cons
 }  // namespace
 
 Color parseColor(const std::string& s) {
-  auto hex = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0; };
+  auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  auto hex = [&](size_t at) { return (digit(s[at]) * 16 + digit(s[at + 1])) / 255.0; };
   if (s.size() != 7 && s.size() != 9) fail("colour \"" + s + "\" is not #rrggbb or #rrggbbaa");
   if (s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
     fail("colour \"" + s + "\" is not hexadecimal");

@@ -122,6 +122,14 @@ Rect visibleBounds(const Clip& clip) {
 
 namespace {
 
+// At the top of a walk: the holder's pictures and its first `restored` children are already on the
+// target (a kept layer put back); after its first `keepAfter` children, with `key`, the target is kept.
+struct LayerPlan {
+  size_t restored = 0;
+  size_t keepAfter = 0;
+  uint64_t key = 0;
+};
+
 // Draws what of a measured tree can reach `area` (stage coordinates); clips and pictures wholly outside
 // are stepped over (parked strip icons, a menu waiting above the stage).
 class CullingWalk {
@@ -129,7 +137,7 @@ class CullingWalk {
   CullingWalk(Canvas& canvas, const Rect& area, const std::vector<Measured>& measured)
       : canvas_(canvas), area_(area), measured_(measured) {}
 
-  void draw(const Clip& clip, const Placing& outer) {
+  void draw(const Clip& clip, const Placing& outer, const LayerPlan* plan = nullptr) {
     if (!drawsAnything(clip)) return;  // measure() gave it no entry
     const Measured& m = measured_[next_];
     Placing here = outer.then(clip);
@@ -147,12 +155,23 @@ class CullingWalk {
       if (!b.empty()) canvas_.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
     }
     if (clip.symbol().mask) canvas_.clipRect(*clip.symbol().mask);
-    for (const Shape& s : clip.symbol().shapes) {
-      if (!s.onFrame(clip.currentFrame())) continue;
-      Rect ink = shapeInk(clip, s);
-      if (!ink.empty() && overlaps(here.map(ink), area_)) drawShape(clip, s, canvas_);
+    if (!plan || plan->restored == 0) {
+      for (const Shape& s : clip.symbol().shapes) {
+        if (!s.onFrame(clip.currentFrame())) continue;
+        Rect ink = shapeInk(clip, s);
+        if (!ink.empty() && overlaps(here.map(ink), area_)) drawShape(clip, s, canvas_);
+      }
     }
-    for (const ClipPtr& k : clip.children()) draw(*k, here);
+    const auto& children = clip.children();
+    for (size_t i = 0; i < children.size(); ++i) {
+      const Clip& k = *children[i];
+      if (plan && i < plan->restored) {
+        if (drawsAnything(k)) next_ += measured_[next_].size;
+        continue;
+      }
+      draw(k, here);
+      if (plan && i + 1 == plan->keepAfter) canvas_.keepLayer(plan->key);
+    }
     canvas_.restore();
   }
 
@@ -163,13 +182,68 @@ class CullingWalk {
   size_t next_ = 0;
 };
 
-void drawCulled(const Clip& clip, Canvas& canvas, const Rect& area, const Placing& outer) {
+void drawCulled(const Clip& clip, Canvas& canvas, const Rect& area, const Placing& outer,
+                const LayerPlan* plan = nullptr) {
   if (!drawsAnything(clip)) return;
   std::vector<Measured> measured;
   measured.reserve(1024);
   bool any = false;
   measure(clip, measured, any);
-  CullingWalk(canvas, area, measured).draw(clip, outer);
+  CullingWalk(canvas, area, measured).draw(clip, outer, plan);
+}
+
+// The root drawn with a kept layer where the canvas keeps one. The layer is the black ground, the root's
+// pictures and its leading children that looked the same on the last frame drawn: prefix[i] hashes the
+// root and its first i children, so one equal hash stands for the whole run. A whole frame keeps the
+// longest such run; any frame whose kept run still hashes the same starts from it instead of drawing it.
+void drawRoot(const Clip& root, Canvas& canvas, const Rect& area, bool whole) {
+  std::vector<uint64_t>* memory = canvas.layerMemory();
+  bool plain = root.x == 0 && root.y == 0 && root.scaleX == 1 && root.scaleY == 1 && root.alpha >= 1 &&
+               !root.glow && !root.symbol().mask && drawsAnything(root);
+  if (!memory || !plain) {
+    if (whole) canvas.clear(Color{0, 0, 0, 1});
+    drawCulled(root, canvas, area, {});
+    return;
+  }
+  // The memory holds the last frame's prefix hashes, then the kept run's length and hash.
+  std::vector<uint64_t>& last = *memory;
+  size_t keptRun = 0;
+  uint64_t keptKey = 0;
+  if (last.size() >= 2) {
+    keptRun = size_t(last[last.size() - 2]), keptKey = last.back();
+    last.resize(last.size() - 2);
+  }
+  const auto& children = root.children();
+  std::vector<uint64_t> prefix;
+  prefix.reserve(children.size() + 1);
+  Hasher hash;
+  hash.word(reinterpret_cast<uintptr_t>(&root.symbol()));
+  hash.word(static_cast<uint64_t>(root.currentFrame()));
+  hash.text(root.text);
+  prefix.push_back(hash.h);
+  for (const ClipPtr& k : children) fingerprint(*k, hash), prefix.push_back(hash.h);
+
+  // How many leading children look as they did on the last frame.
+  size_t unchanged = 0;
+  while (unchanged + 1 < prefix.size() && unchanged + 1 < last.size() &&
+         prefix[unchanged + 1] == last[unchanged + 1])
+    ++unchanged;
+  LayerPlan plan;
+  if (keptRun >= 1 && keptRun < prefix.size() && prefix[keptRun] == keptKey &&
+      canvas.restoreLayer(keptKey, area)) {
+    plan.restored = keptRun;
+  } else {
+    keptRun = 0, keptKey = 0;
+    if (whole) canvas.clear(Color{0, 0, 0, 1});
+  }
+  // A whole frame keeps a longer layer when more has come to rest (after a clock's tick, say).
+  if (whole && unchanged > keptRun)
+    plan.keepAfter = unchanged, plan.key = prefix[unchanged], keptRun = unchanged,
+    keptKey = prefix[unchanged];
+  drawCulled(root, canvas, area, {}, &plan);
+  last = std::move(prefix);
+  last.push_back(keptRun);
+  last.push_back(keptKey);
 }
 
 }  // namespace
@@ -185,15 +259,17 @@ Rect stageArea(const Stage& stage) {
 }
 
 void drawStage(const Stage& stage, Canvas& canvas) {
-  canvas.clear(Color{0, 0, 0, 1});
-  if (stage.rootPtr()) drawCulled(stage.root(), canvas, stageArea(stage), {});
+  if (stage.rootPtr())
+    drawRoot(stage.root(), canvas, stageArea(stage), true);
+  else
+    canvas.clear(Color{0, 0, 0, 1});
   if (stage.hasOverlay()) drawCulled(const_cast<Stage&>(stage).overlay(), canvas, stageArea(stage), {});
 }
 
 void drawStageArea(const Stage& stage, Canvas& canvas, const Rect& area) {
   Rect inside = intersect(area, stageArea(stage));
   if (inside.empty()) return;
-  if (stage.rootPtr()) drawCulled(stage.root(), canvas, inside, {});
+  if (stage.rootPtr()) drawRoot(stage.root(), canvas, inside, false);
   if (stage.hasOverlay()) drawCulled(const_cast<Stage&>(stage).overlay(), canvas, inside, {});
 }
 

@@ -12,6 +12,8 @@ namespace er {
 // its surface). Invisible clips are skipped with their subtrees, and so are clips that cannot show
 // anything (alpha or a scale of 0) and clips and pictures whose ink lies wholly outside the stage. Each clip
 // draws its glow beneath, its own pictures for its current frame in order, then its children bottom first.
+// On a canvas that keeps layers, the root's leading children that did not change since the last frame are
+// kept, and put back on the next frames (here and in drawStageArea) instead of drawn again.
 void drawStage(const Stage& stage, Canvas& canvas);
 
 // Draws over the canvas, in stage coordinates, everything that can reach `area` (stage coordinates) and

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "runtime/block_pool.h"
 #include "runtime/frame_lifecycle.h"
 
 namespace er {
@@ -22,15 +23,32 @@ void Stage::registerBehaviour(const std::string& cls, BehaviourFactory factory) 
   // Two families claiming one class would leave one of them silently dead.
   if (behaviours_.count(cls)) error("class " + cls + " has two behaviours; the later one is used");
   behaviours_[cls] = std::move(factory);
-  behaviourBySymbol_.clear();
+  behaviourSlots_.clear();
+  behaviourSlotsUsed_ = 0;
 }
 
 const BehaviourFactory* Stage::behaviourOf(const Symbol& symbol) {
-  auto known = behaviourBySymbol_.find(&symbol);
-  if (known != behaviourBySymbol_.end()) return known->second;
+  auto slotOf = [this](const Symbol* s) {
+    size_t mask = behaviourSlots_.size() - 1;
+    size_t i = size_t((reinterpret_cast<uintptr_t>(s) >> 4) * 0x9e3779b97f4a7c15ull) & mask;
+    while (behaviourSlots_[i].symbol && behaviourSlots_[i].symbol != s) i = (i + 1) & mask;
+    return i;
+  };
+  if (!behaviourSlots_.empty()) {
+    const BehaviourSlot& slot = behaviourSlots_[slotOf(&symbol)];
+    if (slot.symbol) return slot.factory;
+  }
+  // Kept at most half full, so a search ends soon at an empty slot.
+  if (2 * (behaviourSlotsUsed_ + 1) > behaviourSlots_.size()) {
+    std::vector<BehaviourSlot> old = std::move(behaviourSlots_);
+    behaviourSlots_.assign(std::max<size_t>(64, old.size() * 2), {});
+    for (const BehaviourSlot& o : old)
+      if (o.symbol) behaviourSlots_[slotOf(o.symbol)] = o;
+  }
   auto it = behaviours_.find(symbol.name);
   const BehaviourFactory* factory = it == behaviours_.end() ? nullptr : &it->second;
-  behaviourBySymbol_.emplace(&symbol, factory);
+  behaviourSlots_[slotOf(&symbol)] = {&symbol, factory};
+  ++behaviourSlotsUsed_;
   return factory;
 }
 
@@ -41,7 +59,7 @@ std::vector<std::string> Stage::behaviourClasses() const {
 }
 
 ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
-  ClipPtr c = std::make_shared<Clip>(*this, symbol, name);
+  ClipPtr c = std::allocate_shared<Clip>(PoolAllocator<Clip>(), *this, symbol, name);
   c->pendingFirst_ = true;
   c->children_.reserve(symbol.placements.size());
   for (size_t i = 0; i < symbol.placements.size(); ++i) {

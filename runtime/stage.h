@@ -97,7 +97,14 @@ class Stage {
 
   const SymbolLibrary& library_;
   std::map<std::string, BehaviourFactory> behaviours_;
-  std::unordered_map<const Symbol*, const BehaviourFactory*> behaviourBySymbol_;
+  // Symbol -> factory (null: none), open addressing over a power-of-two table: a scene entry asks for
+  // every clip it builds, and a general hash map's division and indirection showed in its cost.
+  struct BehaviourSlot {
+    const Symbol* symbol = nullptr;
+    const BehaviourFactory* factory = nullptr;
+  };
+  std::vector<BehaviourSlot> behaviourSlots_;
+  size_t behaviourSlotsUsed_ = 0;
   ClipPtr root_;
   ClipPtr overlay_;
   Symbol overlaySymbol_;

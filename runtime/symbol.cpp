@@ -60,12 +60,26 @@ struct LoadError {
   throw LoadError{where + ": " + what};
 }
 
+// A list or an object member read in place (value() would copy it with all it holds); `fallback` when
+// absent. A holder that is no object fails as value() fails.
+const json& memberOr(const json& j, const char* key, const json& fallback) {
+  if (!j.is_object()) (void)j.value(key, fallback);
+  auto it = j.find(key);
+  return it == j.end() ? fallback : *it;
+}
+
+const json kNoList = json::array();
+const json kNoMembers = json::object();
+
 Placement parsePlacement(const std::string& where, const json& j, int frames) {
   Placement p;
   p.name = j.at("name").get<std::string>();
   p.cls = j.at("class").get<std::string>();
   try {
-    std::tie(p.fromFrame, p.toFrame) = parseSpan(j.value("frames", json::array({1, frames})), frames);
+    if (auto span = j.find("frames"); span != j.end())
+      std::tie(p.fromFrame, p.toFrame) = parseSpan(*span, frames);
+    else
+      p.fromFrame = 1, p.toFrame = frames;
   } catch (const PictureError& e) {
     fail(where + "." + p.name, e.message);
   }
@@ -74,7 +88,7 @@ Placement parsePlacement(const std::string& where, const json& j, int frames) {
   p.alpha = j.value("alpha", 1.0);
   p.visible = j.value("visible", true);
   p.text = j.value("text", std::string());
-  for (auto& k : j.value("keys", json::array())) {
+  for (auto& k : memberOr(j, "keys", kNoList)) {
     Keyframe key;
     key.frame = k.at("frame").get<int>();
     if (key.frame < p.fromFrame || key.frame > p.toFrame)
@@ -112,6 +126,27 @@ std::optional<std::string> holdsItself(const std::map<std::string, Symbol>& symb
   return text;
 }
 
+// One depth-first walk over every class: a placement that leads back into the walk's own path closes a
+// loop. Placements are resolved by name here, before the library's own lookups exist.
+bool anyClassHoldsItself(const std::map<std::string, Symbol>& symbols) {
+  enum class Mark { Unseen, OnPath, Done };
+  std::map<const Symbol*, Mark> marks;
+  std::function<bool(const Symbol&)> loops = [&](const Symbol& s) {
+    marks[&s] = Mark::OnPath;
+    for (const Placement& p : s.placements) {
+      auto held = symbols.find(p.cls);
+      if (held == symbols.end()) continue;
+      Mark m = marks[&held->second];
+      if (m == Mark::OnPath || (m == Mark::Unseen && loops(held->second))) return true;
+    }
+    marks[&s] = Mark::Done;
+    return false;
+  };
+  for (auto& [name, s] : symbols)
+    if (marks[&s] == Mark::Unseen && loops(s)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> SymbolLibrary::load(const std::string& text) {
@@ -129,7 +164,7 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
         s.name = name;
         s.frames = j.value("frames", 1);
         if (s.frames < 1) fail(name, "needs at least one frame");
-        const json labels = j.value("labels", json::object());  // items() must not outlive its object
+        const json& labels = memberOr(j, "labels", kNoMembers);
         for (auto& [label, f] : labels.items()) {
           int frame = f.get<int>();
           if (frame < 1 || frame > s.frames)
@@ -137,9 +172,9 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
           s.labels.emplace_back(frame, label);
         }
         std::sort(s.labels.begin(), s.labels.end());
-        for (auto& c : j.value("children", json::array()))
+        for (auto& c : memberOr(j, "children", kNoList))
           s.placements.push_back(parsePlacement(name, c, s.frames));
-        const json pictures = j.value("pictures", json::array());
+        const json& pictures = memberOr(j, "pictures", kNoList);
         for (size_t i = 0; i < pictures.size(); ++i) {
           try {
             s.shapes.push_back(parsePicture(pictures[i], s.frames));
@@ -153,7 +188,7 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
         } catch (const PictureError& e) {
           fail(name, e.message);
         }
-        for (auto& f : j.value("stops", json::array())) {
+        for (auto& f : memberOr(j, "stops", kNoList)) {
           int frame = f.get<int>();
           if (frame < 1 || frame > s.frames)
             fail(name, "stop on frame " + std::to_string(frame) + " past the end");
@@ -167,8 +202,10 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
     for (auto& [name, s] : parsed)
       for (auto& p : s.placements)
         if (!parsed.count(p.cls)) fail(name + "." + p.name, "unknown class " + p.cls);
-    for (auto& [name, s] : parsed)
-      if (auto chain = holdsItself(parsed, name)) fail(name, "holds itself (" + *chain + ")");
+    // The walk per class that names the chain runs only when one walk over all found a loop at all.
+    if (anyClassHoldsItself(parsed))
+      for (auto& [name, s] : parsed)
+        if (auto chain = holdsItself(parsed, name)) fail(name, "holds itself (" + *chain + ")");
   } catch (const LoadError& e) {
     return e.message;
   } catch (const std::exception& e) {

@@ -1,11 +1,13 @@
 // Redrawing only what changed: a frame drawn from the damaged area over the previous picture is the
-// picture drawn whole, and an idle room's clock tick damages the clock alone.
+// picture drawn whole, a canvas that keeps the unchanged layer beneath draws what a fresh one does, and an
+// idle room's clock tick damages the clock alone.
 #include "runtime/damage.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,59 @@ TEST(DamageTest, AViewsVeilAndASpotsShakeAreRedrawnWhereverTheyReach) {
   EXPECT_TRUE(moved);
   EXPECT_EQ(drawer.x, rest);
   EXPECT_TRUE(stage.errors().empty()) << stage.errors().front();
+}
+
+// One canvas kept over the whole run, as the window keeps it: every frame drawn whole twice (the second
+// puts the kept layer back) and from its damage, against a fresh canvas that has kept nothing.
+TEST(DamageTest, AKeptCanvasDrawsEveryFrameAsAFreshCanvasDoes) {
+  MemoryPlatform platform;
+  Session session(platform.platform(), gameLibrary());
+  Stage& stage = session.stage();
+  Surface kept;
+  std::vector<uint32_t> picture(size_t(kW) * kH, kUntouched);
+  DamageTracker damage;
+  int step = 0;
+  auto check = [&](const std::string& what) {
+    std::vector<uint32_t> fresh = whole(stage);
+    Rect area = damage.changed(stage);
+    if (!area.empty()) kept.redraw(stage, area, picture);
+    EXPECT_TRUE(picture == fresh) << what << ", step " << step << ": drawn from its damage";
+    for (int again = 0; again < 2; ++again) {
+      drawStage(stage, kept.canvas);
+      EXPECT_TRUE(kept.pixels() == fresh) << what << ", step " << step << ": drawn whole, time " << again;
+    }
+    ++step;
+  };
+  while (stage.root().currentLabel() != "playpage") session.advance(100), check("loading");
+  tap(stage, stage.root().get("play_btn")), check("play");
+  tap(stage, stage.root().get("next_btn"));
+  for (int i = 0; i < 40; ++i) session.advance(34), check("first room");
+  // Changes beneath what lies on top, one at a time and undone: each must reach the picture.
+  Clip& root = stage.root();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"the backdrop one pixel right", [&] { root.get("scene").x += 1; }},
+      {"the backdrop back", [&] { root.get("scene").x -= 1; }},
+      {"a door hidden", [&] { root.get("door8").visible = false; }},
+      {"the door shown", [&] { root.get("door8").visible = true; }},
+      {"a board's button on its other frame", [&] { root.get("board").get("d1").gotoAndStop(1); }},
+      {"the button back", [&] { root.get("board").get("d1").gotoAndStop(2); }},
+      {"the clock's text", [&] { root.get("tmt").get("timer_txt").text = "88:88"; }},
+      {"the backdrop faded", [&] { root.get("scene").alpha = 0.5; }},
+      {"the backdrop whole again", [&] { root.get("scene").alpha = 1; }},
+  };
+  for (const Change& c : changes) {
+    c.make();
+    check(c.what);
+    check(std::string(c.what) + ", a frame later");
+  }
+  for (const SceneRow& scene : kScenes) {
+    stage.root().gotoAndStop(std::string(scene.label)), check(scene.label.data());
+    for (int i = 0; i < 3; ++i) session.advance(400), check(scene.label.data());
+  }
+  EXPECT_GT(kept.canvas.layersRestored(), step) << "the kept layer was put back on most frames";
 }
 
 TEST(DamageTest, AClockTickInAnIdleRoomRedrawsTheClockAlone) {

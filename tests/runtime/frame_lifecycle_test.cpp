@@ -418,5 +418,37 @@ TEST(KeyframeTest, PlayingStepsThroughTheInterpolatedValues) {
   EXPECT_EQ(xs, (std::vector<double>{20, 40, 60, 80, 100, 20}));
 }
 
+// --- numbered children: found in one pass as child() would find them by name ---
+
+TEST(NumberedChildrenTest, FindsEachNumberAsALookupByNameWould) {
+  TraceStage s(R"({"fps": 10, "symbols": {
+    "Holder": {"children": [
+      {"name": "d2", "class": "Leaf", "x": 1}, {"name": "d1", "class": "Leaf"},
+      {"name": "d2", "class": "Leaf", "x": 2}, {"name": "d01", "class": "Leaf"},
+      {"name": "d3x", "class": "Leaf"}, {"name": "d", "class": "Leaf"},
+      {"name": "m4", "class": "Leaf"}, {"name": "d12", "class": "Leaf"},
+      {"name": "d99999999999", "class": "Leaf"}]},
+    "Leaf": {}
+  }})");
+  Clip& root = s.start("Holder");
+  struct Case {
+    int last;
+    std::vector<int> found;  // the numbers found
+  } cases[] = {{12, {1, 2, 12}}, {11, {1, 2}}, {2, {1, 2}},          {1, {1}},
+               {0, {}},          {-3, {}},     {1 << 30, {1, 2, 12}}};
+  for (const Case& c : cases) {
+    std::vector<Clip*> byNumber = root.numberedChildren("d", c.last);
+    EXPECT_GE(byNumber.size(), 1u);
+    std::vector<int> found;
+    for (size_t n = 0; n < byNumber.size(); ++n) {
+      if (!byNumber[n]) continue;
+      found.push_back(int(n));
+      EXPECT_EQ(byNumber[n], root.child("d" + std::to_string(n))) << "the first of the name";
+    }
+    EXPECT_EQ(found, c.found) << "up to " << c.last;
+  }
+  EXPECT_EQ(root.numberedChildren("d", 2)[2]->x, 1);
+}
+
 }  // namespace
 }  // namespace er

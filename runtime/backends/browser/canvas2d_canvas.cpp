@@ -13,9 +13,33 @@ EM_JS(void, er_canvas_open, (const char* selector), {
   const canvas = document.querySelector(UTF8ToString(selector));
   const ctx = canvas.getContext('2d', {alpha: false});
   Module.erCanvas = {
-    canvas: canvas, ctx: ctx, font: "", gradients: new Map(),
+    canvas: canvas, ctx: ctx, font: "", gradients: new Map(), lines: new Map(),
     rgba: function(r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+    },
+    // Lines break at blanks where the next word would pass the width (a single long word stays whole)
+    // when the text wraps, else only at line breaks; measured in the context's current font.
+    breakLines: function(text, w, wrap) {
+      const lines = [];
+      for (const paragraph of text.split('\n')) {
+        if (!wrap || w <= 0) {
+          lines.push(paragraph);
+          continue;
+        }
+        const words = paragraph.split(' ');
+        let line = words[0];
+        for (let i = 1; i < words.length; ++i) {
+          const longer = line + ' ' + words[i];
+          if (this.ctx.measureText(longer).width > w) {
+            lines.push(line);
+            line = words[i];
+          } else {
+            line = longer;
+          }
+        }
+        lines.push(line);
+      }
+      return lines;
     },
     // A gradient of the library, made once: the heap holds kind, five numbers, the matrix, the count of
     // stops and each stop's offset and colour (see Canvas2dCanvas::gradientData).
@@ -135,9 +159,8 @@ EM_JS(void, er_paint_stroke_gradient, (int id, const double* data), {
   ctx.stroke();
   ctx.restore();
 });
-// Lines break at blanks where the next word would pass the box's width (a single long word stays whole)
-// when the text wraps, else only at line breaks; the block is centred vertically in the box in the line
-// box Pango gives DejaVu Sans (ascent 0.928, descent 0.236 of the size), as the desktop lays it out.
+// The lines come from breakLines; the block is centred vertically in the box in the line box Pango gives
+// DejaVu Sans (ascent 0.928, descent 0.236 of the size), as the desktop lays it out.
 EM_JS(void, er_canvas_text, (const char* s, double x, double y, double w, double h, double size, int bold,
                              int align, int wrap, double r, double g, double b, double a), {
   const c = Module.erCanvas, ctx = c.ctx;
@@ -146,24 +169,15 @@ EM_JS(void, er_canvas_text, (const char* s, double x, double y, double w, double
     ctx.font = font;
     c.font = font;
   }
-  const lines = [];
-  for (const paragraph of UTF8ToString(s).split('\n')) {
-    if (!wrap || w <= 0) {
-      lines.push(paragraph);
-      continue;
-    }
-    const words = paragraph.split(' ');
-    let line = words[0];
-    for (let i = 1; i < words.length; ++i) {
-      const longer = line + ' ' + words[i];
-      if (ctx.measureText(longer).width > w) {
-        lines.push(line);
-        line = words[i];
-      } else {
-        line = longer;
-      }
-    }
-    lines.push(line);
+  // Measuring is the costly part of a text, and the same labels come back every frame: their lines are
+  // kept by what decides them. A game shows a few hundred texts; the bound only stops a runaway.
+  const text = UTF8ToString(s);
+  const key = font + '|' + (wrap && w > 0 ? w : -1) + '|' + text;
+  let lines = c.lines.get(key);
+  if (lines === undefined) {
+    lines = c.breakLines(text, w, wrap);
+    if (c.lines.size >= 4096) c.lines.clear();
+    c.lines.set(key, lines);
   }
   const lineHeight = size * 1.16406;
   let baseline = y + (h - lineHeight * lines.length) / 2 + size * 0.92822;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "runtime/backends/cairo/text_layouts.h"
@@ -242,6 +243,67 @@ void CairoCanvas::glow(const Rect& bounds, const Color& color, double blur, doub
     roundRectPath({bounds.x - grow, bounds.y - grow, bounds.w + 2 * grow, bounds.h + 2 * grow}, grow);
     cairo_fill(cr_);
   }
+}
+
+cairo_surface_t* CairoCanvas::directImage() const {
+  cairo_surface_t* target = cairo_get_target(cr_);
+  if (hidden() || cairo_get_group_target(cr_) != target) return nullptr;
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  cairo_format_t format = cairo_image_surface_get_format(target);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
+  return target;
+}
+
+void CairoCanvas::keepLayer(uint64_t key) {
+  cairo_surface_t* target = directImage();
+  if (!target) return;
+  cairo_surface_flush(target);
+  layer_.key = key;
+  cairo_get_matrix(cr_, &layer_.matrix);
+  layer_.width = cairo_image_surface_get_width(target);
+  layer_.height = cairo_image_surface_get_height(target);
+  layer_.stride = cairo_image_surface_get_stride(target);
+  layer_.format = cairo_image_surface_get_format(target);
+  const unsigned char* data = cairo_image_surface_get_data(target);
+  layer_.pixels.assign(data, data + size_t(layer_.stride) * size_t(layer_.height));
+}
+
+bool CairoCanvas::restoreLayer(uint64_t key, const Rect& area) {
+  cairo_surface_t* target = directImage();
+  if (!target || layer_.pixels.empty() || layer_.key != key) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  bool same = std::memcmp(&m, &layer_.matrix, sizeof m) == 0 &&
+              cairo_image_surface_get_width(target) == layer_.width &&
+              cairo_image_surface_get_height(target) == layer_.height &&
+              cairo_image_surface_get_stride(target) == layer_.stride &&
+              cairo_image_surface_get_format(target) == layer_.format;
+  if (!same) return false;
+  // The area's pixels only: a small damaged area costs a small copy.
+  double x0 = area.x, y0 = area.y, x1 = area.x + area.w, y1 = area.y + area.h;
+  double xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
+  double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
+    left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+    top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+  }
+  int px0 = int(std::clamp(std::floor(left), 0.0, double(layer_.width)));
+  int px1 = int(std::clamp(std::ceil(right), 0.0, double(layer_.width)));
+  int py0 = int(std::clamp(std::floor(top), 0.0, double(layer_.height)));
+  int py1 = int(std::clamp(std::ceil(bottom), 0.0, double(layer_.height)));
+  cairo_surface_flush(target);
+  if (px1 > px0 && py1 > py0) {
+    const int bytesPerPixel = 4;  // both formats that take a layer: ARGB32 and RGB24
+    unsigned char* data = cairo_image_surface_get_data(target);
+    for (int y = py0; y < py1; ++y) {
+      size_t at = size_t(y) * size_t(layer_.stride) + size_t(px0) * bytesPerPixel;
+      std::memcpy(data + at, layer_.pixels.data() + at, size_t(px1 - px0) * bytesPerPixel);
+    }
+  }
+  cairo_surface_mark_dirty(target);
+  ++layersRestored_;
+  return true;
 }
 
 }  // namespace er

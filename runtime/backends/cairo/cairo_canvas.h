@@ -3,6 +3,7 @@
 // screenshots alike, so both show the same picture.
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,12 @@ class CairoCanvas : public Canvas {
   void text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) override;
   void glow(const Rect& bounds, const Color& color, double blur, double strength) override;
 
+  // One layer at a time, on an image target drawn directly (no open alpha group).
+  void keepLayer(uint64_t key) override;
+  bool restoreLayer(uint64_t key, const Rect& area) override;
+  std::vector<uint64_t>* layerMemory() override { return &layerMemory_; }
+  int layersRestored() const { return layersRestored_; }
+
  private:
   // One per open save: the groups opened by multiplyAlpha at this level, and whether nothing can show
   // until the matching restore (alpha or scale 0 — Cairo would refuse a singular matrix for good).
@@ -56,7 +63,19 @@ class CairoCanvas : public Canvas {
   void fillAndStroke(const ShapeStyle& style);
   void roundRectPath(const Rect& r, double radius);
 
+  // The image surface drawn on now, when drawing goes straight to it; null otherwise.
+  cairo_surface_t* directImage() const;
+
   cairo_t* cr_;
+  struct KeptLayer {
+    uint64_t key = 0;
+    cairo_matrix_t matrix{};
+    int width = 0, height = 0, stride = 0;
+    cairo_format_t format = CAIRO_FORMAT_INVALID;
+    std::vector<unsigned char> pixels;
+  } layer_;
+  std::vector<uint64_t> layerMemory_;
+  int layersRestored_ = 0;
   std::unique_ptr<TextLayouts> layouts_;  // kept across targets: a window's labels are laid out once
   std::vector<Level> levels_;
 };

@@ -33,7 +33,15 @@ DesktopLoop::DesktopLoop(SdlWindow& window, DesktopLifecycle& lifecycle, LinuxNe
     : window_(window),
       lifecycle_(lifecycle),
       network_(network),
-      mouseAsTouch_(SDL_GetHintBoolean(SDL_HINT_MOUSE_TOUCH_EVENTS, SDL_FALSE)) {}
+      mouseAsTouch_(SDL_GetHintBoolean(SDL_HINT_MOUSE_TOUCH_EVENTS, SDL_FALSE)),
+      networkWoke_(SDL_RegisterEvents(1)),
+      networkWatch_([type = networkWoke_] {
+        // Only to end the loop's wait: the watch itself holds that a change came.
+        if (type == static_cast<Uint32>(-1)) return;
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+      }) {}
 
 void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
   switch (e.type) {
@@ -98,7 +106,6 @@ int64_t DesktopLoop::msUntilDue(Stage& stage) {
 
 void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep) {
   uint64_t last = SDL_GetTicks64();
-  uint64_t nextPoll = last + kNetworkPollMs;
   while (!quit_ && !lifecycle_.exitRequested()) {
     SDL_Event e;
     while (!quit_ && SDL_PollEvent(&e)) handle(e, stage);
@@ -109,16 +116,15 @@ void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep
     last = now;
     if (step > 0) stage.advance(step);
     if (afterStep) afterStep(stage);
-    if (now >= nextPoll) {
-      network_.poll();
-      nextPoll = now + kNetworkPollMs;
-    }
+    if (networkWatch_.due(now)) network_.poll();
     // The picture under a still pointer can change too (a button appears beneath it).
     if (window_.present(stage) && cursorKnown_) window_.pointCursorAt(stage, cursorX_, cursorY_);
 
-    // Asleep until the next frame tick or timer is due, or an event comes; the network is looked at
-    // every kNetworkPollMs whatever else happens.
-    int64_t wait = std::min<int64_t>(msUntilDue(stage), static_cast<int64_t>(nextPoll - SDL_GetTicks64()));
+    // Asleep until the next frame tick or timer is due, or an event comes (a network change among them);
+    // without the kernel's announcements the network is looked at on a timer whatever else happens.
+    int64_t wait = msUntilDue(stage);
+    if (int64_t network = networkWatch_.msUntilDue(SDL_GetTicks64()); network >= 0)
+      wait = std::min(wait, network);
     if (wait > 0 && !quit_ && SDL_WaitEventTimeout(&e, static_cast<int>(std::min<int64_t>(wait, kMaxStepMs))))
       handle(e, stage);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's main loop: SDL events to pointer input and the lifecycle, real time to the stage's
-// virtual clock, the network polled, the window drawn where the picture changed; asleep in between.
+// virtual clock, the network read again when it changed, the window drawn where the picture changed;
+// asleep in between.
 #include <SDL.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "runtime/backends/desktop/desktop_lifecycle.h"
 #include "runtime/backends/desktop/linux_network.h"
+#include "runtime/backends/desktop/netlink_watch.h"
 #include "runtime/backends/desktop/sdl_window.h"
 #include "runtime/stage.h"
 
@@ -22,7 +24,6 @@ class DesktopLoop {
  public:
   // A stall (a debugger, a suspended laptop) moves the game on by this much at most, not by the whole gap.
   static constexpr int64_t kMaxStepMs = 250;
-  static constexpr int64_t kNetworkPollMs = 250;
 
   DesktopLoop(SdlWindow& window, DesktopLifecycle& lifecycle, LinuxNetwork& network);
 
@@ -49,6 +50,8 @@ class DesktopLoop {
   SDL_FingerID finger_ = 0;
   bool cursorKnown_ = false;
   double cursorX_ = 0, cursorY_ = 0;
+  Uint32 networkWoke_;  // the event type the network watch wakes the wait with
+  NetworkWatch networkWatch_;
 };
 
 }  // namespace er

@@ -1,6 +1,7 @@
 #pragma once
-// Network information on Linux, from getifaddrs. The main loop calls poll() a few times a second; the
-// change handler runs when the set of active interface names differs from the last reading.
+// Network information on Linux, from getifaddrs. The main loop calls poll() when the interfaces may have
+// changed (see NetworkWatch); the change handler runs when the set of active interface names differs from
+// the last reading.
 #include <ifaddrs.h>
 
 #include <functional>

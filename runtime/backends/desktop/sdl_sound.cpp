@@ -1,7 +1,5 @@
 #include "runtime/backends/desktop/sdl_sound.h"
 
-#include <SDL.h>
-
 #include <iostream>
 
 #include "runtime/sound_recipes.h"
@@ -11,8 +9,6 @@ namespace {
 
 // Small enough that a tap's sound follows the tap at once, large enough not to starve on a busy frame.
 constexpr int kChunkFrames = 1024;
-// Effects overlap (a tap on an item that also opens a view); the tune takes one channel.
-constexpr int kChannels = 16;
 
 }  // namespace
 
@@ -21,58 +17,95 @@ SdlSound::SdlSound(const std::string& recipesText) {
   auto recipes = parseSoundRecipes(recipesText, &error);
   if (!recipes) {
     std::cerr << "elevenrooms: " << error << "; the game runs without sound\n";
+    ready_ = true;
     return;
   }
-  load(*recipes);
+  load(*recipes, synthesize);
 }
 
-SdlSound::SdlSound(const SoundRecipes& recipes) { load(recipes); }
+SdlSound::SdlSound(const SoundRecipes& recipes, Synthesizer synth) { load(recipes, std::move(synth)); }
 
-void SdlSound::load(const SoundRecipes& recipes) {
+void SdlSound::load(const SoundRecipes& recipes, Synthesizer synth) {
   for (auto& [name, recipe] : recipes) assets_[name];
+  worker_ = std::thread([this, recipes, synth = std::move(synth)] {
+    std::map<std::string, PcmMixer::Pcm> made;
+    for (auto& [name, recipe] : recipes)
+      made[name] = std::make_shared<const std::vector<int16_t>>(synth(recipe));
+    std::lock_guard lock(mutex_);
+    for (auto& [name, pcm] : made) assets_[name] = std::move(pcm);
+    ready_ = true;
+    if (!pendingTune_.empty()) mixer_.play(pendingTune_, assets_[pendingTune_], true);
+    pendingTune_.clear();
+  });
+
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "elevenrooms: no audio (" << SDL_GetError() << "); the game runs without sound\n";
     return;
   }
-  // No format changes allowed: SDL converts for the device, so the raw chunks below always match.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSynthChannels, kChunkFrames, nullptr, 0) != 0) {
-    std::cerr << "elevenrooms: cannot open the audio device (" << Mix_GetError()
+  // No format changes allowed: SDL converts for the device, so the mixer's samples always match.
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kSynthChannels;
+  want.samples = kChunkFrames;
+  want.callback = &SdlSound::fill;
+  want.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device_ == 0) {
+    std::cerr << "elevenrooms: cannot open the audio device (" << SDL_GetError()
               << "); the game runs without sound\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  open_ = true;
-  Mix_AllocateChannels(kChannels);
-  for (auto& [name, recipe] : recipes) {
-    Asset& asset = assets_[name];
-    asset.pcm = synthesize(recipe);
-    if (asset.pcm.empty()) continue;
-    asset.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(asset.pcm.data()),
-                                    static_cast<Uint32>(asset.pcm.size() * sizeof(int16_t)));
-    if (!asset.chunk)
-      std::cerr << "elevenrooms: sound \"" << name << "\" cannot load: " << Mix_GetError() << "\n";
-  }
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlSound::~SdlSound() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [name, asset] : assets_)
-    if (asset.chunk) Mix_FreeChunk(asset.chunk);
-  Mix_CloseAudio();
+  waitUntilReady();
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);  // returns after the last callback
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlSound::fill(void* self, Uint8* stream, int bytes) {
+  auto* sound = static_cast<SdlSound*>(self);
+  std::lock_guard lock(sound->mutex_);
+  sound->mixer_.mix(reinterpret_cast<int16_t*>(stream),
+                    static_cast<size_t>(bytes) / (sizeof(int16_t) * kSynthChannels));
+}
+
+void SdlSound::waitUntilReady() {
+  if (worker_.joinable()) worker_.join();
+}
+
 bool SdlSound::play(const std::string& name, int loops) {
+  std::lock_guard lock(mutex_);
   auto it = assets_.find(name);
   if (it == assets_.end()) return false;
-  // Every channel busy drops this one sound; the game never depends on hearing it.
-  if (it->second.chunk) Mix_PlayChannel(-1, it->second.chunk, loops > 1 ? -1 : 0);
+  bool loop = loops > 1;
+  if (!ready_) {
+    if (loop) pendingTune_ = name;
+    return true;
+  }
+  mixer_.play(name, it->second, loop);
   return true;
 }
 
 void SdlSound::stopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  std::lock_guard lock(mutex_);
+  pendingTune_.clear();
+  mixer_.stopAll();
+}
+
+std::vector<std::string> SdlSound::playing() {
+  std::lock_guard lock(mutex_);
+  return mixer_.playing();
+}
+
+std::vector<int16_t> SdlSound::samples(const std::string& name) {
+  std::lock_guard lock(mutex_);
+  auto it = assets_.find(name);
+  return it != assets_.end() && it->second ? *it->second : std::vector<int16_t>{};
 }
 
 }  // namespace er

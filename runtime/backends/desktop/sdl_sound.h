@@ -1,11 +1,17 @@
 #pragma once
-// Sound over SDL2_mixer: every recipe is synthesized once at start-up and played from memory.
-#include <SDL_mixer.h>
+// Sound through SDL's own audio device and a small mixer. The recipes are synthesized on a worker
+// thread, so the first frame does not wait for them; until a sound's samples are ready an effect asked
+// for is skipped, and the last tune asked to loop starts when they are, as if it had been playing.
+#include <SDL.h>
 
+#include <functional>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "runtime/backends/desktop/pcm_mixer.h"
 #include "runtime/sound.h"
 #include "runtime/synth.h"
 
@@ -13,9 +19,12 @@ namespace er {
 
 class SdlSound : public Sound {
  public:
-  // Opens the audio device at 44100 Hz stereo and synthesizes the recipes. Without a device the names
-  // are still known and play silently; the failure is logged once.
-  explicit SdlSound(const SoundRecipes& recipes);
+  using Synthesizer = std::function<std::vector<int16_t>(const SoundRecipe&)>;
+
+  // Opens the audio device at 44100 Hz stereo and starts synthesizing the recipes (with `synth`, which
+  // tests may hold back). Without a device the names are still known and play silently; the failure is
+  // logged once.
+  explicit SdlSound(const SoundRecipes& recipes, Synthesizer synth = synthesize);
   // Parses the recipes first; a document that does not parse is logged and the game runs silent.
   explicit SdlSound(const std::string& recipesText);
   ~SdlSound() override;
@@ -26,17 +35,25 @@ class SdlSound : public Sound {
   bool play(const std::string& name, int loops = 1) override;
   void stopAll() override;
 
-  bool audible() const { return open_; }
+  bool audible() const { return device_ != 0; }
+  // Blocks until every recipe is synthesized (tests, and the end of the game).
+  void waitUntilReady();
+  // The names of the sounds running in the mixer, oldest first.
+  std::vector<std::string> playing();
+  // The samples of a sound once synthesized; empty before, or for an unknown name.
+  std::vector<int16_t> samples(const std::string& name);
 
  private:
-  struct Asset {
-    std::vector<int16_t> pcm;  // owned here: Mix_QuickLoad_RAW does not copy
-    Mix_Chunk* chunk = nullptr;
-  };
-  void load(const SoundRecipes& recipes);
+  void load(const SoundRecipes& recipes, Synthesizer synth);
+  static void fill(void* self, Uint8* stream, int bytes);
 
-  bool open_ = false;
-  std::map<std::string, Asset> assets_;
+  SDL_AudioDeviceID device_ = 0;
+  std::mutex mutex_;  // the mixer, the samples, ready_ and pendingTune_: the audio thread mixes too
+  PcmMixer mixer_;
+  std::map<std::string, PcmMixer::Pcm> assets_;  // every name from the start; samples once ready
+  bool ready_ = false;
+  std::string pendingTune_;
+  std::thread worker_;
 };
 
 }  // namespace er

@@ -1,0 +1,87 @@
+#pragma once
+// Clips come and go by the dozen on every scene entry. Their blocks (the clip and its shared count in
+// one) go to a free list of their own size when released and come back from it, instead of a trip
+// through the general allocator each time. Per thread, so no lock; a sanitizer build allocates normally,
+// so a clip used after it was freed is still caught.
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace er {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ER_POOL_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ER_POOL_BLOCKS 0
+#endif
+#endif
+#ifndef ER_POOL_BLOCKS
+#define ER_POOL_BLOCKS 1
+#endif
+
+// Free blocks of one size; released to the system when the thread ends.
+template <std::size_t Size>
+class FreeBlocks {
+ public:
+  static void* take() {
+#if ER_POOL_BLOCKS
+    std::vector<void*>& free = list().blocks;
+    if (!free.empty()) {
+      void* p = free.back();
+      free.pop_back();
+      return p;
+    }
+#endif
+    return ::operator new(Size);
+  }
+  static void give(void* p) {
+#if ER_POOL_BLOCKS
+    // Bounded, so that a tree once large does not hold its memory for good.
+    std::vector<void*>& free = list().blocks;
+    if (free.size() < kMaxKept) {
+      free.push_back(p);
+      return;
+    }
+#endif
+    ::operator delete(p);
+  }
+
+ private:
+  static constexpr std::size_t kMaxKept = 4096;
+  struct List {
+    std::vector<void*> blocks;
+    ~List() {
+      for (void* p : blocks) ::operator delete(p);
+    }
+  };
+  static List& list() {
+    thread_local List l;
+    return l;
+  }
+};
+
+// For std::allocate_shared: single objects come from FreeBlocks of their size, arrays from the heap.
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    if (n == 1) return static_cast<T*>(FreeBlocks<sizeof(T)>::take());
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (n == 1)
+      FreeBlocks<sizeof(T)>::give(p);
+    else
+      ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const {
+    return true;
+  }
+};
+
+}  // namespace er
