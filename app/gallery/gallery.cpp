@@ -2,6 +2,7 @@
 // Usage: er_gallery OUT_DIR | er_gallery --check-text (draws nothing; names each text that meets another
 // text or runs over a picture, on every screen, and fails when there is one)
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 
@@ -92,6 +93,30 @@ void enterFirstRoom(Session& s) {
   s.advance(1000);
 }
 
+// Items put in the strip as a pickup hands them over, each landing before the next.
+void give(Session& s, std::initializer_list<int> ids) {
+  Stage& stage = s.stage();
+  for (int id : ids) {
+    ClipPtr found = stage.create("OkButton", "found");
+    stage.root().addChild(found);
+    stage.pointerDown(500, 200);
+    s.ads().inventory().subtakeInv(*found, id);
+    s.advance(600);
+  }
+}
+
+// The hall's chest view opened (its zoom button shown) with the given items held.
+void openHallChestHolding(Session& s, std::initializer_list<int> ids) {
+  Stage& stage = s.stage();
+  s.myVar().MArr1.push_back(3);
+  give(s, ids);
+  stage.root().gotoAndStop("f1");
+  stage.root().gotoAndStop("main");
+  s.advance(500);
+  tap(stage, at(stage, "board.d3"));
+  s.advance(500);
+}
+
 // The outside services as the window and the browser show them: the house's pictures over the stage.
 void houseScreens(Gallery& g) {
   ScratchFolder folder;
@@ -149,17 +174,7 @@ void movingPictures(const std::filesystem::path& out, bool& ok) {
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
-    s.myVar().MArr1.push_back(3);
-    ClipPtr found = stage.create("OkButton", "found");
-    stage.root().addChild(found);
-    stage.pointerDown(500, 200);
-    s.ads().inventory().subtakeInv(*found, 5);
-    s.advance(600);
-    stage.root().gotoAndStop("f1");
-    stage.root().gotoAndStop("main");
-    s.advance(500);
-    tap(stage, at(stage, "board.d3"));
-    s.advance(500);
+    openHallChestHolding(s, {5});
     MovingPicture m(stage, kScale);
     m.capture(1000);
     tap(stage, at(stage, "pannals.content.md5"));
@@ -242,13 +257,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     g.shot(s, "19_open_view");
     tap(stage, at(stage, "board.m14.Down_btn"));
     s.advance(1000);
-    for (int id : {5, 40, 57, 9}) {
-      ClipPtr found = stage.create("OkButton", "found");
-      stage.root().addChild(found);
-      stage.pointerDown(500, 200);
-      s.ads().inventory().subtakeInv(*found, id);
-      s.advance(600);
-    }
+    give(s, {5, 40, 57, 9});
     tap(stage, at(stage, "pannals.content.md5"));
     g.shot(s, "20_strip_with_items");
     tap(stage, at(stage, "pannals.content.md57"));
@@ -281,20 +290,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
-    MyVar& my = s.myVar();
-    my.MArr1.push_back(3);
-    for (int id : {5, 34, 37}) {
-      ClipPtr found = stage.create("OkButton", "found");
-      stage.root().addChild(found);
-      stage.pointerDown(500, 200);
-      s.ads().inventory().subtakeInv(*found, id);
-      s.advance(600);
-    }
-    stage.root().gotoAndStop("f1");
-    stage.root().gotoAndStop("main");
-    s.advance(500);
-    tap(stage, at(stage, "board.d3"));
-    s.advance(500);
+    openHallChestHolding(s, {5, 34, 37});
     tap(stage, at(stage, "pannals.content.md5"));
     g.shot(s, "23_use_spot_before");
     tap(stage, at(stage, "board.m3.Symbol60_201.mc1"));
