@@ -28,6 +28,11 @@ void Transitions::veil(double alpha) {
   if (veil_->parent() != &root) root.addChild(veil_);
   // Above everything the root holds now, items in flight included.
   root.setDepth(*veil_, int(root.children().size()) - 1);
+  // Changes of one instant (a scene entered and its view reopened) share one veil: a new tween for each
+  // would only pile up, since an older tween stays listed until its own end.
+  if (running() && stage.now() == startedAt_ && alpha <= startedWith_) return;
+  startedAt_ = stage.now();
+  startedWith_ = alpha;
   veil_->visible = true;
   veil_->alpha = alpha;
   uint64_t mine = ++generation_;

@@ -32,6 +32,8 @@ class Transitions {
   Ads& ads_;
   ClipPtr veil_;
   uint64_t generation_ = 0;  // a newer veil owns the hiding at the end
+  int64_t startedAt_ = -1;   // when the running veil began, and how dark
+  double startedWith_ = 0;
   bool enabled_ = true;
 };
 
