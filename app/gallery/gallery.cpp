@@ -117,6 +117,17 @@ void openHallChestHolding(Session& s, std::initializer_list<int> ids) {
   s.advance(500);
 }
 
+// A scene entered again from another, with no view remembered open, so that a tap on a board opens it.
+void enterAfresh(Session& s, const std::string& scene) {
+  MyVar& my = s.myVar();
+  my.TopCount = 0;
+  my.HitClip = false;
+  Clip& root = s.stage().root();
+  root.gotoAndStop(scene == "f1" ? "main" : "f1");
+  root.gotoAndStop(scene);
+  s.advance(100);
+}
+
 // The outside services as the window and the browser show them: the house's pictures over the stage.
 void houseScreens(Gallery& g) {
   ScratchFolder folder;
@@ -338,11 +349,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     MyVar& my = s.myVar();
     auto open = [&](const char* scene, List MyVarFields::*list, int k) {
       my.*list = {"", k};
-      my.TopCount = 0;  // no view is remembered open: the tap below opens it
-      my.HitClip = false;
-      stage.root().gotoAndStop(scene == std::string("f1") ? "main" : "f1");
-      stage.root().gotoAndStop(scene);
-      s.advance(100);
+      enterAfresh(s, scene);
       tap(stage, at(stage, "board.d" + std::to_string(k)));
       s.advance(500);
     };
@@ -383,13 +390,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     Stage& stage = s.stage();
     enterFirstRoom(s);
     MyVar& my = s.myVar();
-    auto enter = [&](const char* scene) {
-      my.TopCount = 0;
-      my.HitClip = false;
-      stage.root().gotoAndStop(scene == std::string("f1") ? "main" : "f1");
-      stage.root().gotoAndStop(scene);
-      s.advance(100);
-    };
+    auto enter = [&](const char* scene) { enterAfresh(s, scene); };
     struct Face {
       const char* name;
       const char* cls;
