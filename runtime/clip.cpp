@@ -89,6 +89,7 @@ void Clip::setDepth(Clip& c, int depth) {
   children_.erase(children_.begin() + at);
   depth = std::clamp(depth, 0, int(children_.size()));
   children_.insert(children_.begin() + depth, keep);
+  stage_.treeChanged();
 }
 
 void Clip::addChild(ClipPtr c) {
@@ -97,6 +98,7 @@ void Clip::addChild(ClipPtr c) {
   c->parent_ = this;
   c->placement_ = -1;
   children_.push_back(c);
+  stage_.treeChanged();
   // Off stage the new clip's frame-1 scripts wait until its holder joins the stage.
   if (onStage()) FrameLifecycle::runNew(*c);
 }
@@ -107,6 +109,7 @@ void Clip::removeChild(Clip& c) {
   ClipPtr keep = children_[size_t(at)];  // alive until the end of this call at least
   children_.erase(children_.begin() + at);
   keep->parent_ = nullptr;
+  stage_.treeChanged();
 }
 
 void Clip::removeFromParent() {
@@ -139,18 +142,22 @@ void Clip::gotoAndPlay(const std::string& label) {
 }
 
 void Clip::setScript(int frame, Script script) {
-  for (auto& [f, s] : scripts_)
+  if (firstScriptFrame_ == 0 || firstScriptFrame_ == frame) {
+    firstScriptFrame_ = frame;
+    firstScript_ = std::move(script);
+    return;
+  }
+  for (auto& [f, s] : moreScripts_)
     if (f == frame) {
       s = std::move(script);
       return;
     }
-  // Most clips with a script get a few (a set-up, a stop or two): one allocation instead of growing.
-  if (scripts_.empty()) scripts_.reserve(4);
-  scripts_.emplace_back(frame, std::move(script));
+  moreScripts_.emplace_back(frame, std::move(script));
 }
 
 const Script* Clip::scriptOf(int frame) const {
-  for (auto& [f, s] : scripts_)
+  if (frame == firstScriptFrame_) return &firstScript_;
+  for (auto& [f, s] : moreScripts_)
     if (f == frame) return &s;
   return nullptr;
 }

@@ -129,9 +129,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int frame_ = 1;
   bool playing_ = true;
   bool pendingFirst_ = false;  // created, frame-1 script not yet run or dropped
-  // Frame -> script; a clip has none or a few, so a short list beats a tree (clips are built by the
-  // hundred on a scene entry).
-  std::vector<std::pair<int, Script>> scripts_;
+  // Frame -> script. Most clips with a script have one (a set-up), so that one lives in the clip and
+  // only the rare further ones in a list: clips are built by the hundred on a scene entry.
+  int firstScriptFrame_ = 0;  // 0: none
+  Script firstScript_;
+  std::vector<std::pair<int, Script>> moreScripts_;
   std::vector<Listener> listeners_;
   std::unique_ptr<Behaviour> behaviour_;
 };

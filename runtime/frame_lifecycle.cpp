@@ -12,11 +12,6 @@ namespace er {
 
 namespace {
 
-void collectPreOrder(const ClipPtr& c, std::vector<ClipPtr>& out) {
-  out.push_back(c);
-  for (auto& k : c->children()) collectPreOrder(k, out);
-}
-
 // Motion between scripted frames: children with keyframes follow them on every frame of their span.
 void applyKeyframes(Clip& child, const Placement& p, int frame) {
   if (p.keys.empty()) return;
@@ -48,7 +43,7 @@ void runScript(Clip& clip, int frame, const Script* script) {
   // A stop the authoring data puts on this frame is the first statement of the frame's script.
   const auto& stops = clip.symbol().stops;
   if (std::find(stops.begin(), stops.end(), frame) != stops.end()) clip.stop();
-  if (!script) return;
+  if (!script || !*script) return;
   Script s = *script;  // the script may replace itself
   s();
 }
@@ -72,16 +67,21 @@ void FrameLifecycle::enter(Clip& clip, int b) {
   clip.frame_ = b;
   clip.pendingFirst_ = false;
 
-  // 2a. Children whose span excludes b leave; those whose span holds a and b stay as they are.
-  std::vector<ClipPtr> leaving;
+  // 2a. Children whose span excludes b leave; those whose span holds a and b stay as they are. The
+  // leaving go on the stage's shared stack, which keeps them alive until the entry is done (scripts of
+  // steps 3 and 4 may enter frames of other clips; those entries push above this one's part and pop it
+  // again before they return).
+  std::vector<ClipPtr>& held = clip.stage_.entryStack_;
+  const size_t base = held.size();
   for (auto& c : clip.children_)
-    if (c->placement_ >= 0 && !sym.placements[size_t(c->placement_)].spans(b)) leaving.push_back(c);
-  for (auto& c : leaving) clip.removeChild(*c);
+    if (c->placement_ >= 0 && !sym.placements[size_t(c->placement_)].spans(b)) held.push_back(c);
+  const size_t leftEnd = held.size();
+  for (size_t i = base; i < leftEnd; ++i) clip.removeChild(*held[i]);
   for (auto& c : clip.children_)
     if (c->placement_ >= 0) applyKeyframes(*c, sym.placements[size_t(c->placement_)], b);
 
   // 2b. Children whose span holds b but not a are created fresh with their frame-1 subtree; no script yet.
-  std::vector<ClipPtr> fresh;
+  // They wait on the same stack for step 4.
   for (size_t i = 0; i < sym.placements.size(); ++i) {
     const Placement& p = sym.placements[i];
     if (!p.spans(b) || p.spans(a)) continue;
@@ -94,14 +94,20 @@ void FrameLifecycle::enter(Clip& clip, int b) {
                             [&](auto& k) { return k->placement_ < 0 || k->placement_ > int(i); });
     c->parent_ = &clip;
     clip.children_.insert(pos, c);
-    fresh.push_back(c);
+    clip.stage_.treeChanged();
+    held.push_back(std::move(c));
   }
+  const size_t freshEnd = held.size();
 
   // 3. The holder's script for frame b.
   runScript(clip, b, clip.scriptOf(b));
 
   // 4. Each new child's frame-1 script in depth order, each followed by its own new children.
-  for (auto& c : fresh) runNew(*c);
+  for (size_t i = leftEnd; i < freshEnd; ++i) {
+    ClipPtr c = held[i];  // the stack may grow (and move) while the scripts run
+    runNew(*c);
+  }
+  held.resize(base);
 }
 
 void FrameLifecycle::runNew(Clip& clip) {
@@ -130,16 +136,18 @@ void FrameLifecycle::tick(Stage& stage) {
   // 1. Tween steps.
   stage.tweens_.step(stage.now());
   if (!stage.root_) return;
-  // 2. Every playing clip on stage advances one frame, over the tree as it stood at the tick's start.
-  std::vector<ClipPtr> order;
-  collectPreOrder(stage.root_, order);
-  if (stage.overlay_) collectPreOrder(stage.overlay_, order);
+  // 2. Every playing clip on stage advances one frame, over the tree as it stood at the tick's start. A
+  // one-frame clip never re-enters its frame by playing, so only clips of several frames take part.
+  std::vector<ClipPtr> order = std::move(stage.tickOrder_);  // a nested tick would find it empty
+  order.clear();
+  for (Clip* c : stage.multiFrameClips()) order.push_back(c->shared_from_this());
   for (auto& c : order) {
     if (!c->playing_ || !c->onStage()) continue;
-    if (c->symbol_->frames == 1) continue;  // a one-frame clip never re-enters its frame by playing
     int next = c->frame_ >= c->symbol_->frames ? 1 : c->frame_ + 1;
     enter(*c, next);
   }
+  order.clear();
+  stage.tickOrder_ = std::move(order);
   // 3. The frame boundary: every script of this tick has run and nothing is half done, so an observer
   // sees a consistent world here.
   stage.frameEndWaiting_ = stage.frameEnd && stage.frameEnd();

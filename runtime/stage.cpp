@@ -13,7 +13,10 @@ Stage::Stage(const SymbolLibrary& library) : library_(library) {
 }
 
 Clip& Stage::overlay() {
-  if (!overlay_) overlay_ = std::make_shared<Clip>(*this, overlaySymbol_, "overlay");
+  if (!overlay_) {
+    overlay_ = std::make_shared<Clip>(*this, overlaySymbol_, "overlay");
+    treeChanged();
+  }
   return *overlay_;
 }
 
@@ -93,20 +96,34 @@ bool Stage::start(const std::string& cls) {
     return false;
   }
   root_ = build(*s, "root");
+  treeChanged();
   FrameLifecycle::runNew(*root_);
   return true;
 }
 
+namespace {
+
+void collectMultiFrame(Clip* c, std::vector<Clip*>& out) {
+  if (c->totalFrames() > 1) out.push_back(c);
+  for (const ClipPtr& k : c->children()) collectMultiFrame(k.get(), out);
+}
+
+}  // namespace
+
+const std::vector<Clip*>& Stage::multiFrameClips() const {
+  if (multiFrameVersion_ != treeVersion_) {
+    multiFrame_.clear();
+    if (root_) collectMultiFrame(root_.get(), multiFrame_);
+    if (overlay_) collectMultiFrame(overlay_.get(), multiFrame_);
+    multiFrameVersion_ = treeVersion_;
+  }
+  return multiFrame_;
+}
+
 bool Stage::anythingPlaying() const {
   // The overlay ticks like the root's tree, so its playing clips count too.
-  std::vector<const Clip*> open{root_.get(), overlay_.get()};
-  while (!open.empty()) {
-    const Clip* c = open.back();
-    open.pop_back();
-    if (!c) continue;
-    if (c->isPlaying() && c->symbol().frames > 1) return true;
-    for (const ClipPtr& k : c->children()) open.push_back(k.get());
-  }
+  for (const Clip* c : multiFrameClips())
+    if (c->isPlaying()) return true;
   return false;
 }
 

@@ -94,6 +94,10 @@ class Stage {
   void frameTick();
   // Whether any clip on stage would change frame at the next tick.
   bool anythingPlaying() const;
+  // Every clip of several frames on stage, root's tree then the overlay's, in pre-order: the only ones a
+  // tick can move. Kept between changes of the tree, which idle ticks never make.
+  const std::vector<Clip*>& multiFrameClips() const;
+  void treeChanged() { ++treeVersion_; }
 
   const SymbolLibrary& library_;
   std::map<std::string, BehaviourFactory> behaviours_;
@@ -115,9 +119,13 @@ class Stage {
   std::weak_ptr<Clip> pressed_;  // the target of the last pointer down
   std::pair<double, double> pointer_{0, 0};
   std::vector<std::string> errors_;
-  std::vector<ClipPtr> standIns_;
-  std::vector<ClipPtr> newChildren_;  // FrameLifecycle::runNew's snapshots, innermost walk on top  //
-                                      // detached clips handed out for missing children
+  std::vector<ClipPtr> standIns_;     // detached clips handed out for missing children
+  std::vector<ClipPtr> newChildren_;  // FrameLifecycle::runNew's snapshots, innermost walk on top
+  std::vector<ClipPtr> entryStack_;   // FrameLifecycle::enter's leaving and new children, likewise
+  std::vector<ClipPtr> tickOrder_;    // the tick's clips, kept for its capacity
+  uint64_t treeVersion_ = 0;          // counts every change of any clip's children
+  mutable uint64_t multiFrameVersion_ = ~uint64_t(0);
+  mutable std::vector<Clip*> multiFrame_;
   Symbol empty_;
 };
 

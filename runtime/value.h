@@ -36,7 +36,18 @@ class Value {
   List& list();  // turns a non-list into an empty list first
 
   // Equality by kind and content: a number never equals a text, none equals only none.
-  friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+  // By hand rather than the variant's own: every frame compares the whole record, hundreds of flags, and
+  // the variant's visit costs several times a number's comparison.
+  friend bool operator==(const Value& a, const Value& b) {
+    if (a.v_.index() != b.v_.index()) return false;
+    switch (a.v_.index()) {
+      case 1: return *std::get_if<1>(&a.v_) == *std::get_if<1>(&b.v_);
+      case 2: return *std::get_if<2>(&a.v_) == *std::get_if<2>(&b.v_);
+      case 3: return *std::get_if<3>(&a.v_) == *std::get_if<3>(&b.v_);
+      case 4: return *std::get_if<4>(&a.v_) == *std::get_if<4>(&b.v_);
+      default: return true;  // none, or both valueless
+    }
+  }
   friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
 
   std::string toString() const;  // for logs and driver messages: 3, "a", true, none, ["",1]
