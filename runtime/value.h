@@ -41,11 +41,16 @@ class Value {
   friend bool operator==(const Value& a, const Value& b) {
     if (a.v_.index() != b.v_.index()) return false;
     switch (a.v_.index()) {
-      case 1: return *std::get_if<1>(&a.v_) == *std::get_if<1>(&b.v_);
-      case 2: return *std::get_if<2>(&a.v_) == *std::get_if<2>(&b.v_);
-      case 3: return *std::get_if<3>(&a.v_) == *std::get_if<3>(&b.v_);
-      case 4: return *std::get_if<4>(&a.v_) == *std::get_if<4>(&b.v_);
-      default: return true;  // none, or both valueless
+      case 1:
+        return *std::get_if<1>(&a.v_) == *std::get_if<1>(&b.v_);
+      case 2:
+        return *std::get_if<2>(&a.v_) == *std::get_if<2>(&b.v_);
+      case 3:
+        return *std::get_if<3>(&a.v_) == *std::get_if<3>(&b.v_);
+      case 4:
+        return *std::get_if<4>(&a.v_) == *std::get_if<4>(&b.v_);
+      default:
+        return true;  // none, or both valueless
     }
   }
   friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
