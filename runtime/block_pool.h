@@ -84,4 +84,67 @@ struct PoolAllocator {
   }
 };
 
+// Free blocks of any small size, in classes of 16 bytes: for what a clip holds besides itself (its list
+// of children, listeners, extra scripts, its behaviour), which comes and goes with it.
+class SizedBlocks {
+ public:
+  static void* take(std::size_t size) {
+#if ER_POOL_BLOCKS
+    if (size <= kLargest) {
+      std::vector<void*>& free = lists().of[classOf(size)];
+      if (!free.empty()) {
+        void* p = free.back();
+        free.pop_back();
+        return p;
+      }
+      return ::operator new(roundUp(size));
+    }
+#endif
+    return ::operator new(size);
+  }
+  static void give(void* p, std::size_t size) {
+#if ER_POOL_BLOCKS
+    if (size <= kLargest) {
+      std::vector<void*>& free = lists().of[classOf(size)];
+      if (free.size() < kMaxKept) {
+        free.push_back(p);
+        return;
+      }
+    }
+#endif
+    ::operator delete(p);
+  }
+
+ private:
+  static constexpr std::size_t kGrain = 16, kLargest = 1024, kMaxKept = 1024;
+  static constexpr std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+  static constexpr std::size_t roundUp(std::size_t size) { return classOf(size) * kGrain; }
+  struct Lists {
+    std::vector<void*> of[kLargest / kGrain + 1];
+    ~Lists() {
+      for (auto& list : of)
+        for (void* p : list) ::operator delete(p);
+    }
+  };
+  static Lists& lists() {
+    thread_local Lists l;
+    return l;
+  }
+};
+
+// A standard allocator over SizedBlocks, for containers that grow to a few dozen elements at most.
+template <class T>
+struct BlockAllocator {
+  using value_type = T;
+  BlockAllocator() = default;
+  template <class U>
+  BlockAllocator(const BlockAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(SizedBlocks::take(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { SizedBlocks::give(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const BlockAllocator<U>&) const {
+    return true;
+  }
+};
+
 }  // namespace er

@@ -152,6 +152,8 @@ void Clip::setScript(int frame, Script script) {
       s = std::move(script);
       return;
     }
+  // A clip with a second script often has one for most of its frames: room for them all at once.
+  if (moreScripts_.empty()) moreScripts_.reserve(size_t(std::max(1, symbol_->frames - 1)));
   moreScripts_.emplace_back(frame, std::move(script));
 }
 

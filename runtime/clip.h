@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/block_pool.h"
 #include "runtime/symbol.h"
 
 namespace er {
@@ -17,11 +18,15 @@ namespace er {
 class Stage;
 class Clip;
 using ClipPtr = std::shared_ptr<Clip>;
+using Children = std::vector<ClipPtr, BlockAllocator<ClipPtr>>;
 
-// Game code attached to a clip class; owned by its clip, so scripts may capture `this`.
+// Game code attached to a clip class; owned by its clip, so scripts may capture `this`. Made and
+// dropped with its clip on every scene entry, so its memory comes from the clips' free blocks.
 class Behaviour {
  public:
   virtual ~Behaviour() = default;
+  static void* operator new(std::size_t size) { return SizedBlocks::take(size); }
+  static void operator delete(void* p, std::size_t size) { SizedBlocks::give(p, size); }
 };
 
 struct Glow {
@@ -52,7 +57,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // --- tree ---
   Clip* parent() const { return parent_; }
   bool onStage() const;
-  const std::vector<ClipPtr>& children() const { return children_; }
+  const Children& children() const { return children_; }
   Clip* child(std::string_view name) const;  // null when absent
   // The children named prefix1 .. prefix<last> in one pass, indexed by their number (0 unused), at
   // least as many as there are children; null where there is none. Of two of one name the first, as child()
@@ -124,7 +129,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::string name_;
   size_t nameHash_;         // of name_, which never changes
   Clip* parent_ = nullptr;  // valid while attached: the holder owns its children
-  std::vector<ClipPtr> children_;
+  Children children_;
   int placement_ = -1;  // index of the placement that made this child, -1 for one added by code
   int frame_ = 1;
   bool playing_ = true;
@@ -133,8 +138,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // only the rare further ones in a list: clips are built by the hundred on a scene entry.
   int firstScriptFrame_ = 0;  // 0: none
   Script firstScript_;
-  std::vector<std::pair<int, Script>> moreScripts_;
-  std::vector<Listener> listeners_;
+  std::vector<std::pair<int, Script>, BlockAllocator<std::pair<int, Script>>> moreScripts_;
+  std::vector<Listener, BlockAllocator<Listener>> listeners_;
   std::unique_ptr<Behaviour> behaviour_;
 };
 

@@ -105,13 +105,17 @@ void FrameLifecycle::enter(Clip& clip, int b) {
   // 4. Each new child's frame-1 script in depth order, each followed by its own new children.
   for (size_t i = leftEnd; i < freshEnd; ++i) {
     ClipPtr c = held[i];  // the stack may grow (and move) while the scripts run
-    runNew(*c);
+    runNewHeld(*c);
   }
   held.resize(base);
 }
 
 void FrameLifecycle::runNew(Clip& clip) {
   ClipPtr keep = clip.shared_from_this();
+  runNewHeld(clip);
+}
+
+void FrameLifecycle::runNewHeld(Clip& clip) {
   if (clip.pendingFirst_) {
     clip.pendingFirst_ = false;
     // Dropped when a goto already moved the clip (that goto ran its own frame's script) or when it left
@@ -127,7 +131,7 @@ void FrameLifecycle::runNew(Clip& clip) {
   size_t to = snapshot.size();
   for (size_t i = from; i < to; ++i) {
     Clip* k = snapshot[i].get();  // nested walks push above `to`, so index i stays put
-    if (k->parent_ == &clip) runNew(*k);
+    if (k->parent_ == &clip) runNewHeld(*k);
   }
   snapshot.resize(from);
 }

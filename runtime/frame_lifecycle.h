@@ -18,6 +18,10 @@ class FrameLifecycle {
   // One frame tick: tween steps, then every playing clip on stage advances one frame, then the stage's
   // frame-end observer runs.
   static void tick(Stage& stage);
+
+ private:
+  // runNew for a clip its caller already holds alive.
+  static void runNewHeld(Clip& clip);
 };
 
 }  // namespace er

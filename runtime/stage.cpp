@@ -73,7 +73,7 @@ ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
     k->placement_ = int(i);
     FrameLifecycle::place(*k, p, 1);
     k->parent_ = c.get();
-    c->children_.push_back(k);
+    c->children_.push_back(std::move(k));
   }
   // Children exist before the behaviour, so its constructor may look them up.
   if (const BehaviourFactory* factory = behaviourOf(symbol)) c->behaviour_ = (*factory)(*c);
