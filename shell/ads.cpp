@@ -1,12 +1,20 @@
 #include "shell/ads.h"
 
+#include <cassert>
+
 #include "shell/scene_table.h"
 
 namespace er {
 
 Ads* Game::ads() const { return stage.rootPtr() ? stage.root().as<Ads>() : nullptr; }
 
-Ads& adsOf(const Clip& clip) { return *clip.stage().root().as<Ads>(); }
+// The root's behaviour is the game's own, always: most behaviours ask for it on every scene entry, where a
+// dynamic cast each time showed in the cost.
+Ads& adsOf(const Clip& clip) {
+  Behaviour* root = clip.stage().root().behaviour();
+  assert(dynamic_cast<Ads*>(root));
+  return *static_cast<Ads*>(root);
+}
 
 Ads::Ads(Clip& root, Game& game) : root_(root), game_(game) {
   // The scripts of the fifteen root frames.

@@ -88,6 +88,18 @@ TEST(DesktopLifecycleTest, EscapeAndTheBackKeyAreTheBackKey) {
   EXPECT_EQ(t.trace, "kk") << "held keys repeat nothing, other keys are not the back key";
 }
 
+TEST(DesktopLifecycleTest, TheLaunchInvokeComesOnceWhenTheFirstFrameIsShown) {
+  DesktopLifecycle lifecycle;
+  int early = 0, late = 0;
+  lifecycle.onInvoke([&] { ++early; });
+  EXPECT_EQ(early, 0) << "nothing before the first frame";
+  lifecycle.firstFrameShown();
+  lifecycle.firstFrameShown();
+  EXPECT_EQ(early, 1) << "once per process, however many frames follow";
+  lifecycle.onInvoke([&] { ++late; });
+  EXPECT_EQ(late, 1) << "a handler given after the launch hears of it at once";
+}
+
 TEST(DesktopLifecycleTest, ExitAsksTheLoopToEndAndHandlersMayBeCleared) {
   Traced t;
   EXPECT_FALSE(t.lifecycle.exitRequested());

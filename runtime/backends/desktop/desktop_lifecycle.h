@@ -14,9 +14,18 @@ namespace er {
 class DesktopLifecycle : public Lifecycle {
  public:
   void onActivate(std::function<void()> handler) override { onActivate_ = std::move(handler); }
-  // One launch per process: only the launch invoke comes.
+  // One launch per process: only the launch invoke comes, once the first frame is on screen, so what it
+  // does (the rating prompt's counter reaches the disk) never delays that frame. A handler given later
+  // runs at once.
   void onInvoke(std::function<void()> handler) override {
-    if (handler) handler();
+    onInvoke_ = std::move(handler);
+    if (launched_ && onInvoke_) onInvoke_();
+  }
+  // The main loop has shown its first frame: the launch invoke comes now.
+  void firstFrameShown() {
+    if (launched_) return;
+    launched_ = true;
+    if (std::function<void()> handler = onInvoke_) handler();
   }
   void onDeactivate(std::function<void()> handler) override { onDeactivate_ = std::move(handler); }
   void onKey(std::function<void(int key)> handler) override { onKey_ = std::move(handler); }
@@ -39,10 +48,12 @@ class DesktopLifecycle : public Lifecycle {
   void setInFront(bool on);
 
   std::function<void()> onActivate_;
+  std::function<void()> onInvoke_;
   std::function<void()> onDeactivate_;
   std::function<void(int)> onKey_;
   bool inFront_ = true;
   bool exitRequested_ = false;
+  bool launched_ = false;
 };
 
 }  // namespace er

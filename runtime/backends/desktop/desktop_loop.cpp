@@ -119,6 +119,7 @@ void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep
     if (networkWatch_.due(now)) network_.poll();
     // The picture under a still pointer can change too (a button appears beneath it).
     if (window_.present(stage) && cursorKnown_) window_.pointCursorAt(stage, cursorX_, cursorY_);
+    lifecycle_.firstFrameShown();
 
     // Asleep until the next frame tick or timer is due, or an event comes (a network change among them);
     // without the kernel's announcements the network is looked at on a timer whatever else happens.
