@@ -46,8 +46,10 @@ std::vector<Clip*> Clip::numberedChildren(std::string_view prefix, int last) con
   std::vector<Clip*> found(std::min(size_t(std::max(0, last)), children_.size()) + 1, nullptr);
   for (const ClipPtr& c : children_) {
     std::string_view name = c->name_;
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9 || !name.starts_with(prefix))
-      continue;
+    // The first letter rules out most children before a comparison is called.
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) continue;
+    if (!prefix.empty() && name[0] != prefix[0]) continue;
+    if (!name.starts_with(prefix)) continue;
     std::string_view digits = name.substr(prefix.size());
     if (digits[0] == '0') continue;  // "d01" is not "d1"
     int n = 0;
@@ -166,12 +168,14 @@ const Script* Clip::scriptOf(int frame) const {
 
 void Clip::on(std::string_view event, std::string_view handler, Handler fn) {
   if (wired(event, handler)) return;
-  listeners_.push_back({std::string(event), std::string(handler), std::move(fn), {}});
+  if (listeners_.empty()) listeners_.reserve(2);  // a press and a click, most often
+  listeners_.emplace_back(std::string(event), std::string(handler), std::move(fn), std::function<void()>{});
 }
 
 void Clip::on(std::string_view event, std::string_view handler, std::function<void()> fn) {
   if (wired(event, handler)) return;
-  listeners_.push_back({std::string(event), std::string(handler), {}, std::move(fn)});
+  if (listeners_.empty()) listeners_.reserve(2);
+  listeners_.emplace_back(std::string(event), std::string(handler), Handler{}, std::move(fn));
 }
 
 void Clip::off(std::string_view event, std::string_view handler) {

@@ -140,11 +140,25 @@ void FrameLifecycle::tick(Stage& stage) {
   // 1. Tween steps.
   stage.tweens_.step(stage.now());
   if (!stage.root_) return;
-  // 2. Every playing clip on stage advances one frame, over the tree as it stood at the tick's start. A
-  // one-frame clip never re-enters its frame by playing, so only clips of several frames take part.
+  // 2. Every playing clip on stage advances one frame, over the tree as it stood at the tick's start.
+  advancePlaying(stage);
+  // 3. The frame boundary: every script of this tick has run and nothing is half done, so an observer
+  // sees a consistent world here.
+  stage.frameEndWaiting_ = stage.frameEnd && stage.frameEnd();
+}
+
+void FrameLifecycle::advancePlaying(Stage& stage) {
+  // A one-frame clip never re-enters its frame by playing, so only clips of several frames take part.
+  // Until the first of them moves no script has run, so they still stand as at the tick's start and those
+  // not playing are passed over without a hold; from there on every one is held, since a script may
+  // remove any of them.
+  const std::vector<Clip*>& clips = stage.multiFrameClips();
+  size_t first = 0;
+  while (first < clips.size() && !clips[first]->playing_) ++first;
+  if (first == clips.size()) return;
   std::vector<ClipPtr> order = std::move(stage.tickOrder_);  // a nested tick would find it empty
   order.clear();
-  for (Clip* c : stage.multiFrameClips()) order.push_back(c->shared_from_this());
+  for (size_t i = first; i < clips.size(); ++i) order.push_back(clips[i]->shared_from_this());
   for (auto& c : order) {
     if (!c->playing_ || !c->onStage()) continue;
     int next = c->frame_ >= c->symbol_->frames ? 1 : c->frame_ + 1;
@@ -152,9 +166,6 @@ void FrameLifecycle::tick(Stage& stage) {
   }
   order.clear();
   stage.tickOrder_ = std::move(order);
-  // 3. The frame boundary: every script of this tick has run and nothing is half done, so an observer
-  // sees a consistent world here.
-  stage.frameEndWaiting_ = stage.frameEnd && stage.frameEnd();
 }
 
 }  // namespace er

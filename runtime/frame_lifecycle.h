@@ -22,6 +22,8 @@ class FrameLifecycle {
  private:
   // runNew for a clip its caller already holds alive.
   static void runNewHeld(Clip& clip);
+  // Step 2 of the tick.
+  static void advancePlaying(Stage& stage);
 };
 
 }  // namespace er
