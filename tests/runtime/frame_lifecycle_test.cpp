@@ -272,6 +272,50 @@ TEST(PlayingTest, ClipCreatedDuringATickAdvancesFromTheNextTick) {
   EXPECT_EQ(root.get("runner").currentFrame(), 3);
 }
 
+// A tick looks at the clips as they stood at its start, but at whether each plays as it is when its turn
+// comes: a script earlier in the tick may start a later clip or take it away.
+const char* const kTrioLibrary = R"({"fps": 10, "symbols": {
+  "Trio": {"children": [
+    {"name": "a", "class": "Loop"}, {"name": "b", "class": "Loop"}, {"name": "c", "class": "Loop"}]},
+  "Loop": {"frames": 3}
+}})";
+
+struct TurnCase {
+  const char* what;
+  std::function<void(Clip& root)> atB2;  // what b's frame-2 script does
+  int aFrame, cFrame;                    // after one tick
+};
+
+const TurnCase kTurnCases[] = {
+    {"nothing: the stopped stay where they are", [](Clip&) {}, 1, 1},
+    {"c started by b moves in the same tick", [](Clip& root) { root.get("c").play(); }, 1, 2},
+    {"a started by b waits, its turn has passed", [](Clip& root) { root.get("a").play(); }, 1, 1},
+    {"c taken away by b does not move",
+     [](Clip& root) {
+       Clip& c = root.get("c");
+       c.play();
+       c.removeFromParent();
+     },
+     1, 1},
+};
+
+TEST(PlayingTest, EachClipIsAskedWhetherItPlaysWhenItsTurnComes) {
+  for (const TurnCase& t : kTurnCases) {
+    SCOPED_TRACE(t.what);
+    TraceStage s(kTrioLibrary);
+    s.traceScripts({"Loop"});
+    Clip& root = s.start("Trio");
+    ClipPtr c = root.get("c").shared_from_this();  // outlives its removal, to read its frame
+    root.get("a").stop();
+    c->stop();
+    s.actions["root.b@2"] = [&t](TraceStage&, Clip& b) { t.atB2(*b.parent()); };
+    s.tick();
+    EXPECT_EQ(root.get("b").currentFrame(), 2);
+    EXPECT_EQ(root.get("a").currentFrame(), t.aFrame);
+    EXPECT_EQ(c->currentFrame(), t.cFrame);
+  }
+}
+
 // --- labels and content errors ---
 
 const char* const kLabelLibrary = R"({"fps": 10, "symbols": {
