@@ -3,24 +3,20 @@
 #include <algorithm>
 
 #include "runtime/frame_lifecycle.h"
+#include "runtime/name_hash.h"
 #include "runtime/stage.h"
 
 namespace er {
 
-namespace {
-
-// Names are short ("d1", "scene"): FNV-1a over their bytes costs a few cycles where the library's hash
-// costs tens.
-size_t nameHash(std::string_view name) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char ch : name) h = (h ^ ch) * 1099511628211ull;
-  return size_t(h);
-}
-
-}  // namespace
-
 Clip::Clip(Stage& stage, const Symbol& symbol, std::string name)
-    : stage_(stage), symbol_(&symbol), name_(std::move(name)), nameHash_(nameHash(name_)) {}
+    : stage_(stage),
+      symbol_(&symbol),
+      ownName_(std::move(name)),
+      name_(&ownName_),
+      nameHash_(clipNameHash(ownName_)) {}
+
+Clip::Clip(Stage& stage, const Symbol& symbol, const Placement& placement)
+    : stage_(stage), symbol_(&symbol), name_(&placement.name), nameHash_(placement.nameHash) {}
 
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
@@ -35,9 +31,9 @@ bool Clip::onStage() const {
 Clip* Clip::child(std::string_view name) const {
   // Hashes first: a holder has many children with short names of one length ("d1" .. "d9"), and game
   // code looks them up by name on every scene entry.
-  size_t hash = nameHash(name);
+  size_t hash = clipNameHash(name);
   for (auto& c : children_)
-    if (c->nameHash_ == hash && c->name_ == name) return c.get();
+    if (c->nameHash_ == hash && *c->name_ == name) return c.get();
   return nullptr;
 }
 
@@ -45,7 +41,7 @@ std::vector<Clip*> Clip::numberedChildren(std::string_view prefix, int last) con
   // Numbers run about as high as the children are many; `last` alone may be any size.
   std::vector<Clip*> found(std::min(size_t(std::max(0, last)), children_.size()) + 1, nullptr);
   for (const ClipPtr& c : children_) {
-    std::string_view name = c->name_;
+    std::string_view name = *c->name_;
     // The first letter rules out most children before a comparison is called.
     if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) continue;
     if (!prefix.empty() && name[0] != prefix[0]) continue;
@@ -70,7 +66,7 @@ std::vector<Clip*> Clip::numberedChildren(std::string_view prefix, int last) con
 
 Clip& Clip::get(std::string_view name) {
   if (Clip* c = child(name)) return *c;
-  stage_.error(symbol_->name + " (" + name_ + ") has no child \"" + std::string(name) + "\" on frame " +
+  stage_.error(symbol_->name + " (" + *name_ + ") has no child \"" + std::string(name) + "\" on frame " +
                std::to_string(frame_));
   ClipPtr standIn = std::make_shared<Clip>(stage_, stage_.empty_, std::string(name));
   standIn->playing_ = false;
@@ -120,13 +116,13 @@ void Clip::removeFromParent() {
 
 std::optional<int> Clip::resolve(const std::string& label) const {
   auto f = symbol_->frameOf(label);
-  if (!f) stage_.error(symbol_->name + " (" + name_ + ") has no label \"" + label + "\"");
+  if (!f) stage_.error(symbol_->name + " (" + *name_ + ") has no label \"" + label + "\"");
   return f;
 }
 
 void Clip::goTo(int frame, bool play) {
   if (frame < 1 || frame > symbol_->frames) {
-    stage_.error(symbol_->name + " (" + name_ + ") has no frame " + std::to_string(frame) + " (it has " +
+    stage_.error(symbol_->name + " (" + *name_ + ") has no frame " + std::to_string(frame) + " (it has " +
                  std::to_string(symbol_->frames) + ")");
     return;
   }

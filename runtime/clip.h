@@ -45,11 +45,13 @@ using Handler = std::function<void(const PointerEvent&)>;
 class Clip : public std::enable_shared_from_this<Clip> {
  public:
   Clip(Stage& stage, const Symbol& symbol, std::string name);
+  // A clip a placement of the library makes: named by the placement, whose name outlives it.
+  Clip(Stage& stage, const Symbol& symbol, const Placement& placement);
   ~Clip();
   Clip(const Clip&) = delete;
   Clip& operator=(const Clip&) = delete;
 
-  const std::string& name() const { return name_; }
+  const std::string& name() const { return *name_; }
   const Symbol& symbol() const { return *symbol_; }
   const std::string& className() const { return symbol_->name; }
   Stage& stage() const { return stage_; }
@@ -126,9 +128,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   Stage& stage_;
   const Symbol* symbol_;
-  std::string name_;
-  size_t nameHash_;         // of name_, which never changes
-  Clip* parent_ = nullptr;  // valid while attached: the holder owns its children
+  std::string ownName_;      // the name given by code; a placement's is the library's
+  const std::string* name_;  // never changes
+  size_t nameHash_;          // of the name
+  Clip* parent_ = nullptr;   // valid while attached: the holder owns its children
   Children children_;
   int placement_ = -1;  // index of the placement that made this child, -1 for one added by code
   int frame_ = 1;

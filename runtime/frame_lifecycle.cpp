@@ -86,7 +86,7 @@ void FrameLifecycle::enter(Clip& clip, int b) {
     const Placement& p = sym.placements[i];
     if (!p.spans(b) || p.spans(a)) continue;
     if (!p.symbol) continue;  // rejected when the library loaded
-    ClipPtr c = clip.stage_.build(*p.symbol, p.name);
+    ClipPtr c = clip.stage_.build(p);
     c->placement_ = int(i);
     place(*c, p, b);
     // Depth follows placement order; children added by code stay on top.

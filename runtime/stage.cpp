@@ -62,14 +62,22 @@ std::vector<std::string> Stage::behaviourClasses() const {
 }
 
 ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
-  ClipPtr c = std::allocate_shared<Clip>(PoolAllocator<Clip>(), *this, symbol, name);
+  return withSubtree(std::allocate_shared<Clip>(PoolAllocator<Clip>(), *this, symbol, name));
+}
+
+ClipPtr Stage::build(const Placement& placement) {
+  return withSubtree(std::allocate_shared<Clip>(PoolAllocator<Clip>(), *this, *placement.symbol, placement));
+}
+
+ClipPtr Stage::withSubtree(ClipPtr c) {
+  const Symbol& symbol = *c->symbol_;
   c->pendingFirst_ = true;
   c->children_.reserve(symbol.placements.size());
   for (size_t i = 0; i < symbol.placements.size(); ++i) {
     const Placement& p = symbol.placements[i];
     if (!p.spans(1)) continue;
     if (!p.symbol) continue;
-    ClipPtr k = build(*p.symbol, p.name);
+    ClipPtr k = build(p);
     k->placement_ = int(i);
     FrameLifecycle::place(*k, p, 1);
     k->parent_ = c.get();

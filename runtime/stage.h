@@ -88,7 +88,10 @@ class Stage {
  private:
   friend class Clip;
   friend class FrameLifecycle;
+  // A clip with its frame-1 subtree, named by code or by the placement that makes it.
   ClipPtr build(const Symbol& symbol, const std::string& name);
+  ClipPtr build(const Placement& placement);
+  ClipPtr withSubtree(ClipPtr c);
   // The factory registered for the symbol's class, or null; remembered per symbol.
   const BehaviourFactory* behaviourOf(const Symbol& symbol);
   void frameTick();

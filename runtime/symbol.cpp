@@ -4,6 +4,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "runtime/name_hash.h"
 #include "runtime/path_geometry.h"
 #include "runtime/picture_json.h"
 
@@ -231,7 +232,10 @@ SymbolLibrary& SymbolLibrary::operator=(const SymbolLibrary& other) {
 
 void SymbolLibrary::resolvePlacements() {
   for (auto& [name, s] : symbols_)
-    for (auto& p : s.placements) p.symbol = find(p.cls);
+    for (auto& p : s.placements) {
+      p.symbol = find(p.cls);
+      p.nameHash = clipNameHash(p.name);
+    }
 }
 
 const Symbol* SymbolLibrary::find(const std::string& name) const {

@@ -101,8 +101,9 @@ struct Placement {
   std::string text;            // initial text of a text field
   std::vector<Keyframe> keys;  // interpolated motion across the span
   // The class, found once when the library loads (clips are built per frame entry, far too often for a
-  // lookup by name); null outside a library.
+  // lookup by name); null outside a library. Likewise the name's hash (runtime/name_hash.h).
   const Symbol* symbol = nullptr;
+  size_t nameHash = 0;
 
   bool spans(int f) const { return f >= fromFrame && f <= toFrame; }
 };
