@@ -94,16 +94,17 @@ struct Keyframe {
 };
 
 struct Placement {
-  std::string name, cls;
+  // What a frame entry reads of every placement comes first, in one cache line.
   int fromFrame = 1, toFrame = 1;
-  double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
-  bool visible = true;
-  std::string text;            // initial text of a text field
-  std::vector<Keyframe> keys;  // interpolated motion across the span
   // The class, found once when the library loads (clips are built per frame entry, far too often for a
   // lookup by name); null outside a library. Likewise the name's hash (runtime/name_hash.h).
   const Symbol* symbol = nullptr;
   size_t nameHash = 0;
+  std::vector<Keyframe> keys;  // interpolated motion across the span
+  std::string name, cls;
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+  bool visible = true;
+  std::string text;  // initial text of a text field
 
   bool spans(int f) const { return f >= fromFrame && f <= toFrame; }
 };
