@@ -165,13 +165,13 @@ const Script* Clip::scriptOf(int frame) const {
 void Clip::on(std::string_view event, std::string_view handler, Handler fn) {
   if (wired(event, handler)) return;
   if (listeners_.empty()) listeners_.reserve(2);  // a press and a click, most often
-  listeners_.emplace_back(std::string(event), std::string(handler), std::move(fn), std::function<void()>{});
+  listeners_.push_back({std::string(event), std::string(handler), std::move(fn), {}});
 }
 
 void Clip::on(std::string_view event, std::string_view handler, std::function<void()> fn) {
   if (wired(event, handler)) return;
   if (listeners_.empty()) listeners_.reserve(2);
-  listeners_.emplace_back(std::string(event), std::string(handler), Handler{}, std::move(fn));
+  listeners_.push_back({std::string(event), std::string(handler), {}, std::move(fn)});
 }
 
 void Clip::off(std::string_view event, std::string_view handler) {
