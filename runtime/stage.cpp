@@ -135,6 +135,13 @@ bool Stage::anythingPlaying() const {
   return false;
 }
 
+int64_t Stage::msUntilDue() const {
+  int64_t due = ticksIdle() ? -1 : (ticks_ + 1) * 1000 / library_.fps();
+  int64_t timer = clock_.nextDue();
+  if (timer >= 0 && (due < 0 || timer < due)) due = timer;
+  return due < 0 ? -1 : std::max<int64_t>(0, due - clock_.now());
+}
+
 void Stage::advance(int64_t ms) {
   const int64_t target = clock_.now() + std::max<int64_t>(ms, 0);
   for (;;) {
@@ -147,7 +154,7 @@ void Stage::advance(int64_t ms) {
     } else if (nextTick <= target) {
       // A tick with nothing playing and no tween running changes nothing but the tick count, so a
       // stretch of them is crossed in one step: to the last tick before the next timer or the target.
-      if (!frameEndWaiting_ && tweens_.empty() && !anythingPlaying()) {
+      if (ticksIdle()) {
         int64_t until = nextTimer >= 0 && nextTimer <= target ? nextTimer - 1 : target;
         // The last tick k at or before `until`: k * 1000 / fps <= until.
         int64_t lastTick = ((until + 1) * library_.fps() - 1) / 1000;

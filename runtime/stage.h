@@ -48,6 +48,10 @@ class Stage {
   void advance(int64_t ms);
   int fps() const { return library_.fps(); }
   int64_t frameTicks() const { return ticks_; }
+  // Milliseconds from now until advance() has something to do: the next timer, or the next frame tick
+  // when a tick can change anything (a clip playing, a tween, the frame-end observer waiting); -1 when
+  // nothing is due. A host sleeps that long, or until input comes.
+  int64_t msUntilDue() const;
 
   // --- timers (handles are never 0) ---
   int setInterval(int64_t periodMs, std::function<void()> fn) {
@@ -97,6 +101,8 @@ class Stage {
   void frameTick();
   // Whether any clip on stage would change frame at the next tick.
   bool anythingPlaying() const;
+  // Whether the next frame tick would change nothing but the tick count.
+  bool ticksIdle() const { return !frameEndWaiting_ && tweens_.empty() && !anythingPlaying(); }
   // Every clip of several frames on stage, root's tree then the overlay's, in pre-order: the only ones a
   // tick can move. Kept between changes of the tree, which idle ticks never make.
   const std::vector<Clip*>& multiFrameClips() const;

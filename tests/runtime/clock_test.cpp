@@ -204,5 +204,43 @@ TEST(IdleTime, NothingPlayingCrossesAnyStretchToTheNextTimer) {
   }
 }
 
+// What a host may sleep through: frame ticks count only while one can change something.
+TEST(IdleTime, TimeUntilDueCountsTicksOnlyWhileOneCanChangeSomething) {
+  struct Case {
+    const char* what;
+    std::function<void(TraceStage&)> arrange;
+    int64_t due;  // at time 1000 (10 fps: ticks every 100 ms), -1: nothing
+  };
+  const Case cases[] = {
+      {"nothing at all", [](TraceStage&) {}, -1},
+      {"only a timer, however far", [](TraceStage& t) { t.stage.setTimeout(4321, [] {}); }, 4321},
+      {"a playing clip: the next tick", [](TraceStage& t) { t.stage.root().play(); }, 100},
+      {"a playing clip and a sooner timer",
+       [](TraceStage& t) {
+         t.stage.root().play();
+         t.stage.setTimeout(30, [] {});
+       },
+       30},
+      {"a tween: the next tick", [](TraceStage& t) { t.stage.tween(t.stage.root(), 1, TweenTo{.x = 5}); },
+       100},
+      {"the frame-end observer waiting: the next tick",
+       [](TraceStage& t) {
+         t.stage.frameEnd = [] { return true; };
+         t.stage.root().play();
+         t.stage.advance(100);  // it says it waits at this tick's end
+         t.stage.root().stop();
+       },
+       100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TraceStage t(R"({"fps": 10, "symbols": {"Still": {"frames": 2, "stops": [1]}}})");
+    t.start("Still");
+    t.stage.advance(1000);
+    c.arrange(t);
+    EXPECT_EQ(t.stage.msUntilDue(), c.due);
+  }
+}
+
 }  // namespace
 }  // namespace er

@@ -97,13 +97,6 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
   }
 }
 
-int64_t DesktopLoop::msUntilDue(Stage& stage) {
-  int64_t due = (stage.frameTicks() + 1) * 1000 / stage.fps();
-  int64_t timer = stage.clock().nextDue();
-  if (timer >= 0) due = std::min(due, timer);
-  return std::max<int64_t>(0, due - stage.now());
-}
-
 void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep) {
   uint64_t last = SDL_GetTicks64();
   while (!quit_ && !lifecycle_.exitRequested()) {
@@ -123,7 +116,11 @@ void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep
 
     // Asleep until the next frame tick or timer is due, or an event comes (a network change among them);
     // without the kernel's announcements the network is looked at on a timer whatever else happens.
-    int64_t wait = msUntilDue(stage);
+    int64_t wait = stage.msUntilDue();
+    if (wait < 0) wait = kMaxStepMs;
+    // Measuring what a frame costs: every frame tick is drawn, so the loop wakes for each.
+    if (window_.redrawsEveryFrame())
+      wait = std::min(wait, (stage.frameTicks() + 1) * 1000 / stage.fps() - stage.now());
     if (int64_t network = networkWatch_.msUntilDue(SDL_GetTicks64()); network >= 0)
       wait = std::min(wait, network);
     if (wait > 0 && !quit_ && SDL_WaitEventTimeout(&e, static_cast<int>(std::min<int64_t>(wait, kMaxStepMs))))

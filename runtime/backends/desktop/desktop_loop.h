@@ -37,9 +37,6 @@ class DesktopLoop {
   bool quitRequested() const { return quit_; }
 
  private:
-  // Real milliseconds until the stage's next frame tick or timer.
-  static int64_t msUntilDue(Stage& stage);
-
   SdlWindow& window_;
   DesktopLifecycle& lifecycle_;
   LinuxNetwork& network_;

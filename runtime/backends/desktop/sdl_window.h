@@ -55,6 +55,7 @@ class SdlWindow {
   const DrawCost& drawCost() const { return cost_; }
   // The drawing area's size in pixels, as last drawn.
   std::pair<int, int> drawnSize() const { return drawnSize_; }
+  bool redrawsEveryFrame() const { return forceRedraw_; }
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, double stageWidth, double stageHeight);
@@ -76,8 +77,8 @@ class SdlWindow {
   SDL_Cursor* arrow_;
   SDL_Cursor* hand_;
   bool handShown_ = false;
-  // ER_REDRAW_EVERY_FRAME in the environment draws the whole stage whenever anything changed, for
-  // measuring what a frame costs.
+  // ER_REDRAW_EVERY_FRAME in the environment draws the whole stage on every frame tick, for measuring
+  // what a frame costs.
   bool forceRedraw_;
   DrawCost cost_;
   std::pair<int, int> drawnSize_{0, 0};
