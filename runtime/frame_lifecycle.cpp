@@ -60,7 +60,9 @@ void FrameLifecycle::place(Clip& child, const Placement& p, int frame) {
 void FrameLifecycle::enter(Clip& clip, int b) {
   int a = clip.frame_;
   if (a == b) return;
-  ClipPtr keep = clip.shared_from_this();
+  // Held while game code runs (a behaviour's constructor in 2b, the scripts of 3 and 4), which may take
+  // the clip off the stage; an entry that runs none (most gotos of a button) spares the hold.
+  ClipPtr keep;
   const Symbol& sym = *clip.symbol_;
 
   // 1. The current frame becomes b; the clip has now left frame 1 if it was waiting there.
@@ -86,6 +88,7 @@ void FrameLifecycle::enter(Clip& clip, int b) {
     const Placement& p = sym.placements[i];
     if (!p.spans(b) || p.spans(a)) continue;
     if (!p.symbol) continue;  // rejected when the library loaded
+    if (!keep) keep = clip.shared_from_this();
     ClipPtr c = clip.stage_.build(p);
     c->placement_ = int(i);
     place(*c, p, b);
@@ -100,7 +103,9 @@ void FrameLifecycle::enter(Clip& clip, int b) {
   const size_t freshEnd = held.size();
 
   // 3. The holder's script for frame b.
-  runScript(clip, b, clip.scriptOf(b));
+  const Script* script = clip.scriptOf(b);
+  if (!keep && script && *script) keep = clip.shared_from_this();
+  runScript(clip, b, script);
 
   // 4. Each new child's frame-1 script in depth order, each followed by its own new children.
   for (size_t i = leftEnd; i < freshEnd; ++i) {
