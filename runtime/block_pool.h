@@ -1,8 +1,8 @@
 #pragma once
 // Clips come and go by the dozen on every scene entry. Their blocks (the clip and its shared count in
-// one) go to a free list of their own size when released and come back from it, instead of a trip
-// through the general allocator each time. Per thread, so no lock; a sanitizer build allocates normally,
-// so a clip used after it was freed is still caught.
+// one, and what a clip holds) go to a free list of their size class when released and come back from it,
+// instead of a trip through the general allocator each time. Per thread, so no lock; a sanitizer build
+// allocates normally, so a clip used after it was freed is still caught.
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -20,72 +20,9 @@ namespace er {
 #define ER_POOL_BLOCKS 1
 #endif
 
-// Free blocks of one size; released to the system when the thread ends.
-template <std::size_t Size>
-class FreeBlocks {
- public:
-  static void* take() {
-#if ER_POOL_BLOCKS
-    std::vector<void*>& free = list().blocks;
-    if (!free.empty()) {
-      void* p = free.back();
-      free.pop_back();
-      return p;
-    }
-#endif
-    return ::operator new(Size);
-  }
-  static void give(void* p) {
-#if ER_POOL_BLOCKS
-    // Bounded, so that a tree once large does not hold its memory for good.
-    std::vector<void*>& free = list().blocks;
-    if (free.size() < kMaxKept) {
-      free.push_back(p);
-      return;
-    }
-#endif
-    ::operator delete(p);
-  }
-
- private:
-  static constexpr std::size_t kMaxKept = 4096;
-  struct List {
-    std::vector<void*> blocks;
-    ~List() {
-      for (void* p : blocks) ::operator delete(p);
-    }
-  };
-  static List& list() {
-    thread_local List l;
-    return l;
-  }
-};
-
-// For std::allocate_shared: single objects come from FreeBlocks of their size, arrays from the heap.
-template <class T>
-struct PoolAllocator {
-  using value_type = T;
-  PoolAllocator() = default;
-  template <class U>
-  PoolAllocator(const PoolAllocator<U>&) {}
-  T* allocate(std::size_t n) {
-    if (n == 1) return static_cast<T*>(FreeBlocks<sizeof(T)>::take());
-    return static_cast<T*>(::operator new(n * sizeof(T)));
-  }
-  void deallocate(T* p, std::size_t n) {
-    if (n == 1)
-      FreeBlocks<sizeof(T)>::give(p);
-    else
-      ::operator delete(p);
-  }
-  template <class U>
-  bool operator==(const PoolAllocator<U>&) const {
-    return true;
-  }
-};
-
-// Free blocks of any small size, in classes of 16 bytes: for what a clip holds besides itself (its list
-// of children, listeners, extra scripts, its behaviour), which comes and goes with it.
+// Free blocks of any small size, in classes of 16 bytes, released to the system when the thread ends: for
+// clips (the clip and its shared count in one block) and what they hold besides (their lists of children,
+// listeners and extra scripts, their behaviours), which come and go with them.
 class SizedBlocks {
  public:
   static void* take(std::size_t size) {
@@ -105,6 +42,7 @@ class SizedBlocks {
   static void give(void* p, std::size_t size) {
 #if ER_POOL_BLOCKS
     if (size <= kLargest) {
+      // Bounded, so that a tree once large does not hold its memory for good.
       std::vector<void*>& free = lists().of[classOf(size)];
       if (free.size() < kMaxKept) {
         free.push_back(p);
@@ -116,7 +54,7 @@ class SizedBlocks {
   }
 
  private:
-  static constexpr std::size_t kGrain = 16, kLargest = 1024, kMaxKept = 1024;
+  static constexpr std::size_t kGrain = 16, kLargest = 1024, kMaxKept = 4096;
   static constexpr std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
   static constexpr std::size_t roundUp(std::size_t size) { return classOf(size) * kGrain; }
   struct Lists {
@@ -129,6 +67,29 @@ class SizedBlocks {
   static Lists& lists() {
     thread_local Lists l;
     return l;
+  }
+};
+
+// For std::allocate_shared: single objects come from SizedBlocks, arrays from the heap.
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    if (n == 1) return static_cast<T*>(SizedBlocks::take(sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (n == 1)
+      SizedBlocks::give(p, sizeof(T));
+    else
+      ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const {
+    return true;
   }
 };
 
