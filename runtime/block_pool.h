@@ -28,12 +28,13 @@ class SizedBlocks {
   static void* take(std::size_t size) {
 #if ER_POOL_BLOCKS
     if (size <= kLargest) {
-      std::vector<void*>& free = lists().of[classOf(size)];
-      if (!free.empty()) {
-        void* p = free.back();
-        free.pop_back();
+      Shelf& shelf = shelves_[classOf(size)];
+      if (void* p = shelf.head) {
+        shelf.head = *static_cast<void**>(p);
+        --shelf.count;
         return p;
       }
+      keepUntilThreadEnds();
       return ::operator new(roundUp(size));
     }
 #endif
@@ -43,9 +44,11 @@ class SizedBlocks {
 #if ER_POOL_BLOCKS
     if (size <= kLargest) {
       // Bounded, so that a tree once large does not hold its memory for good.
-      std::vector<void*>& free = lists().of[classOf(size)];
-      if (free.size() < kMaxKept) {
-        free.push_back(p);
+      Shelf& shelf = shelves_[classOf(size)];
+      if (shelf.count < kMaxKept) {
+        *static_cast<void**>(p) = shelf.head;  // a free block holds the link to the next
+        shelf.head = p;
+        ++shelf.count;
         return;
       }
     }
@@ -55,19 +58,28 @@ class SizedBlocks {
 
  private:
   static constexpr std::size_t kGrain = 16, kLargest = 1024, kMaxKept = 4096;
-  static constexpr std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+  // Every class holds at least a link: a request for nothing gets the smallest block.
+  static constexpr std::size_t classOf(std::size_t size) {
+    return size == 0 ? 1 : (size + kGrain - 1) / kGrain;
+  }
   static constexpr std::size_t roundUp(std::size_t size) { return classOf(size) * kGrain; }
-  struct Lists {
-    std::vector<void*> of[kLargest / kGrain + 1];
-    ~Lists() {
-      for (auto& list : of)
-        for (void* p : list) ::operator delete(p);
+  struct Shelf {  // zero at the start of every thread, as thread storage is
+    void* head;
+    std::size_t count;
+  };
+  // Plain data, so a take or a give reaches its shelf without a call; the keeper, met once per thread on
+  // the way to the general allocator, returns the shelves' blocks when the thread ends.
+  static inline thread_local Shelf shelves_[kLargest / kGrain + 1];
+  struct Keeper {
+    ~Keeper() {
+      for (Shelf& shelf : shelves_)
+        while (void* p = shelf.head) {
+          shelf.head = *static_cast<void**>(p);
+          ::operator delete(p);
+        }
     }
   };
-  static Lists& lists() {
-    thread_local Lists l;
-    return l;
-  }
+  static void keepUntilThreadEnds() { static thread_local Keeper keeper; }
 };
 
 // For std::allocate_shared: single objects come from SizedBlocks, arrays from the heap.
