@@ -42,10 +42,11 @@ std::vector<Clip*> Clip::numberedChildren(std::string_view prefix, int last) con
   std::vector<Clip*> found(std::min(size_t(std::max(0, last)), children_.size()) + 1, nullptr);
   for (const ClipPtr& c : children_) {
     std::string_view name = *c->name_;
-    // The first letter rules out most children before a comparison is called.
     if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) continue;
-    if (!prefix.empty() && name[0] != prefix[0]) continue;
-    if (!name.starts_with(prefix)) continue;
+    // Prefixes are a letter or two: compared in place rather than by a call.
+    size_t same = 0;
+    while (same < prefix.size() && name[same] == prefix[same]) ++same;
+    if (same < prefix.size()) continue;
     std::string_view digits = name.substr(prefix.size());
     if (digits[0] == '0') continue;  // "d01" is not "d1"
     int n = 0;
