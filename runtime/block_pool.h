@@ -40,7 +40,7 @@ class SizedBlocks {
 #endif
     return ::operator new(size);
   }
-  static void give(void* p, std::size_t size) {
+  static void give(void* p, [[maybe_unused]] std::size_t size) {
 #if ER_POOL_BLOCKS
     if (size <= kLargest) {
       // Bounded, so that a tree once large does not hold its memory for good.
