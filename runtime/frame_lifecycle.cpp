@@ -54,7 +54,7 @@ void FrameLifecycle::place(Clip& child, const Placement& p, int frame) {
   child.x = p.x, child.y = p.y, child.scaleX = p.scaleX, child.scaleY = p.scaleY, child.alpha = p.alpha;
   child.visible = p.visible;
   if (!p.text.empty()) child.text = p.text;
-  applyKeyframes(child, p, frame);
+  if (!p.keys.empty()) applyKeyframes(child, p, frame);
 }
 
 void FrameLifecycle::enter(Clip& clip, int b) {

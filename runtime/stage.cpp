@@ -26,33 +26,19 @@ void Stage::registerBehaviour(const std::string& cls, BehaviourFactory factory) 
   // Two families claiming one class would leave one of them silently dead.
   if (behaviours_.count(cls)) error("class " + cls + " has two behaviours; the later one is used");
   behaviours_[cls] = std::move(factory);
-  behaviourSlots_.clear();
-  behaviourSlotsUsed_ = 0;
+  behaviourBySymbol_.clear();
 }
 
 const BehaviourFactory* Stage::behaviourOf(const Symbol& symbol) {
-  auto slotOf = [this](const Symbol* s) {
-    size_t mask = behaviourSlots_.size() - 1;
-    size_t i = size_t((reinterpret_cast<uintptr_t>(s) >> 4) * 0x9e3779b97f4a7c15ull) & mask;
-    while (behaviourSlots_[i].symbol && behaviourSlots_[i].symbol != s) i = (i + 1) & mask;
-    return i;
+  auto byName = [this](const std::string& cls) -> const BehaviourFactory* {
+    auto it = behaviours_.find(cls);
+    return it == behaviours_.end() ? nullptr : &it->second;
   };
-  if (!behaviourSlots_.empty()) {
-    const BehaviourSlot& slot = behaviourSlots_[slotOf(&symbol)];
-    if (slot.symbol) return slot.factory;
-  }
-  // Kept at most half full, so a search ends soon at an empty slot.
-  if (2 * (behaviourSlotsUsed_ + 1) > behaviourSlots_.size()) {
-    std::vector<BehaviourSlot> old = std::move(behaviourSlots_);
-    behaviourSlots_.assign(std::max<size_t>(64, old.size() * 2), {});
-    for (const BehaviourSlot& o : old)
-      if (o.symbol) behaviourSlots_[slotOf(o.symbol)] = o;
-  }
-  auto it = behaviours_.find(symbol.name);
-  const BehaviourFactory* factory = it == behaviours_.end() ? nullptr : &it->second;
-  behaviourSlots_[slotOf(&symbol)] = {&symbol, factory};
-  ++behaviourSlotsUsed_;
-  return factory;
+  if (symbol.index >= library_.all().size()) return byName(symbol.name);  // the stage's own symbols
+  if (behaviourBySymbol_.empty()) behaviourBySymbol_.resize(library_.all().size());
+  KnownBehaviour& known = behaviourBySymbol_[symbol.index];
+  if (!known.asked) known = {true, byName(symbol.name)};
+  return known.factory;
 }
 
 std::vector<std::string> Stage::behaviourClasses() const {

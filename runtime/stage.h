@@ -110,14 +110,13 @@ class Stage {
 
   const SymbolLibrary& library_;
   std::map<std::string, BehaviourFactory> behaviours_;
-  // Symbol -> factory (null: none), open addressing over a power-of-two table: a scene entry asks for
-  // every clip it builds, and a general hash map's division and indirection showed in its cost.
-  struct BehaviourSlot {
-    const Symbol* symbol = nullptr;
+  // The factory of each library symbol by its index (null: none), found by name once: a scene entry asks
+  // for every clip it builds.
+  struct KnownBehaviour {
+    bool asked = false;
     const BehaviourFactory* factory = nullptr;
   };
-  std::vector<BehaviourSlot> behaviourSlots_;
-  size_t behaviourSlotsUsed_ = 0;
+  std::vector<KnownBehaviour> behaviourBySymbol_;
   ClipPtr root_;
   ClipPtr overlay_;
   Symbol overlaySymbol_;

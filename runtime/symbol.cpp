@@ -231,11 +231,14 @@ SymbolLibrary& SymbolLibrary::operator=(const SymbolLibrary& other) {
 }
 
 void SymbolLibrary::resolvePlacements() {
-  for (auto& [name, s] : symbols_)
+  size_t index = 0;
+  for (auto& [name, s] : symbols_) {
+    s.index = index++;
     for (auto& p : s.placements) {
       p.symbol = find(p.cls);
       p.nameHash = clipNameHash(p.name);
     }
+  }
 }
 
 const Symbol* SymbolLibrary::find(const std::string& name) const {

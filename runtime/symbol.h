@@ -3,6 +3,7 @@
 // pictures, hit areas). Pure data, loaded from JSON and validated before anything runs.
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -112,6 +113,7 @@ struct Placement {
 struct Symbol {
   std::string name;
   int frames = 1;
+  size_t index = SIZE_MAX;  // its place among the library's symbols, set when the library resolves
   std::vector<std::pair<int, std::string>> labels;  // sorted by frame
   std::vector<Placement> placements;                // in depth order, bottom first
   std::vector<Shape> shapes;
