@@ -52,8 +52,13 @@ class Walk {
   void record(const Clip& c, const Placing& here, uint64_t chain, const Rect& cut) {
     Rect ink;
     bool any = false;
+    // Which pictures show, rather than the frame's number: a timeline that runs over frames that all show
+    // the same pictures changes nothing of the clip's own.
+    uint64_t shown = 0, index = 0;
     for (const Shape& s : c.symbol().shapes) {
+      ++index;
       if (!s.onFrame(c.currentFrame())) continue;
+      shown = shown * 1099511628211ull + index;
       Rect r = shapeInk(c, s);
       if (!r.empty()) unite(ink, any, here.map(r));
     }
@@ -69,7 +74,9 @@ class Walk {
     if (ink.empty()) return;
     Hash h{chain};
     h.word(reinterpret_cast<uintptr_t>(&c.symbol()));
-    h.word(uint64_t(c.currentFrame()));
+    h.word(shown);
+    // The ink itself: a glow's follows its subtree, which the rest of the record does not show.
+    h.number(ink.x), h.number(ink.y), h.number(ink.w), h.number(ink.h);
     h.number(here.tx), h.number(here.ty), h.number(here.sx), h.number(here.sy);
     h.text(c.text);
     if (c.glow) {

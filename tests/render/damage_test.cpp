@@ -246,6 +246,28 @@ TEST(DamageTest, AClockTickInAnIdleRoomRedrawsTheClockAlone) {
   EXPECT_EQ(drawnFrames, 1);
 }
 
+// The loader's timeline runs over frames that all show the same pictures while its bar grows: each frame
+// redraws around the bar, not the whole stage behind it.
+TEST(DamageTest, TheLoadersRunningTimelineRedrawsItsBarAlone) {
+  MemoryPlatform platform;
+  Session session(platform.platform(), gameLibrary());
+  Stage& stage = session.stage();
+  DamageTracker damage;
+  damage.changed(stage);
+  Clip& bar = stage.root().get("LoadMC").get("bar");
+  int drawnFrames = 0;
+  for (int i = 0; i < 300 && stage.root().currentLabel() == "loader"; ++i) {
+    session.advance(34);
+    Damage drawn = damage.changed(stage);
+    if (drawn.empty()) continue;
+    ++drawnFrames;
+    Rect field = stage.stageBounds(bar);
+    for (const Rect& r : drawn.rects) EXPECT_TRUE(overlaps(r, field)) << "frame " << i;
+    EXPECT_LT(drawn.bounds().w * drawn.bounds().h, kW * kH / 10) << "frame " << i;
+  }
+  EXPECT_GT(drawnFrames, 10) << "the bar grew";
+}
+
 bool holds(const Rect& outer, const Rect& r) {
   return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
 }
