@@ -48,9 +48,9 @@ class Canvas {
   // A kept layer: a copy of the whole target as drawn so far, under `key`, put back by restoreLayer
   // instead of drawing it again. A canvas that keeps none ignores keepLayer and restores nothing.
   virtual void keepLayer(uint64_t key) { (void)key; }
-  // Puts back the layer kept under `key` over `area` (current coordinates; the whole pixels it touches,
-  // the rest of the target untouched), when the target and the transform are those it was kept with;
-  // false, with nothing drawn, otherwise.
+  // Puts back the layer kept under `key` over `area` (current coordinates; the whole pixels it touches
+  // within the clip's extents, the rest of the target untouched), when the target and the transform are
+  // those it was kept with; false, with nothing drawn, otherwise.
   virtual bool restoreLayer(uint64_t key, const Rect& area) {
     (void)key, (void)area;
     return false;

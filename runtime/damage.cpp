@@ -6,6 +6,7 @@
 #include "runtime/fnv_hash.h"
 #include "runtime/geometry.h"
 #include "runtime/ink_bounds.h"
+#include "runtime/rect_cover.h"
 #include "runtime/render.h"
 
 namespace er {
@@ -13,11 +14,18 @@ namespace {
 
 using Hash = FnvHash;
 
+// Whole units: an edge through the middle of a pixel would blend the new picture with the old there.
+void damageOnWholeUnits(RectCover& cover, const Rect& r, const Rect& stage) {
+  double x0 = std::floor(r.x), y0 = std::floor(r.y);
+  double x1 = std::ceil(r.x + r.w), y1 = std::ceil(r.y + r.h);
+  cover.add(intersect({x0, y0, x1 - x0, y1 - y0}, stage));
+}
+
 class Walk {
  public:
-  Walk(std::unordered_map<const Clip*, DamageTracker::Record>& records, uint64_t call, Rect& damage,
-       bool& any)
-      : records_(records), call_(call), damage_(damage), any_(any) {}
+  Walk(std::unordered_map<const Clip*, DamageTracker::Record>& records, uint64_t call, RectCover& damage,
+       const Rect& stage)
+      : records_(records), call_(call), damage_(damage), stage_(stage) {}
 
   // `chain` hashes what above the clip decides how its pixels land: the drawing order down to it, the
   // alphas that fade it as a group, the masks that cut it.
@@ -44,8 +52,13 @@ class Walk {
   void record(const Clip& c, const Placing& here, uint64_t chain, const Rect& cut) {
     Rect ink;
     bool any = false;
+    // Which pictures show, rather than the frame's number: a timeline that runs over frames that all show
+    // the same pictures changes nothing of the clip's own.
+    uint64_t shown = 0, index = 0;
     for (const Shape& s : c.symbol().shapes) {
+      ++index;
       if (!s.onFrame(c.currentFrame())) continue;
+      shown = shown * 1099511628211ull + index;
       Rect r = shapeInk(c, s);
       if (!r.empty()) unite(ink, any, here.map(r));
     }
@@ -61,7 +74,9 @@ class Walk {
     if (ink.empty()) return;
     Hash h{chain};
     h.word(reinterpret_cast<uintptr_t>(&c.symbol()));
-    h.word(uint64_t(c.currentFrame()));
+    h.word(shown);
+    // The ink itself: a glow's follows its subtree, which the rest of the record does not show.
+    h.number(ink.x), h.number(ink.y), h.number(ink.w), h.number(ink.h);
     h.number(here.tx), h.number(here.ty), h.number(here.sx), h.number(here.sy);
     h.text(c.text);
     if (c.glow) {
@@ -72,26 +87,32 @@ class Walk {
     auto [it, fresh] = records_.try_emplace(&c);
     DamageTracker::Record& r = it->second;
     if (fresh || r.state != h.h) {
-      if (!fresh) unite(damage_, any_, r.ink);
-      unite(damage_, any_, ink);
+      if (!fresh) damageOnWholeUnits(damage_, r.ink, stage_);
+      damageOnWholeUnits(damage_, ink, stage_);
     }
     r = {h.h, ink, call_};
   }
 
   std::unordered_map<const Clip*, DamageTracker::Record>& records_;
   uint64_t call_;
-  Rect& damage_;
-  bool& any_;
+  RectCover& damage_;
+  Rect stage_;
 };
 
 }  // namespace
 
-Rect DamageTracker::changed(const Stage& stage) {
+Rect Damage::bounds() const {
+  if (rects.empty()) return {};
+  Rect all = rects.front();
+  for (const Rect& r : rects) all = boxOf(all, r);
+  return all;
+}
+
+Damage DamageTracker::changed(const Stage& stage) {
   ++call_;
   Rect whole = stageArea(stage);
-  Rect damage;
-  bool any = false;
-  Walk walk(records_, call_, damage, any);
+  RectCover cover;
+  Walk walk(records_, call_, cover, whole);
   if (stage.rootPtr()) walk.visit(stage.root(), {}, 0, whole);
   // The overlay is drawn above the root; its own chain seed keeps its records apart from the root's.
   if (stage.hasOverlay()) walk.visit(const_cast<Stage&>(stage).overlay(), {}, 1, whole);
@@ -99,7 +120,7 @@ Rect DamageTracker::changed(const Stage& stage) {
   // clip, which then counts as changed).
   for (auto it = records_.begin(); it != records_.end();) {
     if (it->second.seen != call_) {
-      unite(damage, any, it->second.ink);
+      damageOnWholeUnits(cover, it->second.ink, whole);
       it = records_.erase(it);
     } else {
       ++it;
@@ -107,13 +128,9 @@ Rect DamageTracker::changed(const Stage& stage) {
   }
   if (!known_) {
     known_ = true;
-    return whole;
+    return {{whole}};
   }
-  if (!any) return {};
-  // Whole units: an edge through the middle of a pixel would blend the new picture with the old there.
-  double x0 = std::floor(damage.x), y0 = std::floor(damage.y);
-  double x1 = std::ceil(damage.x + damage.w), y1 = std::ceil(damage.y + damage.h);
-  return intersect({x0, y0, x1 - x0, y1 - y0}, whole);
+  return {cover.take()};
 }
 
 }  // namespace er

@@ -322,6 +322,37 @@ TEST(CairoCanvasTest, DrawsOnANewTargetAfterSetTarget) {
   EXPECT_EQ(cairo_status(first.cr()), CAIRO_STATUS_SUCCESS);
 }
 
+// A kept layer put back over an area: the area's pixels become the layer's, except where the clip keeps
+// drawing out (a window redrawing several areas in turn must not paint over one already finished).
+TEST(CairoCanvasTest, AKeptLayerIsPutBackOverItsAreaWithinTheClip) {
+  struct Case {
+    const char* what;
+    Rect clip;  // empty: none
+    Rect area;
+    int restoredFrom, restoredTo;  // the columns that show the layer again
+  } cases[] = {
+      {"no clip, the whole surface", {}, {0, 0, 40, 20}, 0, 40},
+      {"no clip, an area", {}, {10, 0, 10, 20}, 10, 20},
+      {"a clip over the left half", {0, 0, 20, 20}, {0, 0, 40, 20}, 0, 20},
+      {"a clip and an area apart", {0, 0, 10, 20}, {20, 0, 10, 20}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ImageSurface image(40, 20);
+    CairoCanvas canvas(image.cr());
+    canvas.clear(Color{1, 1, 1, 1});
+    canvas.keepLayer(7);
+    canvas.clear(Color{1, 0, 0, 1});
+    canvas.save();
+    if (!c.clip.empty()) canvas.clipRect(c.clip);
+    EXPECT_TRUE(canvas.restoreLayer(7, c.area)) << c.what;
+    canvas.restore();
+    for (int x = 0; x < 40; ++x) {
+      bool restored = x >= c.restoredFrom && x < c.restoredTo;
+      EXPECT_EQ(image.at(x, 10), restored ? kWhitePx : kRedPx) << c.what << ", column " << x;
+    }
+  }
+}
+
 // Drawing a whole stage: `parent` is scaled 2 and holds `red`; `hidden` and `faded` sit on the backdrop;
 // `flat` is squashed to nothing before everything else is drawn.
 const char* const kStageLibrary = R"({"fps": 10, "symbols": {

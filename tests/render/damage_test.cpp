@@ -1,11 +1,12 @@
-// Redrawing only what changed: a frame drawn from the damaged area over the previous picture is the
-// picture drawn whole, a canvas that keeps the unchanged layer beneath draws what a fresh one does, and an
-// idle room's clock tick damages the clock alone.
+// Redrawing only what changed: a frame drawn from its damaged areas over the previous picture is the
+// picture drawn whole, a canvas that keeps the unchanged layer beneath draws what a fresh one does, an
+// idle room's clock tick damages the clock alone, and changes far apart are redrawn apart.
 #include "runtime/damage.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "runtime/backends/cairo/cairo_canvas.h"
 #include "runtime/backends/memory/memory_platform.h"
 #include "runtime/ink_bounds.h"
+#include "runtime/rect_cover.h"
 #include "runtime/render.h"
 #include "shell/scene_table.h"
 
@@ -41,18 +43,20 @@ struct Surface {
       std::memcpy(&out[size_t(y) * kW], data + y * cairo_image_surface_get_stride(surface), kW * 4);
     return out;
   }
-  // A frame drawn from its damage: the area cleared and drawn over on this surface, then copied into the
-  // kept picture; the rest of the kept picture stays as it was.
-  void redraw(const Stage& stage, const Rect& area, std::vector<uint32_t>& picture) {
-    canvas.save();
-    canvas.clipRect(area);
-    canvas.clear(Color{0, 0, 0, 1});
-    canvas.restore();
-    drawStageArea(stage, canvas, area);
-    std::vector<uint32_t> drawn = pixels();
-    for (int y = int(area.y); y < int(area.y + area.h); ++y)
-      for (int x = int(area.x); x < int(area.x + area.w); ++x)
-        picture[size_t(y) * kW + x] = drawn[size_t(y) * kW + x];
+  // A frame drawn from its damage: each area in turn cleared and drawn over on this surface, then copied
+  // into the kept picture before the next is drawn; the rest of the kept picture stays as it was.
+  void redraw(const Stage& stage, const Damage& damage, std::vector<uint32_t>& picture) {
+    for (const Rect& area : damage.rects) {
+      canvas.save();
+      canvas.clipRect(area);
+      canvas.clear(Color{0, 0, 0, 1});
+      canvas.restore();
+      drawStageArea(stage, canvas, area);
+      std::vector<uint32_t> drawn = pixels();
+      for (int y = int(area.y); y < int(area.y + area.h); ++y)
+        for (int x = int(area.x); x < int(area.x + area.w); ++x)
+          picture[size_t(y) * kW + x] = drawn[size_t(y) * kW + x];
+    }
   }
   void fill(uint32_t argb) {
     cairo_surface_flush(surface);
@@ -86,8 +90,7 @@ TEST(DamageTest, FramesDrawnFromTheirDamageAreTheFramesDrawnWhole) {
   DamageTracker damage;
   int step = 0;
   auto check = [&](const char* what) {
-    Rect area = damage.changed(stage);
-    if (!area.empty()) scratch.redraw(stage, area, kept);
+    scratch.redraw(stage, damage.changed(stage), kept);
     EXPECT_TRUE(kept == whole(stage)) << what << ", step " << step;
     ++step;
   };
@@ -117,8 +120,7 @@ TEST(DamageTest, AViewsVeilAndASpotsShakeAreRedrawnWhereverTheyReach) {
   std::vector<uint32_t> kept(size_t(kW) * kH, kUntouched);
   DamageTracker damage;
   auto check = [&](const std::string& what) {
-    Rect area = damage.changed(stage);
-    if (!area.empty()) scratch.redraw(stage, area, kept);
+    scratch.redraw(stage, damage.changed(stage), kept);
     EXPECT_TRUE(kept == whole(stage)) << what;
   };
   check("the room");
@@ -153,11 +155,13 @@ TEST(DamageTest, AKeptCanvasDrawsEveryFrameAsAFreshCanvasDoes) {
   Surface kept;
   std::vector<uint32_t> picture(size_t(kW) * kH, kUntouched);
   DamageTracker damage;
-  int step = 0;
+  int step = 0, severalAreas = 0;
   auto check = [&](const std::string& what) {
     std::vector<uint32_t> fresh = whole(stage);
-    Rect area = damage.changed(stage);
-    if (!area.empty()) kept.redraw(stage, area, picture);
+    Damage drawn = damage.changed(stage);
+    EXPECT_LE(drawn.rects.size(), RectCover::kMost) << what;
+    severalAreas += drawn.rects.size() > 1;
+    kept.redraw(stage, drawn, picture);
     EXPECT_TRUE(picture == fresh) << what << ", step " << step << ": drawn from its damage";
     for (int again = 0; again < 2; ++again) {
       drawStage(stage, kept.canvas);
@@ -169,8 +173,14 @@ TEST(DamageTest, AKeptCanvasDrawsEveryFrameAsAFreshCanvasDoes) {
   tap(stage, stage.root().get("play_btn")), check("play");
   tap(stage, stage.root().get("next_btn"));
   for (int i = 0; i < 40; ++i) session.advance(34), check("first room");
-  // Changes beneath what lies on top, one at a time and undone: each must reach the picture.
+  // Changes beneath what lies on top, one at a time and undone, and several far apart in one frame: each
+  // must reach the picture.
   Clip& root = stage.root();
+  Clip& board = root.get("board");
+  auto everyButton = [&](int frame) {
+    for (const ClipPtr& k : board.children())
+      if (k->name().size() > 1 && k->name()[0] == 'd') k->gotoAndStop(frame);
+  };
   struct Change {
     const char* what;
     std::function<void()> make;
@@ -184,6 +194,15 @@ TEST(DamageTest, AKeptCanvasDrawsEveryFrameAsAFreshCanvasDoes) {
       {"the clock's text", [&] { root.get("tmt").get("timer_txt").text = "88:88"; }},
       {"the backdrop faded", [&] { root.get("scene").alpha = 0.5; }},
       {"the backdrop whole again", [&] { root.get("scene").alpha = 1; }},
+      {"the clock's text and the far door",
+       [&] { root.get("tmt").get("timer_txt").text = "77:77", root.get("door9").visible = false; }},
+      {"the door shown, the clock's text and a button",
+       [&] {
+         root.get("door9").visible = true, root.get("tmt").get("timer_txt").text = "66:66";
+         board.get("d1").gotoAndStop(1);
+       }},
+      {"every button on its other frame", [&] { everyButton(1); }},
+      {"every button back", [&] { everyButton(2); }},
   };
   for (const Change& c : changes) {
     c.make();
@@ -195,6 +214,7 @@ TEST(DamageTest, AKeptCanvasDrawsEveryFrameAsAFreshCanvasDoes) {
     for (int i = 0; i < 3; ++i) session.advance(400), check(scene.label.data());
   }
   EXPECT_GT(kept.canvas.layersRestored(), step) << "the kept layer was put back on most frames";
+  EXPECT_GT(severalAreas, 0) << "some frames were drawn from several areas";
 }
 
 TEST(DamageTest, AClockTickInAnIdleRoomRedrawsTheClockAlone) {
@@ -215,14 +235,90 @@ TEST(DamageTest, AClockTickInAnIdleRoomRedrawsTheClockAlone) {
   int drawnFrames = 0;
   for (int i = 0; i < 31; ++i) {
     session.advance(34);
-    Rect area = damage.changed(stage);
-    if (area.empty()) continue;
+    Damage drawn = damage.changed(stage);
+    if (drawn.empty()) continue;
     ++drawnFrames;
     // The field and the room its text may overflow into (a generous estimate), nothing of the room.
-    EXPECT_TRUE(overlaps(area, field));
-    EXPECT_LT(area.w * area.h, kW * kH / 25) << "more pixels than a clock's";
+    double pixels = 0;
+    for (const Rect& r : drawn.rects) EXPECT_TRUE(overlaps(r, field)), pixels += r.w * r.h;
+    EXPECT_LT(pixels, kW * kH / 25) << "more pixels than a clock's";
   }
   EXPECT_EQ(drawnFrames, 1);
+}
+
+// The loader's timeline runs over frames that all show the same pictures while its bar grows: each frame
+// redraws around the bar, not the whole stage behind it.
+TEST(DamageTest, TheLoadersRunningTimelineRedrawsItsBarAlone) {
+  MemoryPlatform platform;
+  Session session(platform.platform(), gameLibrary());
+  Stage& stage = session.stage();
+  DamageTracker damage;
+  damage.changed(stage);
+  Clip& bar = stage.root().get("LoadMC").get("bar");
+  int drawnFrames = 0;
+  for (int i = 0; i < 300 && stage.root().currentLabel() == "loader"; ++i) {
+    session.advance(34);
+    Damage drawn = damage.changed(stage);
+    if (drawn.empty()) continue;
+    ++drawnFrames;
+    Rect field = stage.stageBounds(bar);
+    for (const Rect& r : drawn.rects) EXPECT_TRUE(overlaps(r, field)) << "frame " << i;
+    EXPECT_LT(drawn.bounds().w * drawn.bounds().h, kW * kH / 10) << "frame " << i;
+  }
+  EXPECT_GT(drawnFrames, 10) << "the bar grew";
+}
+
+bool holds(const Rect& outer, const Rect& r) {
+  return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
+
+// Changes in one frame of the idle room: each changed clip lies within one of the areas drawn, areas far
+// apart stay apart instead of becoming the box around them, and many stay a few.
+TEST(DamageTest, ChangesFarApartAreRedrawnApartAndManyAsAFew) {
+  MemoryPlatform platform;
+  Session session(platform.platform(), gameLibrary());
+  Stage& stage = session.stage();
+  while (stage.root().currentLabel() != "playpage") session.advance(100);
+  tap(stage, stage.root().get("play_btn"));
+  tap(stage, stage.root().get("next_btn"));
+  session.advance(3000);
+  Clip& root = stage.root();
+  std::vector<Clip*> buttons;
+  for (const ClipPtr& k : root.get("board").children())
+    if (k->name().size() > 1 && k->name()[0] == 'd') buttons.push_back(k.get());
+  struct Case {
+    const char* what;
+    std::vector<Clip*> clips;  // each hidden for one frame
+    size_t least, most;        // how many areas
+    bool apart;                // the areas cover well under half of the box around them
+  } cases[] = {
+      {"the clock and the far door", {&root.get("tmt"), &root.get("door9")}, 2, 2, true},
+      {"both doors", {&root.get("door8"), &root.get("door9")}, 2, 2, true},
+      {"the clock alone", {&root.get("tmt")}, 1, 1, false},
+      {"every button of the board", buttons, 1, RectCover::kMost, false},
+  };
+  DamageTracker damage;
+  damage.changed(stage);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(damage.changed(stage).empty()) << c.what << ": the room at rest";
+    std::vector<Rect> bounds;
+    for (Clip* k : c.clips) bounds.push_back(stage.stageBounds(*k)), k->visible = false;
+    Damage drawn = damage.changed(stage);
+    for (Clip* k : c.clips) k->visible = true;
+    damage.changed(stage);
+    EXPECT_GE(drawn.rects.size(), c.least) << c.what;
+    EXPECT_LE(drawn.rects.size(), c.most) << c.what;
+    for (const Rect& b : bounds)
+      EXPECT_TRUE(b.empty() || std::any_of(drawn.rects.begin(), drawn.rects.end(),
+                                           [&](const Rect& r) { return holds(r, b); }))
+          << c.what << ": a hidden clip's place not redrawn";
+    double pixels = 0;
+    for (const Rect& r : drawn.rects) pixels += r.w * r.h;
+    Rect box = drawn.bounds();
+    if (c.apart) {
+      EXPECT_LT(pixels, box.w * box.h / 2) << c.what;
+    }
+  }
 }
 
 }  // namespace

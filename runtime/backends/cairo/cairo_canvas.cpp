@@ -288,6 +288,15 @@ bool CairoCanvas::restoreLayer(uint64_t key, const Rect& area) {
     left = std::min(left, xs[i]), right = std::max(right, xs[i]);
     top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
   }
+  // Nor beyond the clip, which drawing would not pass either: a window that redraws several areas one
+  // after another must not paint the layer over one it has finished.
+  double clipLeft, clipTop, clipRight, clipBottom;
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_clip_extents(cr_, &clipLeft, &clipTop, &clipRight, &clipBottom);
+  cairo_restore(cr_);
+  left = std::max(left, clipLeft), top = std::max(top, clipTop);
+  right = std::min(right, clipRight), bottom = std::min(bottom, clipBottom);
   int px0 = int(std::clamp(std::floor(left), 0.0, double(layer_.width)));
   int px1 = int(std::clamp(std::ceil(right), 0.0, double(layer_.width)));
   int py0 = int(std::clamp(std::floor(top), 0.0, double(layer_.height)));

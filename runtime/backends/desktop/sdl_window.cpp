@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "runtime/backends/cairo/cairo_canvas.h"
 #include "runtime/render.h"
@@ -152,7 +153,7 @@ bool SdlWindow::makeFrame() {
   return false;
 }
 
-void SdlWindow::drawInto(const Stage& stage, const Rect& area) {
+void SdlWindow::drawInto(const Stage& stage, const Damage& damage) {
   if (!makeFrame()) return;
   double started = threadCpuSeconds();
   cairo_t* cr = cairo_create(frame_);
@@ -161,35 +162,47 @@ void SdlWindow::drawInto(const Stage& stage, const Rect& area) {
   else
     canvas_ = std::make_unique<CairoCanvas>(cr);
   StageFit fit = this->fit();
-  bool whole = area.x <= 0 && area.y <= 0 && area.w >= stageWidth_ && area.h >= stageHeight_;
-  // The damaged area on whole pixels of the window, cleared there and drawn over by everything that can
-  // reach it; only those pixels go to the screen. A whole frame is the window's every pixel.
-  Rect pixels = whole ? Rect{0, 0, double(textureWidth_), double(textureHeight_)} : fit.surfacePixels(area);
-  cairo_save(cr);
-  cairo_rectangle(cr, pixels.x, pixels.y, pixels.w, pixels.h);
-  cairo_clip(cr);
-  cairo_save(cr);
-  cairo_translate(cr, fit.x, fit.y);
-  cairo_scale(cr, fit.scale, fit.scale);
+  bool whole = std::any_of(damage.rects.begin(), damage.rects.end(), [&](const Rect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= stageWidth_ && r.y + r.h >= stageHeight_;
+  });
+  // Each damaged area on whole pixels of the window, cleared there and drawn over by everything that can
+  // reach it, one after another; only those pixels go to the screen. A whole frame is the window's every
+  // pixel.
+  std::vector<Rect> pixels;
   if (whole) {
-    drawStage(stage, *canvas_);
+    pixels.push_back({0, 0, double(textureWidth_), double(textureHeight_)});
   } else {
-    canvas_->clear(Color{0, 0, 0, 1});
-    auto [sx, sy] = fit.toStage(pixels.x, pixels.y);
-    drawStageArea(stage, *canvas_, {sx - 1, sy - 1, pixels.w / fit.scale + 2, pixels.h / fit.scale + 2});
+    for (const Rect& area : damage.rects)
+      if (Rect p = fit.surfacePixels(area); !p.empty()) pixels.push_back(p);
   }
-  canvas_->setTarget(cr);  // closes anything the drawing left open while the context still lives
-  cairo_restore(cr);
-  // The frame goes over whatever the stage's pictures put beyond its edges.
-  cairo_set_source_rgba(cr, kStageFrameColor.r, kStageFrameColor.g, kStageFrameColor.b, 1);
-  for (const Rect& m : fit.margins()) cairo_rectangle(cr, m.x, m.y, m.w, m.h);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  for (const Rect& p : pixels) {
+    cairo_save(cr);
+    cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+    cairo_clip(cr);
+    cairo_save(cr);
+    cairo_translate(cr, fit.x, fit.y);
+    cairo_scale(cr, fit.scale, fit.scale);
+    if (whole) {
+      drawStage(stage, *canvas_);
+    } else {
+      canvas_->clear(Color{0, 0, 0, 1});
+      auto [sx, sy] = fit.toStage(p.x, p.y);
+      drawStageArea(stage, *canvas_, {sx - 1, sy - 1, p.w / fit.scale + 2, p.h / fit.scale + 2});
+    }
+    canvas_->setTarget(cr);  // closes anything the drawing left open while the context still lives
+    cairo_restore(cr);
+    // The frame goes over whatever the stage's pictures put beyond its edges.
+    cairo_set_source_rgba(cr, kStageFrameColor.r, kStageFrameColor.g, kStageFrameColor.b, 1);
+    for (const Rect& m : fit.margins()) cairo_rectangle(cr, m.x, m.y, m.w, m.h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
   cairo_destroy(cr);
   cairo_surface_flush(frame_);
-  int x0 = int(pixels.x), y0 = int(pixels.y), x1 = x0 + int(pixels.w), y1 = y0 + int(pixels.h);
-  if (x1 > x0 && y1 > y0) {
-    int stride = cairo_image_surface_get_stride(frame_);
+  int stride = cairo_image_surface_get_stride(frame_);
+  for (const Rect& p : pixels) {
+    int x0 = int(p.x), y0 = int(p.y), x1 = x0 + int(p.w), y1 = y0 + int(p.h);
+    if (x1 <= x0 || y1 <= y0) continue;
     const unsigned char* data = cairo_image_surface_get_data(frame_) + y0 * stride + x0 * 4;
     SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_UpdateTexture(texture_, &rect, data, stride);
@@ -203,9 +216,9 @@ bool SdlWindow::present(const Stage& stage) {
   if (!texture_ && !makeTexture(nullptr)) return false;
   bool drew = false;
   if (needsDraw_ || forceRedraw_) damage_.forget();
-  Rect area = damage_.changed(stage);
-  if (!area.empty()) {
-    drawInto(stage, area);
+  Damage damage = damage_.changed(stage);
+  if (!damage.empty()) {
+    drawInto(stage, damage);
     needsDraw_ = false;
     needsPresent_ = true;
     drew = true;

@@ -62,7 +62,7 @@ class SdlWindow {
   bool makeTexture(std::string* error);
   bool makeFrame();
   StageFit fit() const;
-  void drawInto(const Stage& stage, const Rect& area);
+  void drawInto(const Stage& stage, const Damage& damage);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
