@@ -49,7 +49,21 @@ void ZoomBoard::MoveFun1() {
   for (int k = 1; k <= row_.views; ++k) button(k).gotoAndStop(2);
   // Every view's depth, members or not: funr opens view 9 before it ever was a member, and its close
   // must find a recorded depth.
-  for (int k = 1; k <= row_.views; ++k) ind_[k] = board_.depthOf(view(k));
+  // The views lie on the board in their order, so each search goes on from where the last one ended; one
+  // out of order is looked for from the start.
+  const auto& kids = board_.children();
+  size_t at = 0;
+  for (int k = 1; k <= row_.views; ++k) {
+    const Clip* v = &view(k);
+    size_t from = at;
+    while (at < kids.size() && kids[at].get() != v) ++at;
+    if (at < kids.size()) {
+      ind_[k] = int(at);
+    } else {
+      ind_[k] = board_.depthOf(*v);
+      at = from;
+    }
+  }
   const List members = list();  // a copy: a reopen below must not disturb the walk
   for (size_t i = 1; i < members.size(); ++i) {
     // A member is compared before it is converted: a number no board has must not reach an int.

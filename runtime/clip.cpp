@@ -13,10 +13,18 @@ Clip::Clip(Stage& stage, const Symbol& symbol, std::string name)
       symbol_(&symbol),
       ownName_(std::move(name)),
       name_(&ownName_),
-      nameHash_(clipNameHash(ownName_)) {}
+      nameHash_(clipNameHash(ownName_)) {
+  NameNumber n = clipNameNumber(ownName_);
+  numberAt_ = n.at, number_ = n.value;
+}
 
 Clip::Clip(Stage& stage, const Symbol& symbol, const Placement& placement)
-    : stage_(stage), symbol_(&symbol), name_(&placement.name), nameHash_(placement.nameHash) {}
+    : stage_(stage),
+      symbol_(&symbol),
+      name_(&placement.name),
+      nameHash_(placement.nameHash),
+      numberAt_(placement.numberAt),
+      number_(placement.number) {}
 
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
@@ -40,25 +48,22 @@ Clip* Clip::child(std::string_view name) const {
 std::vector<Clip*> Clip::numberedChildren(std::string_view prefix, int last) const {
   // Numbers run about as high as the children are many; `last` alone may be any size.
   std::vector<Clip*> found(std::min(size_t(std::max(0, last)), children_.size()) + 1, nullptr);
+  // A prefix ending in a digit has no trailing-number split of its own: such names are read one by one.
+  const bool split = prefix.empty() || prefix.back() < '0' || prefix.back() > '9';
   for (const ClipPtr& c : children_) {
-    std::string_view name = *c->name_;
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) continue;
-    // Prefixes are a letter or two: compared in place rather than by a call.
-    size_t same = 0;
-    while (same < prefix.size() && name[same] == prefix[same]) ++same;
-    if (same < prefix.size()) continue;
-    std::string_view digits = name.substr(prefix.size());
-    if (digits[0] == '0') continue;  // "d01" is not "d1"
-    int n = 0;
-    bool number = true;
-    for (char d : digits) {
-      if (d < '0' || d > '9') {
-        number = false;
-        break;
-      }
-      n = n * 10 + (d - '0');
+    int n;
+    const std::string& name = *c->name_;
+    if (split) {
+      // Each child's name was split when it was made: most are ruled out without reading the name.
+      if (c->numberAt_ != prefix.size() || c->number_ < 1 || c->number_ > last) continue;
+      if (name.compare(0, prefix.size(), prefix) != 0) continue;
+      n = c->number_;
+    } else {
+      if (name.size() <= prefix.size() || !name.starts_with(prefix)) continue;
+      NameNumber digits = clipNameNumber(std::string_view(name).substr(prefix.size()));
+      if (digits.at != 0 || digits.value < 1 || digits.value > last) continue;
+      n = digits.value;
     }
-    if (!number || n < 1 || n > last) continue;
     if (found.size() <= size_t(n)) found.resize(size_t(n) + 1, nullptr);
     if (!found[size_t(n)]) found[size_t(n)] = c.get();
   }
@@ -143,7 +148,7 @@ void Clip::gotoAndPlay(const std::string& label) {
 void Clip::setScript(int frame, Script script) {
   if (firstScriptFrame_ == 0 || firstScriptFrame_ == frame) {
     firstScriptFrame_ = frame;
-    firstScript_ = std::move(script);
+    firstScript_.swap(script);  // the old one, if any, goes with the argument
     return;
   }
   for (auto& [f, s] : moreScripts_)

@@ -131,7 +131,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::string ownName_;      // the name given by code; a placement's is the library's
   const std::string* name_;  // never changes
   size_t nameHash_;          // of the name
-  Clip* parent_ = nullptr;   // valid while attached: the holder owns its children
+  uint32_t numberAt_;        // the name's trailing number, for numberedChildren
+  int number_;
+  Clip* parent_ = nullptr;  // valid while attached: the holder owns its children
   Children children_;
   int placement_ = -1;  // index of the placement that made this child, -1 for one added by code
   int frame_ = 1;

@@ -237,6 +237,8 @@ void SymbolLibrary::resolvePlacements() {
     for (auto& p : s.placements) {
       p.symbol = find(p.cls);
       p.nameHash = clipNameHash(p.name);
+      NameNumber n = clipNameNumber(p.name);
+      p.numberAt = n.at, p.number = n.value;
     }
   }
 }

@@ -101,6 +101,8 @@ struct Placement {
   // lookup by name); null outside a library. Likewise the name's hash (runtime/name_hash.h).
   const Symbol* symbol = nullptr;
   size_t nameHash = 0;
+  uint32_t numberAt = 0;  // the name's trailing number (runtime/name_hash.h)
+  int number = 0;
   std::vector<Keyframe> keys;  // interpolated motion across the span
   std::string name, cls;
   double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;

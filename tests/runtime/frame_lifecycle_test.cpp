@@ -492,6 +492,10 @@ TEST(NumberedChildrenTest, FindsEachNumberAsALookupByNameWould) {
     EXPECT_EQ(found, c.found) << "up to " << c.last;
   }
   EXPECT_EQ(root.numberedChildren("d", 2)[2]->x, 1);
+
+  root.addChild(s.stage.create("Leaf", "d5"));
+  EXPECT_EQ(root.numberedChildren("d", 12)[5], root.child("d5")) << "a name given by code counts too";
+  EXPECT_EQ(root.numberedChildren("d1", 9)[2], root.child("d12")) << "a prefix ending in a digit";
 }
 
 }  // namespace
