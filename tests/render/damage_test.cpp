@@ -81,6 +81,15 @@ void tap(Stage& stage, Clip& c) {
   stage.pointerUp(r.x + r.w / 2, r.y + r.h / 2);
 }
 
+// From a new game's loader into its first room, then `settle` ms for what the entry moves to come to rest.
+void enterFirstRoom(Session& session, int64_t settle) {
+  Stage& stage = session.stage();
+  while (stage.root().currentLabel() != "playpage") session.advance(100);
+  tap(stage, stage.root().get("play_btn"));
+  tap(stage, stage.root().get("next_btn"));
+  session.advance(settle);
+}
+
 TEST(DamageTest, FramesDrawnFromTheirDamageAreTheFramesDrawnWhole) {
   MemoryPlatform platform;
   Session session(platform.platform(), gameLibrary());
@@ -112,10 +121,7 @@ TEST(DamageTest, AViewsVeilAndASpotsShakeAreRedrawnWhereverTheyReach) {
   MemoryPlatform platform;
   Session session(platform.platform(), gameLibrary());
   Stage& stage = session.stage();
-  while (stage.root().currentLabel() != "playpage") session.advance(100);
-  tap(stage, stage.root().get("play_btn"));
-  tap(stage, stage.root().get("next_btn"));
-  session.advance(1000);
+  enterFirstRoom(session, 1000);
   Surface scratch;
   std::vector<uint32_t> kept(size_t(kW) * kH, kUntouched);
   DamageTracker damage;
@@ -221,10 +227,7 @@ TEST(DamageTest, AClockTickInAnIdleRoomRedrawsTheClockAlone) {
   MemoryPlatform platform;
   Session session(platform.platform(), gameLibrary());
   Stage& stage = session.stage();
-  while (stage.root().currentLabel() != "playpage") session.advance(100);
-  tap(stage, stage.root().get("play_btn"));
-  tap(stage, stage.root().get("next_btn"));
-  session.advance(3000);  // whatever the room's entry moves has come to rest
+  enterFirstRoom(session, 3000);
   DamageTracker damage;
   damage.changed(stage);
   EXPECT_TRUE(damage.changed(stage).empty()) << "nothing moved";
@@ -278,10 +281,7 @@ TEST(DamageTest, ChangesFarApartAreRedrawnApartAndManyAsAFew) {
   MemoryPlatform platform;
   Session session(platform.platform(), gameLibrary());
   Stage& stage = session.stage();
-  while (stage.root().currentLabel() != "playpage") session.advance(100);
-  tap(stage, stage.root().get("play_btn"));
-  tap(stage, stage.root().get("next_btn"));
-  session.advance(3000);
+  enterFirstRoom(session, 3000);
   Clip& root = stage.root();
   std::vector<Clip*> buttons;
   for (const ClipPtr& k : root.get("board").children())
