@@ -18,9 +18,9 @@ Clip::Clip(Stage& stage, const Symbol& symbol, std::string name)
   numberAt_ = n.at, number_ = n.value;
 }
 
-Clip::Clip(Stage& stage, const Symbol& symbol, const Placement& placement)
+Clip::Clip(Stage& stage, const Placement& placement)
     : stage_(stage),
-      symbol_(&symbol),
+      symbol_(placement.symbol),
       name_(&placement.name),
       nameHash_(placement.nameHash),
       numberAt_(placement.numberAt),

@@ -46,7 +46,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
  public:
   Clip(Stage& stage, const Symbol& symbol, std::string name);
   // A clip a placement of the library makes: named by the placement, whose name outlives it.
-  Clip(Stage& stage, const Symbol& symbol, const Placement& placement);
+  Clip(Stage& stage, const Placement& placement);
   ~Clip();
   Clip(const Clip&) = delete;
   Clip& operator=(const Clip&) = delete;

@@ -52,7 +52,7 @@ ClipPtr Stage::build(const Symbol& symbol, const std::string& name) {
 }
 
 ClipPtr Stage::build(const Placement& placement) {
-  return withSubtree(std::allocate_shared<Clip>(PoolAllocator<Clip>(), *this, *placement.symbol, placement));
+  return withSubtree(std::allocate_shared<Clip>(PoolAllocator<Clip>(), *this, placement));
 }
 
 ClipPtr Stage::withSubtree(ClipPtr c) {

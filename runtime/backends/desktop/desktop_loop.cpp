@@ -114,8 +114,9 @@ void DesktopLoop::run(Stage& stage, const std::function<void(Stage&)>& afterStep
     if (window_.present(stage) && cursorKnown_) window_.pointCursorAt(stage, cursorX_, cursorY_);
     lifecycle_.firstFrameShown();
 
-    // Asleep until the next frame tick or timer is due, or an event comes (a network change among them);
-    // without the kernel's announcements the network is looked at on a timer whatever else happens.
+    // Asleep until a timer is due, the next frame tick while something moves, or an event comes (a
+    // network change among them); without the kernel's announcements the network is looked at on a timer
+    // whatever else happens.
     int64_t wait = stage.msUntilDue();
     if (wait < 0) wait = kMaxStepMs;
     // Measuring what a frame costs: every frame tick is drawn, so the loop wakes for each.
