@@ -27,6 +27,7 @@ void assembleGame(Stage& stage, Game& game) {
     TopLevels& levels = ads->topLevels();
     Ads* document = ads.get();
     levels.add("outside service", overlayLevel);
+    levels.add("walkthrough offer", walkthroughOfferLevel);
     levels.add("message", messageLevel);
     levels.add("menu", [document](Stage&) { return document->menu().level(); });
     levels.add("close-up", closeupLevel);

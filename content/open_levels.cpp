@@ -16,7 +16,7 @@ OpenLevel viewLevel(Stage& stage) {
     const Clip* board = holder.parent();
     return (board && board->as<ZoomBoard>()) || holder.className() == "Symbol95_1010";
   });
-  return {back != nullptr, back};
+  return levelAt(back);
 }
 
 }  // namespace er

@@ -13,7 +13,7 @@ OpenLevel puzzleLevel(Stage& stage) {
     return std::any_of(kCollections.begin(), kCollections.end(),
                        [&holder](const CollectionRow& row) { return holder.className() == row.cls; });
   });
-  return {back != nullptr, back};
+  return levelAt(back);
 }
 
 }  // namespace er

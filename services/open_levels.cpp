@@ -8,9 +8,14 @@ OpenLevel overlayLevel(Stage& stage) {
   for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
     Clip& screen = **it;
     if (!screen.visible || screen.name() == "banner") continue;
-    return levelOf(true, &screen, "close_btn");
+    return levelOf(true, &screen, screen.child("close_btn") ? "close_btn" : "later_btn");
   }
   return {};
+}
+
+OpenLevel walkthroughOfferLevel(Stage& stage) {
+  Clip* dialog = stage.root().child("watch_vid");
+  return levelOf(dialog && dialog->visible, dialog, "vidNo_Btn");
 }
 
 }  // namespace er

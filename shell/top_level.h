@@ -3,7 +3,9 @@
 // a close-up, a puzzle's close-up, a view. Escape on the desktop and the back gesture in the browser close
 // the topmost open level, as a tap on its own close control would, and nothing more: with nothing open
 // they do nothing, and they never leave the game. Each family that owns a level says where that level's
-// close control is while it is open; the assembly lists the levels from the top down.
+// close control is while it is open. Which open level is topmost is what is drawn on top (a menu opened
+// over a message lies above it); the assembly's list, from the top down, decides between levels drawn
+// as one.
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@ namespace er {
 struct OpenLevel {
   bool open = false;
   Clip* control = nullptr;
+  Clip* holder = nullptr;  // what the level draws; its place in the drawing order ranks the level
 };
 
 class TopLevels {
@@ -43,5 +46,12 @@ Clip* topmostControl(Stage& stage, const std::string& name, const std::function<
 
 // The level of a clip that is open while `open` holds, closed by its child `control` when that is shown.
 OpenLevel levelOf(bool open, Clip* holder, const char* control);
+
+// The level whose close control is `control` (null: none open), drawn as the control's holder.
+OpenLevel levelAt(Clip* control);
+
+// Whether `a` is drawn over `b`: the overlay over the root, a later child over an earlier one and
+// everything it holds, a clip over its holder. False for the same clip and for clips off the stage.
+bool drawnOver(Stage& stage, const Clip& a, const Clip& b);
 
 }  // namespace er

@@ -107,6 +107,27 @@ TEST(HouseRatingPrompt, RateNowOpensTheRatingPageAndADamagedCountersFileIsKeptAs
   EXPECT_EQ(after.over("rating"), nullptr) << "rated: never asked again";
 }
 
+// The back key on the house's screens, one a press from the top: the card closes as its close control
+// would, and the rating prompt's back is "Ask Me Later", so the prompt comes again three launches on.
+TEST(HouseScreens, TheBackKeyClosesTheCardAndIsAskMeLaterOnTheRatingPrompt) {
+  testing::TempFolder tmp;
+  for (int n = 1; n <= 6; ++n) {
+    Launch launch(tmp.path());
+    launch.untilPlayPage();
+    bool prompt = n == 3 || n == 6;
+    ASSERT_NE(launch.over("interstitial"), nullptr);
+    ASSERT_EQ(launch.over("rating") != nullptr, prompt) << "launch " << n;
+    for (int press = 0; press < (prompt ? 2 : 1); ++press) launch.doubles.lifecycle.key(kBackKey);
+    EXPECT_EQ(launch.over("interstitial"), nullptr) << "launch " << n;
+    EXPECT_EQ(launch.over("rating"), nullptr) << "launch " << n;
+    launch.stage().advance(100);
+    const auto& lines = launch.doubles.trace.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "rating event: later chosen"), prompt ? 1 : 0);
+    launch.tapRoot("play_btn");
+    EXPECT_EQ(launch.stage().root().currentLabel(), "instrcutionpage") << "nothing else was closed or tapped";
+  }
+}
+
 TEST(HouseAds, TheLoadersCardCoversThePlayPageUntilClosedAndTheBannerArrivesDuringPlay) {
   testing::TempFolder tmp;
   Launch launch(tmp.path());
