@@ -5,6 +5,7 @@
 #include "content/content_clips.h"
 #include "content/hints.h"
 #include "content/open_levels.h"
+#include "content/tap_answers.h"
 #include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
 #include "inventory/open_levels.h"
@@ -35,6 +36,8 @@ void assembleGame(Stage& stage, Game& game) {
     levels.add("view", viewLevel);
     return ads;
   });
+  // A thing drawn as usable answers a tap that nothing takes, so "not yet" reads apart from "not a thing".
+  stage.unclaimedTap = answerUnclaimedTap;
   registerShell(stage);
   registerInventory(stage);
   registerContent(stage);

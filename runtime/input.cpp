@@ -101,7 +101,8 @@ Rect Stage::stageBounds(const Clip& clip) const {
 // Friend of Clip: it reads the listeners of the whole path before any of them runs.
 class Dispatcher {
  public:
-  static void dispatch(Clip& target, const std::string& event) {
+  // Returns whether any listener on the path was wired for the event.
+  static bool dispatch(Clip& target, const std::string& event) {
     // The path and its listeners are fixed before any handler runs: handlers may change the tree, and a
     // listener wired meanwhile, even on an ancestor not reached yet, waits for the next event (a click that
     // opens a view and wires its "click anywhere to close" must not close it at once).
@@ -116,9 +117,13 @@ class Dispatcher {
         if (l.event == event) stop.listeners.push_back(l);
       path.push_back(std::move(stop));
     }
+    bool taken = false;
     for (auto& stop : path)
-      for (auto& l : stop.listeners)  // a listener removed by an earlier one is skipped
+      for (auto& l : stop.listeners) {  // a listener removed by an earlier one is skipped
+        taken = true;
         if (stop.clip->wired(l.event, l.handler)) l.call(PointerEvent{&target, stop.clip.get()});
+      }
+    return taken;
   }
 };
 
@@ -126,9 +131,10 @@ void Stage::pointerDown(double x, double y) {
   pointer_ = {x, y};
   Clip* t = hitTest(x, y);
   pressed_.reset();
+  pressTaken_ = false;
   if (!t) return;
   pressed_ = t->shared_from_this();
-  Dispatcher::dispatch(*t, "press");
+  pressTaken_ = Dispatcher::dispatch(*t, "press");
 }
 
 void Stage::pointerUp(double x, double y) {
@@ -136,7 +142,9 @@ void Stage::pointerUp(double x, double y) {
   Clip* t = hitTest(x, y);
   ClipPtr down = pressed_.lock();
   pressed_.reset();
-  if (t && down.get() == t) Dispatcher::dispatch(*t, "click");
+  if (!t || down.get() != t) return;
+  ClipPtr target = down;  // the click's handlers may take it off the stage
+  if (!Dispatcher::dispatch(*t, "click") && !pressTaken_ && unclaimedTap) unclaimedTap(*target);
 }
 
 }  // namespace er

@@ -73,6 +73,9 @@ class Stage {
   Clip* hitTest(double x, double y) const;
   // Where the pointer last went down or up, in stage coordinates.
   std::pair<double, double> pointer() const { return pointer_; }
+  // Called after a tap (a press and a click on one target) that no listener on the target's path took,
+  // with that target: what the pointer touched that answers nothing. Off by default.
+  std::function<void(Clip& target)> unclaimedTap;
   // The union of the clip's visible pictures and its visible descendants' in stage coordinates.
   Rect stageBounds(const Clip& clip) const;
   // Stage point -> the clip's own coordinates.
@@ -125,6 +128,7 @@ class Stage {
   int64_t ticks_ = 0;
   bool frameEndWaiting_ = false;
   std::weak_ptr<Clip> pressed_;  // the target of the last pointer down
+  bool pressTaken_ = false;      // whether a listener on its path took that press
   std::pair<double, double> pointer_{0, 0};
   std::vector<std::string> errors_;
   std::vector<ClipPtr> standIns_;     // detached clips handed out for missing children

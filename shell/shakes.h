@@ -1,11 +1,12 @@
 #pragma once
-// A short left-right shake of a clip, on the virtual clock: the answer of a place to something that does
-// nothing there. Only the clip's x moves, and it always comes back to where the clip rested before the
-// first shake, however often a shake starts again on the way.
+// A short wobble of a clip, on the virtual clock: the answer of a place to something that does nothing
+// there. Only the clip's x or y moves, and it always comes back to where the clip rested before the
+// first wobble, however often one starts again on the way.
 #include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "runtime/clip.h"
 
@@ -13,27 +14,38 @@ namespace er {
 
 class Ads;
 
-// Offsets from the rest, in the clip's parent's pixels, one reached per step of kShakeStepMs; the
-// clip is back at rest kShakeMs after the tap, exactly (steps start on the clock's timers, not on the
-// frame ticks that end tweens).
+// Offsets from the rest, in the clip's parent's pixels, one reached per step; the last is 0, and the
+// clip is back at rest `stepMs` times the steps after the tap, exactly (steps start on the clock's
+// timers, not on the frame ticks that end tweens).
+struct Wobble {
+  std::span<const double> offsets;
+  int64_t stepMs;
+  bool vertical = false;
+  constexpr int64_t ms() const { return stepMs * int64_t(offsets.size()); }
+};
+
+// A wrong item: the place shakes left and right.
 inline constexpr double kShakeOffsets[] = {4, -4, 3, -2, 0};
 inline constexpr int64_t kShakeStepMs = 50;
-inline constexpr int64_t kShakeMs = kShakeStepMs * int64_t(std::size(kShakeOffsets));
+inline constexpr Wobble kShake{kShakeOffsets, kShakeStepMs};
+inline constexpr int64_t kShakeMs = kShake.ms();
 
 class Shakes {
  public:
   explicit Shakes(Ads& ads) : ads_(ads) {}
 
-  void shake(Clip& clip);
+  // `wobble` is one of the game's constants: it is read until the clip is back at rest.
+  void shake(Clip& clip, const Wobble& wobble = kShake);
   bool shaking(const Clip& clip) const { return running_.count(&clip) != 0; }
 
  private:
   struct Running {
     std::weak_ptr<Clip> clip;
-    double restX = 0;
-    uint64_t generation = 0;  // a shake started again owns the steps from then on
+    double restX = 0, restY = 0;
+    uint64_t generation = 0;  // a wobble started again owns the steps from then on
+    const Wobble* wobble = nullptr;
   };
-  // Step `index` of the shake that `generation` started; a later shake of the clip makes it nothing.
+  // Step `index` of the wobble that `generation` started; a later wobble of the clip makes it nothing.
   void step(const Clip* key, uint64_t generation, size_t index);
 
   Ads& ads_;

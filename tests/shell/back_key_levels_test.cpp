@@ -29,7 +29,8 @@ const std::map<std::string, Level> kLevels = {
     {"close-up", {"", "select 59\nwait 300\n", "panel.frame == 6", "panel.frame == 1"}},
     {"message", {"view", "tap @Symbol579_126.hint\nwait 300\n", "panel1.frame == 2", "panel1.frame == 1"}},
     {"menu", {"", "tap root.menubtn\nwait 600\n", "Ads.menustart == true", "Ads.menustart == false"}},
-    {"walkthrough offer", {"", "tap walk_btn\nwait 300\n", "watch_vid.visible == true", "watch_vid.visible == false"}},
+    {"walkthrough offer",
+     {"", "tap walk_btn\nwait 300\n", "watch_vid.visible == true", "watch_vid.visible == false"}},
 };
 
 const std::string kHallWith59 = std::string(testing::kInFirstRoom) +
@@ -47,8 +48,8 @@ std::string opening(const std::string& name, std::set<std::string>& opened) {
 
 struct PairCase {
   const char* first;
-  const char* second;    // opened after the first
-  const char* onTop;     // the one back closes first; "" when the second cannot open over the first
+  const char* second;  // opened after the first
+  const char* onTop;   // the one back closes first; "" when the second cannot open over the first
 };
 
 void PrintTo(const PairCase& c, std::ostream* os) { *os << c.first << " then " << c.second; }
@@ -78,37 +79,24 @@ TEST_P(BackOverTwoLevels, ClosesTheLevelDrawnOnTopThenTheOneBeneath) {
 
 // Every ordered pair of the levels above. A message lies over the whole game, the board's views and the
 // walkthrough offer included; the menu and the offer cover every opener but their own.
-INSTANTIATE_TEST_SUITE_P(Levels, BackOverTwoLevels,
-                         ::testing::Values(PairCase{"view", "puzzle", "puzzle"},
-                                           PairCase{"view", "close-up", "close-up"},
-                                           PairCase{"view", "message", "message"},
-                                           PairCase{"view", "menu", "menu"},
-                                           PairCase{"view", "walkthrough offer", "walkthrough offer"},
-                                           PairCase{"puzzle", "view", ""},
-                                           PairCase{"puzzle", "close-up", "close-up"},
-                                           PairCase{"puzzle", "message", "message"},
-                                           PairCase{"puzzle", "menu", "menu"},
-                                           PairCase{"puzzle", "walkthrough offer", "walkthrough offer"},
-                                           PairCase{"close-up", "view", ""},
-                                           PairCase{"close-up", "puzzle", ""},
-                                           PairCase{"close-up", "message", ""},
-                                           PairCase{"close-up", "menu", "menu"},
-                                           PairCase{"close-up", "walkthrough offer", "walkthrough offer"},
-                                           PairCase{"message", "view", ""},
-                                           PairCase{"message", "puzzle", "message"},
-                                           PairCase{"message", "close-up", ""},
-                                           PairCase{"message", "menu", "menu"},
-                                           PairCase{"message", "walkthrough offer", "message"},
-                                           PairCase{"menu", "view", ""},
-                                           PairCase{"menu", "puzzle", ""},
-                                           PairCase{"menu", "close-up", ""},
-                                           PairCase{"menu", "message", ""},
-                                           PairCase{"menu", "walkthrough offer", ""},
-                                           PairCase{"walkthrough offer", "view", ""},
-                                           PairCase{"walkthrough offer", "puzzle", ""},
-                                           PairCase{"walkthrough offer", "close-up", ""},
-                                           PairCase{"walkthrough offer", "message", ""},
-                                           PairCase{"walkthrough offer", "menu", "menu"}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BackOverTwoLevels,
+    ::testing::Values(
+        PairCase{"view", "puzzle", "puzzle"}, PairCase{"view", "close-up", "close-up"},
+        PairCase{"view", "message", "message"}, PairCase{"view", "menu", "menu"},
+        PairCase{"view", "walkthrough offer", "walkthrough offer"}, PairCase{"puzzle", "view", ""},
+        PairCase{"puzzle", "close-up", "close-up"}, PairCase{"puzzle", "message", "message"},
+        PairCase{"puzzle", "menu", "menu"}, PairCase{"puzzle", "walkthrough offer", "walkthrough offer"},
+        PairCase{"close-up", "view", ""}, PairCase{"close-up", "puzzle", ""},
+        PairCase{"close-up", "message", ""}, PairCase{"close-up", "menu", "menu"},
+        PairCase{"close-up", "walkthrough offer", "walkthrough offer"}, PairCase{"message", "view", ""},
+        PairCase{"message", "puzzle", "message"}, PairCase{"message", "close-up", ""},
+        PairCase{"message", "menu", "menu"}, PairCase{"message", "walkthrough offer", "message"},
+        PairCase{"menu", "view", ""}, PairCase{"menu", "puzzle", ""}, PairCase{"menu", "close-up", ""},
+        PairCase{"menu", "message", ""}, PairCase{"menu", "walkthrough offer", ""},
+        PairCase{"walkthrough offer", "view", ""}, PairCase{"walkthrough offer", "puzzle", ""},
+        PairCase{"walkthrough offer", "close-up", ""}, PairCase{"walkthrough offer", "message", ""},
+        PairCase{"walkthrough offer", "menu", "menu"}));
 
 // The offer's back is its "No thanks": no video is asked for, and the tune comes back.
 TEST(BackOnTheWalkthroughOffer, IsNoThanks) {

@@ -1,0 +1,10 @@
+#pragma once
+// The answer of a thing drawn as usable to a tap that no control takes (the stage's unclaimed tap): its
+// picture wobbles a moment and comes back. No state, no gate, no sound, no listener or button mode.
+#include "runtime/clip.h"
+
+namespace er {
+
+void answerUnclaimedTap(Clip& target);
+
+}  // namespace er
