@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "runtime/backends/desktop/alsa_quiet.h"
 #include "runtime/sound_recipes.h"
 
 namespace er {
@@ -38,6 +39,7 @@ void SdlSound::load(const SoundRecipes& recipes, Synthesizer synth) {
     pendingTune_.clear();
   });
 
+  quietAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "elevenrooms: no audio (" << SDL_GetError() << "); the game runs without sound\n";
     return;
