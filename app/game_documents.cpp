@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "runtime/sound_recipes.h"
 #include "shell/ads.h"
 
 namespace er {
@@ -42,6 +43,13 @@ std::string soundRecipes() {
   if (it != assets.end()) return it->second;
   std::cerr << "elevenrooms: the sound recipes are missing from this build; the game runs without sound\n";
   return "{}";
+}
+
+std::vector<std::string> soundNames() {
+  std::vector<std::string> names;
+  if (auto recipes = parseSoundRecipes(soundRecipes(), nullptr))
+    for (const auto& [name, recipe] : *recipes) names.push_back(name);
+  return names;
 }
 
 }  // namespace er

@@ -43,6 +43,8 @@ const SymbolLibrary& gameLibrary() {
 Session::Session(const Platform& platform, const SymbolLibrary& library)
     : my_(std::make_unique<MyVar>(platform.stores)), stage_(std::make_unique<Stage>(library)) {
   game_ = std::make_unique<Game>(Game{*stage_, platform, *my_});
+  // Content errors are reported, never fatal; hosts that keep their own log replace this.
+  stage_->errorSink = [](const std::string& message) { std::cerr << "elevenrooms: " << message << "\n"; };
   assembleGame(*stage_, *game_);
   stage_->start("Ads");
 }

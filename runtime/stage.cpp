@@ -162,7 +162,7 @@ void Stage::error(const std::string& message) {
   if (errorSink)
     errorSink(message);
   else
-    std::cerr << "elevenrooms: " << message << "\n";
+    std::cerr << "content error: " << message << "\n";
 }
 
 }  // namespace er

@@ -88,7 +88,7 @@ class Stage {
   // --- diagnostics: content errors are reported, never fatal ---
   void error(const std::string& message);
   const std::vector<std::string>& errors() const { return errors_; }
-  std::function<void(const std::string&)> errorSink;  // default: stderr
+  std::function<void(const std::string&)> errorSink;  // default: stderr, as a content error
 
   const SymbolLibrary& library() const { return library_; }
 

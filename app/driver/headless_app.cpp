@@ -1,5 +1,7 @@
 #include "app/driver/headless_app.h"
 
+#include "app/game_documents.h"
+
 namespace er {
 
 HeadlessApp::HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
@@ -7,6 +9,7 @@ HeadlessApp::HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLi
     : stores_(std::make_unique<FileStoreProvider>(dataFolder)),
       doubles_(std::make_unique<MemoryPlatform>(stores_.get())),
       platform_(doubles_->platform()) {
+  doubles_->sound.setAssets(soundNames());
   if (prepare) prepare(*doubles_);
   session_ = std::make_unique<Session>(platform_, library);
 }

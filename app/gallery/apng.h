@@ -7,7 +7,7 @@
 namespace er {
 
 struct ApngFrame {
-  std::string png;    // a whole PNG file, of the same bit depth and colour type as the first frame
+  std::string png{};  // a whole PNG file, of the same bit depth and colour type as the first frame
   int x = 0, y = 0;   // where it lies on the picture
   int delayMs = 100;  // how long it shows
 };

@@ -36,7 +36,7 @@ struct Drawn {
   const Clip* clip = nullptr;
   const Shape* shape = nullptr;
   Placing place;
-  Rect ink;  // stage coordinates
+  Rect ink{};  // stage coordinates
   double alpha = 1;
   bool text = false;
   size_t order = 0;

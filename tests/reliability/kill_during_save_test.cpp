@@ -220,7 +220,9 @@ TEST_F(KillDuringSave, SeededKillsLeaveNoneOrAWholeSaveThatContinuesExactly) {
       ASSERT_EQ(r.exit, 0) << r.err;
       EXPECT_FALSE(fs::exists(tmp));
       EXPECT_FALSE(fs::exists(c.folder / "morvath31kel.json.damaged-1"));
-      if (left) EXPECT_EQ(fileText(file), left);
+      if (left) {
+        EXPECT_EQ(fileText(file), left);
+      }
       fs::remove_all(c.folder);
     }
   }

@@ -9,8 +9,10 @@ namespace {
 
 using Kind = SoundCall::Kind;
 
+const std::vector<std::string> kAssets = {"Button", "object", "click", "bgSound"};
+
 TEST(MemorySoundTest, UnknownAssetIsRefusedAndLeavesNoTrace) {
-  MemorySound sound;
+  MemorySound sound(kAssets);
   EXPECT_TRUE(sound.knows("Button"));
   EXPECT_FALSE(sound.knows("button"));
   EXPECT_FALSE(sound.play("nothing"));
@@ -22,7 +24,7 @@ TEST(MemorySoundTest, UnknownAssetIsRefusedAndLeavesNoTrace) {
 }
 
 TEST(MemorySoundTest, TuneRunsUntilStopAllWhileEffectsAreCounted) {
-  MemorySound sound;
+  MemorySound sound(kAssets);
   EXPECT_TRUE(sound.play("bgSound", 999));
   EXPECT_TRUE(sound.musicPlaying());
   EXPECT_EQ(sound.effectCount(), 0) << "the tune is not an effect";

@@ -78,14 +78,18 @@ TEST(Checkpoints, AKillBetweenAnyTwoStepsContinuesExactlyTheLastCheckpoint) {
     ASSERT_TRUE(!checkpoint || saved) << "not a whole document: " << *checkpoint;
     const bool namesScene = saved && saved->find("lastFrame") && saved->find("lastFrame")->number() >= 4;
     // Taps move no time; the first frames of the game pass in line 6, and its checkpoint with them.
-    if (k >= 6) EXPECT_TRUE(namesScene);
+    if (k >= 6) {
+      EXPECT_TRUE(namesScene);
+    }
 
     std::string after = std::string("relaunch\n") + kOnPlayPage;
     after +=
         namesScene ? "expect loadbtn.frame == 2\ntap loadbtn\nbackground\n" : "expect loadbtn.frame == 1\n";
     testing::ScriptRun continued = runScript(driver, after);
     ASSERT_EQ(continued.exit, 0) << continued.err;
-    if (namesScene) EXPECT_EQ(fileText(file), checkpoint);
+    if (namesScene) {
+      EXPECT_EQ(fileText(file), checkpoint);
+    }
   }
 }
 

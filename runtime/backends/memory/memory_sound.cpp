@@ -4,8 +4,6 @@
 
 namespace er {
 
-MemorySound::MemorySound() : MemorySound({"Button", "object", "click", "bgSound"}) {}
-
 bool MemorySound::play(const std::string& name, int loops) {
   if (!knows(name)) return false;
   log_.push_back({SoundCall::Kind::Play, name, loops});

@@ -17,9 +17,11 @@ struct SoundCall {
 
 class MemorySound : public Sound {
  public:
-  // Knows the assets the desktop host synthesizes: "Button", "object", "click" and "bgSound".
-  MemorySound();
+  // Knows no asset until it is told the names a game's sounds go by (the assembly reads them from the
+  // same recipes the desktop host synthesizes).
+  MemorySound() = default;
   explicit MemorySound(std::vector<std::string> assets) : assets_(std::move(assets)) {}
+  void setAssets(std::vector<std::string> assets) { assets_ = std::move(assets); }
 
   // An unknown name returns false and leaves no trace. loops <= 1 is an effect, more is a tune.
   bool play(const std::string& name, int loops = 1) override;
