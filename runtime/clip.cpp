@@ -146,6 +146,12 @@ void Clip::gotoAndPlay(const std::string& label) {
 }
 
 void Clip::setScript(int frame, Script script) {
+  // A table that names a frame its clip does not have has drifted from the symbol library: say so where
+  // the script is set, instead of a script that never runs.
+  if (frame < 1 || frame > symbol_->frames) {
+    stage().error(className() + " (" + name() + ") has no frame " + std::to_string(frame) + " for a script");
+    return;
+  }
   if (firstScriptFrame_ == 0 || firstScriptFrame_ == frame) {
     firstScriptFrame_ = frame;
     firstScript_.swap(script);  // the old one, if any, goes with the argument

@@ -144,6 +144,27 @@ TEST(SymbolLibraryTest, StageRefusesUnknownClasses) {
   EXPECT_TRUE(stage.start("Door"));
 }
 
+// A script for a frame past the clip's last (or before its first) is a content error naming the clip and
+// the frame; the script is dropped and the clip's own frames keep theirs.
+TEST(SymbolLibraryTest, AScriptOnAFrameTheClipLacksIsAContentError) {
+  SymbolLibrary lib;
+  ASSERT_FALSE(lib.load(kDoorLibrary));
+  Stage stage(lib);
+  stage.errorSink = [](const std::string&) {};
+  ASSERT_TRUE(stage.start("Door"));
+  Clip& door = stage.root();
+  int ran = 0;
+  door.setScript(6, [&ran] { ++ran; });
+  door.setScript(7, [&ran] { ran += 10; });
+  door.setScript(0, [&ran] { ran += 100; });
+  ASSERT_EQ(stage.errors().size(), 2u);
+  EXPECT_NE(stage.errors()[0].find("Door"), std::string::npos) << stage.errors()[0];
+  EXPECT_NE(stage.errors()[0].find("no frame 7"), std::string::npos) << stage.errors()[0];
+  EXPECT_NE(stage.errors()[1].find("no frame 0"), std::string::npos) << stage.errors()[1];
+  door.gotoAndStop(6);
+  EXPECT_EQ(ran, 1);
+}
+
 TEST(PictureTest, ContainsFollowsTheShape) {
   struct Row {
     const char* picture;
