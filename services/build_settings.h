@@ -4,10 +4,10 @@
 namespace er {
 
 #ifndef ER_BANNER_UNIT
-#define ER_BANNER_UNIT "ca-app-pub-0000000000000000/0000000001"
+#define ER_BANNER_UNIT "unit-banner-placeholder"
 #endif
 #ifndef ER_INTERSTITIAL_UNIT
-#define ER_INTERSTITIAL_UNIT "ca-app-pub-0000000000000000/0000000002"
+#define ER_INTERSTITIAL_UNIT "unit-interstitial-placeholder"
 #endif
 #ifndef ER_VIDEO_APP
 #define ER_VIDEO_APP "app-elevenrooms"

@@ -58,15 +58,15 @@ TEST(OutsideServices, EachMomentOfALaunchAndAGameMakesItsCalls) {
           // Set up before anything shows: banner, rating (with the launch), video; then the
           // loader's first frame asks for an interstitial and a video.
           {"wait 0\n",
-           {"ads.init ca-app-pub-0000000000000000/0000000001",
+           {"ads.init unit-banner-placeholder",
             "rating.configure 123456|Rate This App|If you like this app, please rate it!|Rate Now|Ask Me "
             "Later|Don't ask again|0,3,0",
             "rating.appLaunched", "video.configure app-elevenrooms zone-walkthrough",
-            "ads.loadInterstitial ca-app-pub-0000000000000000/0000000002", "video.request zone-walkthrough"}},
+            "ads.loadInterstitial unit-interstitial-placeholder", "video.request zone-walkthrough"}},
           // Near its end the loader shows the interstitial that loaded; its dismissal asks for
           // the next one.
           {"wait-until root.label == \"playpage\" 20000\n",
-           {"ads.showInterstitial", "ads.loadInterstitial ca-app-pub-0000000000000000/0000000002"}},
+           {"ads.showInterstitial", "ads.loadInterstitial unit-interstitial-placeholder"}},
           {"expect Ads.RequestFilled == true\nexpect Ads.interstitialVideoAd == \"video-1\"\n"
            "expect Ads.cur_video_zone == \"zone-walkthrough\"\nexpect ftxt.text == \"success\"\n",
            {}},
@@ -100,7 +100,7 @@ void playScenarios(const std::vector<Scenario>& scenarios) {
   }
 }
 
-const std::string kInterstitial = "ads.loadInterstitial ca-app-pub-0000000000000000/0000000002";
+const std::string kInterstitial = "ads.loadInterstitial unit-interstitial-placeholder";
 const std::string kSilentAds = "service ads answers off\nkill\nrelaunch\n";
 const std::string kVideoRequest = "video.request zone-walkthrough";
 
