@@ -282,12 +282,52 @@ def sign(k, cx, cy, r):
             {"rect": [cx - r, cy - r * 0.3, r * 2, r * 0.6], "fill": f}]
 
 
+# Where the lid's signs lie (lid coordinates): the i-th place holds the sign of the i-th button to press,
+# and the scratched line runs from the stud at LID_START through the places in turn.
+LID_START = (58, 204)
+LID_PLACES = [(70, 150), (118, 62), (210, 112), (300, 58), (372, 128), (292, 180), (184, 196)]
+LID_MEDALLION = 22
+SCRATCH = "#4a2e1a"
+
+
+def lid_signs():
+    """(place, button) for each sign on the lid, in the order the line reaches them."""
+    return list(zip(LID_PLACES, pl.SEVEN_ORDER))
+
+
+def chevron(x, y, ux, uy, size=7):
+    """An open arrowhead at (x, y) pointing along (ux, uy)."""
+    px, py = -uy, ux
+    return shape({"line": [x - ux * size + px * size, y - uy * size + py * size, x, y,
+                           x - ux * size - px * size, y - uy * size - py * size],
+                  "stroke": SCRATCH, "width": 3})
+
+
 def buttons_clue():
-    """The lid's strip: the buttons' signs in the order they are pressed, left to right."""
+    """Scratched into the box's lid: a line from a brass stud that runs from sign to sign, an arrowhead on
+    each stretch; the signs in the order the line reaches them are the buttons in the order to press."""
     lines = []
-    for i, k in enumerate(pl.SEVEN_ORDER):
-        lines += [shape(s) for s in sign(k, 14 + i * 14, 28, 6)]
-    return svg((6, 8, 100, 40), lines)
+    stops = [LID_START] + LID_PLACES
+    for i in range(len(stops) - 1):
+        (ax, ay), (bx, by) = stops[i], stops[i + 1]
+        length = math.hypot(bx - ax, by - ay)
+        ux, uy = (bx - ax) / length, (by - ay) / length
+        ca = 8 if i == 0 else LID_MEDALLION + 3
+        cb = LID_MEDALLION + 3
+        lines.append(shape({"line": [ax + ux * ca, ay + uy * ca, bx - ux * cb, by - uy * cb], "stroke": SCRATCH,
+                            "width": 3}))
+        mx, my = (ax + ux * ca + bx - ux * cb) / 2, (ay + uy * ca + by - uy * cb) / 2
+        lines.append(chevron(mx + ux * 4, my + uy * 4, ux, uy))
+    sx, sy = LID_START
+    lines += [shape({"ellipse": [sx - 8, sy - 8, 16, 16], "fill": "#9a6f22"}),
+              shape({"ellipse": [sx - 5, sy - 5, 10, 10], "fill": "#f0cf72"})]
+    for (cx, cy), k in lid_signs():
+        lines += [shape({"ellipse": [cx - LID_MEDALLION, cy - LID_MEDALLION, 2 * LID_MEDALLION, 2 * LID_MEDALLION],
+                         "fill": "#c99a3a"}),
+                  shape({"ellipse": [cx - LID_MEDALLION + 3, cy - LID_MEDALLION + 3, 2 * LID_MEDALLION - 6,
+                                     2 * LID_MEDALLION - 6], "fill": "#fff4d6"})]
+        lines += [shape(s) for s in sign(k, cx, cy, 12)]
+    return svg((0, 0, 420, 230), lines)
 
 
 def pictures():
