@@ -284,8 +284,8 @@ def sign(k, cx, cy, r):
 
 # Where the lid's signs lie (lid coordinates): the i-th place holds the sign of the i-th button to press,
 # and the scratched line runs from the stud at LID_START through the places in turn.
-LID_START = (58, 204)
-LID_PLACES = [(70, 150), (118, 62), (210, 112), (300, 58), (372, 128), (292, 180), (184, 196)]
+LID_START = (56, 156)
+LID_PLACES = [(72, 110), (122, 44), (210, 92), (300, 42), (372, 100), (292, 140), (186, 146)]
 LID_MEDALLION = 22
 SCRATCH = "#4a2e1a"
 
@@ -327,7 +327,7 @@ def buttons_clue():
                   shape({"ellipse": [cx - LID_MEDALLION + 3, cy - LID_MEDALLION + 3, 2 * LID_MEDALLION - 6,
                                      2 * LID_MEDALLION - 6], "fill": "#fff4d6"})]
         lines += [shape(s) for s in sign(k, cx, cy, 12)]
-    return svg((0, 0, 420, 230), lines)
+    return svg((0, 0, 420, 180), lines)
 
 
 def pictures():
