@@ -80,15 +80,133 @@ def svg(box, lines):
 # --- the clues -----------------------------------------------------------------------------------------
 # The clue views' pictures are in stage coordinates; a clue lies on its view's open close-up at (0, 0).
 
-def dial_clue(cls):
-    """The dials left to right, each showing the symbol it must be turned to."""
+def framed_only(symbol, frame):
+    """What a face draws on `frame` alone, without what it draws on every frame: a dial's symbol without
+    its drum."""
+    always = set(face_frame(symbol, 0))
+    return [s for s in face_frame(symbol, frame) if s not in always]
+
+
+def raw(tag, **attrs):
+    return "<%s %s/>" % (tag, " ".join('%s="%s"' % (k.replace("_", "-"), number(v) if isinstance(v, (int, float))
+                                                        else v) for k, v in attrs.items()))
+
+
+# The five dials' map: the trail's stops, taken in order, one for each dial left to right; the other
+# symbols of the dials stand off the trail. Stage coordinates.
+MAP_START, MAP_END = (222, 340), (684, 168)
+MAP_STOPS = [(272, 246), (362, 142), (456, 276), (560, 150), (640, 286)]
+MAP_ASIDE = [(214, 146), (452, 112), (354, 330), (548, 336), (660, 92)]
+MEDALLION = 30
+PRINT_STEP = 18
+
+
+def map_trail():
+    """The trail's corners from the start to the cross."""
+    return [MAP_START] + MAP_STOPS + [MAP_END]
+
+
+def map_symbols(cls):
+    """(place, symbol) of every symbol on the map: the stops carry the dials' symbols in dial order."""
     targets = pl.DIALS[cls]["targets"]
-    x, y, w, h = 230, 102, 440, 250
-    lines = [rnd(x, y, w, h, 12, CARD), title("The dials, left to right", x, y + 16, w)]
-    step = w / len(targets)
-    for i, t in enumerate(targets):
-        lines += placed(face_frame("Dial_" + cls, t), x + step * i + step / 2, y + 142, 0.8)
-    return svg((x, y, w, h), lines)
+    rest = [k for k in range(1, pl.DIALS[cls]["symbols"] + 1) if k not in targets]
+    return list(zip(MAP_STOPS, targets)) + list(zip(MAP_ASIDE, rest))
+
+
+def footprints(a, b, clear_a, clear_b):
+    """Boot prints from a towards b, left and right in turn, toes ahead; none within the clearances."""
+    (ax, ay), (bx, by) = a, b
+    length = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    turn = math.degrees(math.atan2(ux, -uy))
+    out, d, side = [], clear_a, 1
+    while d <= length - clear_b:
+        x, y = ax + ux * d - uy * 5 * side, ay + uy * d + ux * 5 * side
+        out += ['<g transform="translate(%s %s) rotate(%s)">' % (number(x), number(y), number(turn)),
+                "  " + raw("ellipse", cx=0, cy=-3, rx=4, ry=6, fill=PRINT),
+                "  " + raw("circle", cx=0, cy=5.5, r=3.2, fill=PRINT), "</g>"]
+        d += PRINT_STEP
+        side = -side
+    return out
+
+
+PARCHMENT, PARCHMENT_DARK, PRINT, MAP_INK = "#ecd9a8", "#c9ad72", "#5a3a22", "#7a5a30"
+
+
+def five_dials_map(cls):
+    """A torn treasure map: boot prints lead from a hut past five of the dials' symbols to a red cross;
+    the symbols the prints pass, in the order they pass them, are the dials left to right."""
+    x, y, w, h = 172, 82, 556, 296
+    edge = [176, 90, 260, 84, 330, 92, 420, 86, 520, 92, 600, 84, 722, 90, 716, 180, 726, 270, 718, 370,
+            610, 364, 520, 372, 400, 366, 300, 374, 178, 368, 186, 280, 174, 190]
+    lines = [shape({"poly": [v + 4 for v in edge], "fill": "#00000040"}),
+             shape({"poly": edge, "fill": PARCHMENT})]
+    lines += [raw("path", d="M560 372 q30 -22 60 -8 t70 -10 t36 4", fill="none", stroke="#6f9bb0", stroke_width=3,
+                  stroke_linecap="round"),
+              raw("path", d="M590 366 q20 -12 40 -4 t40 -6", fill="none", stroke="#6f9bb0", stroke_width=2.5,
+                  stroke_linecap="round")]
+    for bx, by in [(292, 110), (700, 232), (398, 214)]:
+        lines += [raw("circle", cx=bx - 7, cy=by + 2, r=8, fill="#8aa35a"), raw("circle", cx=bx + 6, cy=by, r=9,
+                                                                                  fill="#7a9450")]
+    hx, hy = MAP_START
+    lines += [shape({"rect": [hx - 14, hy - 8, 28, 22], "fill": "#a8683a"}),
+              shape({"poly": [hx - 18, hy - 6, hx, hy - 22, hx + 18, hy - 6], "fill": "#7a3a22"}),
+              shape({"rect": [hx - 4, hy + 2, 8, 12], "fill": "#4a2a16"})]
+    trail = map_trail()
+    for i in range(len(trail) - 1):
+        lines += footprints(trail[i], trail[i + 1], 24 if i == 0 else MEDALLION + 6,
+                            MEDALLION + 6 if i < len(trail) - 2 else 20)
+    for (mx, my), k in map_symbols(cls):
+        lines.append(raw("circle", cx=mx, cy=my, r=MEDALLION, fill="#f7ecd0", stroke=MAP_INK, stroke_width=2))
+        lines += placed(framed_only("Dial_" + cls, k), mx, my + 3, 0.78)
+    ex, ey = MAP_END
+    lines += [raw("line", x1=ex - 13, y1=ey - 13, x2=ex + 13, y2=ey + 13, stroke="#b8322a", stroke_width=6,
+                  stroke_linecap="round"),
+              raw("line", x1=ex + 13, y1=ey - 13, x2=ex - 13, y2=ey + 13, stroke="#b8322a", stroke_width=6,
+                  stroke_linecap="round")]
+    return svg((x, y, w + 6, h + 2), lines)
+
+
+# The four dials' bezels, left to right (Symbol81_862's face rings each dial in one of them).
+BEZELS = ["#c8473c", "#3d73c4", "#3f9a58", "#e0b22e"]
+CAKE_AT, CAKE_W, CANDLE_GAP = (270, 390, 510, 630), 90, 14
+
+
+def cake_candles(cls):
+    """(cake centre, candles) for each cake of the drawing, left to right."""
+    return list(zip(CAKE_AT, pl.DIALS[cls]["targets"]))
+
+
+def four_dials_drawing(cls):
+    """A child's drawing pinned to the wall: four cakes in the dials' colours, left to right, each with as
+    many candles as its dial's pips."""
+    x, y, w, h = 196, 90, 508, 280
+    lines = [rnd(x + 5, y + 6, w, h, 4, "#00000040"),
+             rnd(x, y, w, h, 4, "#fbfaf4"),
+             raw("circle", cx=450, cy=y + 12, r=7, fill="#c0392b"),
+             raw("circle", cx=648, cy=146, r=22, fill="#f6c945"),
+             shape({"poly": [212, 330, 690, 326, 688, 340, 214, 343], "fill": "#a8703e"}),
+             shape({"rect": [232, 340, 9, 22], "fill": "#8a5a30"}), shape({"rect": [660, 338, 9, 24], "fill": "#8a5a30"})]
+    for (cx, candles), colour in zip(cake_candles(cls), BEZELS):
+        top = 262
+        lines += [rnd(cx - CAKE_W / 2, top, CAKE_W, 62, 8, "#f2e2c4"),
+                  rnd(cx - CAKE_W / 2 - 4, top - 6, CAKE_W + 8, 20, 10, colour),
+                  shape({"rect": [cx - CAKE_W / 2 + 8, top + 34, CAKE_W - 16, 6], "fill": colour}),
+                  rnd(cx - CAKE_W / 2 - 8, top + 58, CAKE_W + 16, 8, 4, "#b9b3a8")]
+        first = cx - (candles - 1) * CANDLE_GAP / 2
+        for i in range(candles):
+            kx = first + i * CANDLE_GAP
+            lines += [shape({"rect": [kx - 4, top - 40, 8, 36], "fill": "#7fb6e6" if i % 2 else "#ee8fb2"}),
+                      raw("path", d="M%s %s q6 8 0 13 q-6 -5 0 -13 z" % (number(kx), number(top - 58)),
+                          fill="#f08a24")]
+    return svg((x, y, w + 6, h + 7), lines)
+
+
+CLUE_DRAWINGS = {"Symbol69_83": five_dials_map, "Symbol81_862": four_dials_drawing}
+
+
+def dial_clue(cls):
+    return CLUE_DRAWINGS[cls](cls)
 
 
 def swap_clue(cls):
@@ -164,12 +282,52 @@ def sign(k, cx, cy, r):
             {"rect": [cx - r, cy - r * 0.3, r * 2, r * 0.6], "fill": f}]
 
 
+# Where the lid's signs lie (lid coordinates): the i-th place holds the sign of the i-th button to press,
+# and the scratched line runs from the stud at LID_START through the places in turn.
+LID_START = (56, 156)
+LID_PLACES = [(72, 110), (122, 44), (210, 92), (300, 42), (372, 100), (292, 140), (186, 146)]
+LID_MEDALLION = 22
+SCRATCH = "#4a2e1a"
+
+
+def lid_signs():
+    """(place, button) for each sign on the lid, in the order the line reaches them."""
+    return list(zip(LID_PLACES, pl.SEVEN_ORDER))
+
+
+def chevron(x, y, ux, uy, size=7):
+    """An open arrowhead at (x, y) pointing along (ux, uy)."""
+    px, py = -uy, ux
+    return shape({"line": [x - ux * size + px * size, y - uy * size + py * size, x, y,
+                           x - ux * size - px * size, y - uy * size - py * size],
+                  "stroke": SCRATCH, "width": 3})
+
+
 def buttons_clue():
-    """The lid's strip: the buttons' signs in the order they are pressed, left to right."""
+    """Scratched into the box's lid: a line from a brass stud that runs from sign to sign, an arrowhead on
+    each stretch; the signs in the order the line reaches them are the buttons in the order to press."""
     lines = []
-    for i, k in enumerate(pl.SEVEN_ORDER):
-        lines += [shape(s) for s in sign(k, 14 + i * 14, 28, 6)]
-    return svg((6, 8, 100, 40), lines)
+    stops = [LID_START] + LID_PLACES
+    for i in range(len(stops) - 1):
+        (ax, ay), (bx, by) = stops[i], stops[i + 1]
+        length = math.hypot(bx - ax, by - ay)
+        ux, uy = (bx - ax) / length, (by - ay) / length
+        ca = 8 if i == 0 else LID_MEDALLION + 3
+        cb = LID_MEDALLION + 3
+        lines.append(shape({"line": [ax + ux * ca, ay + uy * ca, bx - ux * cb, by - uy * cb], "stroke": SCRATCH,
+                            "width": 3}))
+        mx, my = (ax + ux * ca + bx - ux * cb) / 2, (ay + uy * ca + by - uy * cb) / 2
+        lines.append(chevron(mx + ux * 4, my + uy * 4, ux, uy))
+    sx, sy = LID_START
+    lines += [shape({"ellipse": [sx - 8, sy - 8, 16, 16], "fill": "#9a6f22"}),
+              shape({"ellipse": [sx - 5, sy - 5, 10, 10], "fill": "#f0cf72"})]
+    for (cx, cy), k in lid_signs():
+        lines += [shape({"ellipse": [cx - LID_MEDALLION, cy - LID_MEDALLION, 2 * LID_MEDALLION, 2 * LID_MEDALLION],
+                         "fill": "#c99a3a"}),
+                  shape({"ellipse": [cx - LID_MEDALLION + 3, cy - LID_MEDALLION + 3, 2 * LID_MEDALLION - 6,
+                                     2 * LID_MEDALLION - 6], "fill": "#fff4d6"})]
+        lines += [shape(s) for s in sign(k, cx, cy, 12)]
+    return svg((0, 0, 420, 180), lines)
 
 
 def pictures():
