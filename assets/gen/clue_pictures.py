@@ -23,6 +23,8 @@ ART = os.path.join(HERE, "..", "art")
 OUT = os.path.join(ART, "puzzles")
 CARD, INK, TILE, WAY = "#fff4d6", "#1f2233", "#d8ccb0", "#8a7a60"
 SEVEN_BUTTONS = "Symbol65_161"
+TRIANGLE_SWAP = "Symbol75_127"
+PRINT = "#f6f1e6"
 
 
 def _frames(frames_text):
@@ -91,31 +93,75 @@ def dial_clue(cls):
     return svg((x, y, w, h), lines)
 
 
-def swap_clue(cls):
-    """The arrangement to make: the ways between the places, each tested place with the piece it must hold,
-    the others left blank."""
+def arrangement(cls):
+    """Every place's picture once the swap is solved: the tested places from the goal, each other place
+    the picture its group of connected places has left over (trades never leave a group)."""
     s = pl.SWAPS[cls]
     want = dict(s["goal"])
-    layout = pl.SWAP_LAYOUT[cls]
-    xs = [p[0] for p in layout.values()]
-    ys = [p[1] for p in layout.values()]
-    scale = 0.5
-    ox = pl.PANEL[0] + pl.PANEL[2] / 2 - (max(xs) + min(xs)) / 2 * scale
-    oy = pl.PANEL[1] + 110 - min(ys) * scale  # clear of the title
-    at = {k: (ox + px * scale, oy + py * scale) for k, (px, py) in layout.items()}
-    x, y, w, h = pl.PANEL[0] + 150, pl.PANEL[1] + 24, 340, 280
-    lines = [rnd(x, y, w, h, 12, CARD), title("Make it so", x, y + 6, w)]
-    seen = set()
-    for a, nexts in enumerate(s["next"], start=1):
-        for b in nexts:
-            if (b, a) not in seen and a in at and b in at:
-                seen.add((a, b))
-                lines.append(shape({"line": [*at[a], *at[b]], "stroke": WAY, "width": 4}))
-    for k, (px, py) in at.items():
-        lines.append(rnd(px - 22, py - 22, 44, 44, 8, TILE))
-        if k in want:
-            lines += placed(face_frame("Piece_" + cls, want[k]), px, py, 0.6)
-    return svg((x, y, w, h), lines)
+    places = list(range(1, len(s["start"]) + 1))
+    group = {}
+    for k in places:
+        if k in group:
+            continue
+        todo, group[k] = [k], k
+        while todo:
+            a = todo.pop()
+            for b in s["next"][a - 1] + [c for c in places if a in s["next"][c - 1]]:
+                if b in places and b not in group:
+                    group[b] = k
+                    todo.append(b)
+    out = dict(want)
+    for root in sorted(set(group.values())):
+        members = [k for k in places if group[k] == root]
+        left = [s["start"][k - 1] for k in members]
+        for k in members:
+            if k in want:
+                left.remove(want[k])
+        for k in members:
+            if k not in want:
+                out[k] = left.pop(0)
+    return out
+
+
+def face_at(cls, x, y, scale):
+    """The face as it stands solved, its panel's corner at (x, y): the face's own panel, ways and pieces."""
+    v = pl.VIEWS[cls]
+    lines = placed(face_frame(cls, v["face"]), x + 30 * scale, y + 68 * scale, scale)
+    lines += placed(face_frame("Ways_" + cls, 1), x, y, scale)
+    for k, pic in sorted(arrangement(cls).items()):
+        px, py = pl.SWAP_LAYOUT[cls][k]
+        lines += placed(face_frame("Piece_" + cls, pic), x + px * scale, y + py * scale, scale)
+    return lines
+
+
+def swap_clue(cls):
+    """A photograph of the puzzle's face as it stands solved."""
+    if cls == TRIANGLE_SWAP:
+        return blocks_painting(cls)
+    scale = 0.55
+    w, h = pl.PANEL[2] * scale, (pl.PANEL[3] - 16) * scale
+    x, y = 450 - w / 2, 226 - h / 2
+    lines = ['<g transform="rotate(-3 450 226)">',
+             "  " + rnd(x - 16, y - 12, w + 32, h + 44, 3, "#2a2420"),
+             "  " + rnd(x - 14, y - 14, w + 28, h + 42, 3, PRINT)]
+    lines += ["  " + s for s in face_at(cls, x, y - 14 * scale, scale)]
+    lines += ["  " + rnd(x, y, w, h, 0, "#f0d8a0" + "26"), "</g>"]
+    return svg((x - 40, y - 40, w + 80, h + 100), lines)
+
+
+def blocks_painting(cls):
+    """A child's painting in its frame: the two stacks of blocks as they stand solved."""
+    scale = 0.62
+    lay = pl.SWAP_LAYOUT[cls]
+    xs = [p[0] for p in lay.values()]
+    ys = [p[1] for p in lay.values()]
+    x0 = 450 - (min(xs) + max(xs)) / 2 * scale
+    y0 = 262 - max(ys) * scale
+    lines = []
+    for k, pic in sorted(arrangement(cls).items()):
+        px, py = lay[k]
+        lines += placed(face_frame("Piece_" + cls, pic), x0 + px * scale, y0 + py * scale, scale)
+    return svg((184, 108, 532, 238), lines)
 
 
 def lights_clue():
