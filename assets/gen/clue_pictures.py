@@ -25,6 +25,7 @@ CARD, INK, TILE, WAY = "#fff4d6", "#1f2233", "#d8ccb0", "#8a7a60"
 SEVEN_BUTTONS = "Symbol65_161"
 TRIANGLE_SWAP = "Symbol75_127"
 PRINT = "#f6f1e6"
+CHART_LINE, CHART_STAR = "#fff4d6", "#f5c542"
 
 
 def _frames(frames_text):
@@ -164,19 +165,32 @@ def blocks_painting(cls):
     return svg((184, 108, 532, 238), lines)
 
 
+def star(cx, cy, r, inner=0.42):
+    pts = []
+    for i in range(10):
+        a = math.radians(-90 + 36 * i)
+        rr = r if i % 2 == 0 else r * inner
+        pts += [round(cx + rr * math.cos(a), 2), round(cy + rr * math.sin(a), 2)]
+    return pts
+
+
 def lights_clue():
-    """Item 25's card: the ring of lamps as the puzzle stands them, those to light numbered in their order."""
-    order = {lamp: i + 1 for i, lamp in enumerate(pl.LIGHT_ORDER)}
-    cx, cy = pl.LIGHT_RING
-    lines = []
-    for k in range(1, pl.LIGHT_COUNT + 1):
-        lx, ly = pl._light_position(k, pl.LIGHT_COUNT)
-        lx, ly = (lx - cx) * 0.92, (ly - cy) * 0.92
-        lit = k in order
-        lines += placed(face_frame("Symbol168copy_947", 11 if lit else 1), lx, ly)
-        if lit:
-            lines.append(shape({"text": str(order[k]), "box": [lx - 20, ly - 10.5, 40, 21], "size": 16,
-                                "bold": True, "align": "center", "fill": INK}))
+    """Item 25's star chart: the lamps' sky, the lamps to light joined by one line, arrows along it from
+    the ringed first star."""
+    stars = pl.LIGHT_STARS
+    path = [stars[k] for k in pl.LIGHT_ORDER]
+    lines = [shape({"line": [*a, *b], "stroke": CHART_LINE, "width": 3}) for a, b in zip(path, path[1:])]
+    for (ax, ay), (bx, by) in zip(path, path[1:]):
+        d = math.hypot(bx - ax, by - ay)
+        ux, uy = (bx - ax) / d, (by - ay) / d
+        mx, my = (ax + bx) / 2 + ux * 5, (ay + by) / 2 + uy * 5
+        lines.append(shape({"poly": [round(v, 2) for v in (mx, my, mx - ux * 11 - uy * 6, my - uy * 11 + ux * 6,
+                                                             mx - ux * 11 + uy * 6, my - uy * 11 - ux * 6)],
+                            "fill": CHART_LINE}))
+    lines.append('<circle cx="%s" cy="%s" r="17" fill="none" stroke="%s" stroke-width="3"/>'
+                 % (number(path[0][0]), number(path[0][1]), CHART_LINE))
+    for k in sorted(stars):
+        lines.append(shape({"poly": star(*stars[k], 11), "fill": CHART_STAR}))
     return svg((-130, -130, 260, 260), lines)
 
 

@@ -106,13 +106,15 @@ def _socket_slot(i, n):
     return 40 + i * (240 / max(n, 1)) + 30, 95
 
 
-LIGHT_RING = (250, -150)
+LIGHT_DOME = (250, -150)
+# The lamps stand as the stars of a sky, offsets from the dome's centre; the lamps to light in order make
+# one figure (see the star chart of item 25). At least 61 apart, so their 56 px hit discs never touch.
+LIGHT_STARS = {1: (-100, -25), 2: (-50, -68), 3: (8, -38), 4: (62, -84), 5: (100, -22), 6: (-80, 46),
+               7: (-20, 24), 8: (40, 32), 9: (-42, 98), 10: (22, 100), 11: (92, 68)}
 
 
-def _light_position(k, n):
-    """The lamps stand in a ring, lamp 1 at the top and the others clockwise, as on the card of item 25."""
-    a = math.radians(-90 + (k - 1) * 360 / n)
-    return LIGHT_RING[0] + 100 * math.cos(a), LIGHT_RING[1] + 100 * math.sin(a)
+def _light_position(k):
+    return LIGHT_DOME[0] + LIGHT_STARS[k][0], LIGHT_DOME[1] + LIGHT_STARS[k][1]
 
 
 def amend(symbols, child):
@@ -146,7 +148,7 @@ def _lights(builder):
     c = builder.child
     children = []
     for k in range(1, LIGHT_COUNT + 1):
-        lx, ly = _light_position(k, LIGHT_COUNT)
+        lx, ly = _light_position(k)
         children.append(c("m%d" % k, "Symbol168copy_947", [1, 1], x=lx, y=ly))
     _define(builder, LIGHTS, 2, None, children)
     _define(builder, "Symbol168copy_947", 13, {"end": 13}, None)
