@@ -94,7 +94,7 @@ SWAP_LAYOUT = {
 }
 CELL_GRID = {1: (0, 0), 3: (1, 0), 4: (2, 0), 11: (3, 0), 2: (0, 1), 5: (1, 1), 6: (2, 1), 10: (3, 1),
              7: (0, 2), 13: (1, 2), 12: (2, 2), 9: (3, 2), 8: (0, 3), 14: (1, 3), 15: (2, 3), 16: (3, 3)}
-SWAP_LAYOUT["Symbol91_935"] = {k: (200 + 80 * c, 46 + 78 * r) for k, (c, r) in CELL_GRID.items()}
+SWAP_LAYOUT["Symbol91_935"] = {k: (200 + 80 * c, 58 + 76 * r) for k, (c, r) in CELL_GRID.items()}
 # Watch and repeat: pieces 1, 3, 5, 8 slide right to x 490, the others down to y 265 (face coordinates
 # of a view placed at (160, 130)); distinct rows and columns keep the slid pieces apart.
 WATCH_AT = {1: (120, -10), 2: (40, 60), 3: (200, 60), 4: (120, 130), 5: (280, 130), 6: (200, 200),
