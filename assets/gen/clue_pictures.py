@@ -151,14 +151,14 @@ def swap_clue(cls):
 
 
 def blocks_painting(cls):
-    """A child's painting in its frame: the two stacks of blocks as they stand solved."""
-    scale = 0.62
+    """A child's painting in its frame: the two racks of blocks as they stand solved."""
+    scale = 0.64
     lay = pl.SWAP_LAYOUT[cls]
     xs = [p[0] for p in lay.values()]
     ys = [p[1] for p in lay.values()]
     x0 = 450 - (min(xs) + max(xs)) / 2 * scale
-    y0 = 262 - max(ys) * scale
-    lines = []
+    y0 = 258 - max(ys) * scale
+    lines = placed(face_frame("Ways_" + cls, 1), x0, y0, scale)
     for k, pic in sorted(arrangement(cls).items()):
         px, py = lay[k]
         lines += placed(face_frame("Piece_" + cls, pic), x0 + px * scale, y0 + py * scale, scale)

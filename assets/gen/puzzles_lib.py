@@ -89,8 +89,8 @@ HINT_OF = {"Symbol81_862": "Symbol579copy16_867"}
 SWAP_LAYOUT = {
     # the ring 1-2-3-4 with piece 5 beside piece 2
     "Symbol57_262": {1: (150, 90), 2: (330, 90), 3: (330, 240), 4: (150, 240), 5: (500, 90)},
-    # two stacks of three blocks on the shelf, one block on two
-    "Symbol75_127": {1: (170, 150), 2: (130, 228), 3: (210, 228), 4: (470, 150), 5: (430, 228), 6: (510, 228)},
+    # two triangular racks of three blocks
+    "Symbol75_127": {1: (170, 70), 2: (90, 230), 3: (250, 230), 4: (470, 70), 5: (390, 230), 6: (550, 230)},
 }
 CELL_GRID = {1: (0, 0), 3: (1, 0), 4: (2, 0), 11: (3, 0), 2: (0, 1), 5: (1, 1), 6: (2, 1), 10: (3, 1),
              7: (0, 2), 13: (1, 2), 12: (2, 2), 9: (3, 2), 8: (0, 3), 14: (1, 3), 15: (2, 3), 16: (3, 3)}
@@ -108,9 +108,10 @@ def _socket_slot(i, n):
 
 LIGHT_DOME = (250, -150)
 # The lamps stand as the stars of a sky, offsets from the dome's centre; the lamps to light in order make
-# one figure (see the star chart of item 25). At least 61 apart, so their 56 px hit discs never touch.
-LIGHT_STARS = {1: (-100, -25), 2: (-50, -68), 3: (8, -38), 4: (62, -84), 5: (100, -22), 6: (-80, 46),
-               7: (-20, 24), 8: (40, 32), 9: (-42, 98), 10: (22, 100), 11: (92, 68)}
+# one figure (see the star chart of item 25). Each pair lies at least 58 apart across or down, so the
+# lamps' 56 px square targets never touch.
+LIGHT_STARS = {1: (-106, -20), 2: (-48, -76), 3: (10, -36), 4: (68, -86), 5: (104, -24), 6: (-84, 40),
+               7: (-24, 26), 8: (38, 30), 9: (-42, 100), 10: (22, 100), 11: (96, 60)}
 
 
 def _light_position(k):
