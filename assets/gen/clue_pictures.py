@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the clue pictures from the solution tables the puzzles are solved from, with the shapes of the
-puzzles' own faces: the dials showing their target symbols, the swap pieces in their goal places, the
-lamps numbered in the order they are lit, the buttons' signs in the order they are pressed.
+puzzles' own faces: the dials showing their target symbols, each swap's face pictured as it stands solved,
+the lamps to light joined on a star chart, the buttons' signs in the order they are pressed.
 
 Usage: clue_pictures.py [--check]
 Writes assets/art/puzzles/Clue_<puzzle>.svg; --check writes nothing and fails, naming each file, when a
@@ -24,7 +24,7 @@ OUT = os.path.join(ART, "puzzles")
 CARD, INK, TILE, WAY = "#fff4d6", "#1f2233", "#d8ccb0", "#8a7a60"
 SEVEN_BUTTONS = "Symbol65_161"
 TRIANGLE_SWAP = "Symbol75_127"
-PRINT = "#f6f1e6"
+PRINT, PRINT_TINT = "#f6f1e6", "#f0d8a026"  # the photograph's paper and its warm age
 CHART_LINE, CHART_STAR = "#fff4d6", "#f5c542"
 
 
@@ -124,10 +124,17 @@ def arrangement(cls):
     return out
 
 
+def view_origin(symbol):
+    """Where a puzzle view's own origin lies in its panel: its picture's viewBox frames the panel."""
+    text = open(os.path.join(ART, "puzzles", symbol + ".svg")).readline()
+    left, top = re.search(r'viewBox="(-?[\d.]+) (-?[\d.]+)', text).groups()
+    return -float(left), -float(top)
+
+
 def face_at(cls, x, y, scale):
     """The face as it stands solved, its panel's corner at (x, y): the face's own panel, ways and pieces."""
-    v = pl.VIEWS[cls]
-    lines = placed(face_frame(cls, v["face"]), x + 30 * scale, y + 68 * scale, scale)
+    ox, oy = view_origin(cls)
+    lines = placed(face_frame(cls, pl.VIEWS[cls]["face"]), x + ox * scale, y + oy * scale, scale)
     lines += placed(face_frame("Ways_" + cls, 1), x, y, scale)
     for k, pic in sorted(arrangement(cls).items()):
         px, py = pl.SWAP_LAYOUT[cls][k]
@@ -140,13 +147,14 @@ def swap_clue(cls):
     if cls == TRIANGLE_SWAP:
         return blocks_painting(cls)
     scale = 0.55
-    w, h = pl.PANEL[2] * scale, (pl.PANEL[3] - 16) * scale
+    below_title = 14  # the face's picture starts under the view's title
+    w, h = pl.PANEL[2] * scale, (pl.PANEL[3] - below_title - 2) * scale
     x, y = 450 - w / 2, 226 - h / 2
     lines = ['<g transform="rotate(-3 450 226)">',
              "  " + rnd(x - 16, y - 12, w + 32, h + 44, 3, "#2a2420"),
              "  " + rnd(x - 14, y - 14, w + 28, h + 42, 3, PRINT)]
-    lines += ["  " + s for s in face_at(cls, x, y - 14 * scale, scale)]
-    lines += ["  " + rnd(x, y, w, h, 0, "#f0d8a0" + "26"), "</g>"]
+    lines += ["  " + s for s in face_at(cls, x, y - below_title * scale, scale)]
+    lines += ["  " + rnd(x, y, w, h, 0, PRINT_TINT), "</g>"]
     return svg((x - 40, y - 40, w + 80, h + 100), lines)
 
 
