@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the clue pictures from the solution tables the puzzles are solved from, with the shapes of the
-puzzles' own faces: the dials showing their target symbols, the swap pieces in their goal places, the
-lamps numbered in the order they are lit, the buttons' signs in the order they are pressed.
+puzzles' own faces: the dials showing their target symbols, each swap's face pictured as it stands solved,
+the lamps to light joined on a star chart, the buttons' signs in the order they are pressed.
 
 Usage: clue_pictures.py [--check]
 Writes assets/art/puzzles/Clue_<puzzle>.svg; --check writes nothing and fails, naming each file, when a
@@ -23,6 +23,9 @@ ART = os.path.join(HERE, "..", "art")
 OUT = os.path.join(ART, "puzzles")
 CARD, INK, TILE, WAY = "#fff4d6", "#1f2233", "#d8ccb0", "#8a7a60"
 SEVEN_BUTTONS = "Symbol65_161"
+TRIANGLE_SWAP = "Symbol75_127"
+PRINT, PRINT_TINT = "#f6f1e6", "#f0d8a026"  # the photograph's paper and its warm age
+CHART_LINE, CHART_STAR = "#fff4d6", "#f5c542"
 
 
 def _frames(frames_text):
@@ -123,14 +126,14 @@ def footprints(a, b, clear_a, clear_b):
     while d <= length - clear_b:
         x, y = ax + ux * d - uy * 5 * side, ay + uy * d + ux * 5 * side
         out += ['<g transform="translate(%s %s) rotate(%s)">' % (number(x), number(y), number(turn)),
-                "  " + raw("ellipse", cx=0, cy=-3, rx=4, ry=6, fill=PRINT),
-                "  " + raw("circle", cx=0, cy=5.5, r=3.2, fill=PRINT), "</g>"]
+                "  " + raw("ellipse", cx=0, cy=-3, rx=4, ry=6, fill=BOOT_PRINT),
+                "  " + raw("circle", cx=0, cy=5.5, r=3.2, fill=BOOT_PRINT), "</g>"]
         d += PRINT_STEP
         side = -side
     return out
 
 
-PARCHMENT, PARCHMENT_DARK, PRINT, MAP_INK = "#ecd9a8", "#c9ad72", "#5a3a22", "#7a5a30"
+PARCHMENT, PARCHMENT_DARK, BOOT_PRINT, MAP_INK = "#ecd9a8", "#c9ad72", "#5a3a22", "#7a5a30"
 
 
 def five_dials_map(cls):
@@ -209,46 +212,111 @@ def dial_clue(cls):
     return CLUE_DRAWINGS[cls](cls)
 
 
-def swap_clue(cls):
-    """The arrangement to make: the ways between the places, each tested place with the piece it must hold,
-    the others left blank."""
+def arrangement(cls):
+    """Every place's picture once the swap is solved: the tested places from the goal, each other place
+    the picture its group of connected places has left over (trades never leave a group)."""
     s = pl.SWAPS[cls]
     want = dict(s["goal"])
-    layout = pl.SWAP_LAYOUT[cls]
-    xs = [p[0] for p in layout.values()]
-    ys = [p[1] for p in layout.values()]
-    scale = 0.5
-    ox = pl.PANEL[0] + pl.PANEL[2] / 2 - (max(xs) + min(xs)) / 2 * scale
-    oy = pl.PANEL[1] + 110 - min(ys) * scale  # clear of the title
-    at = {k: (ox + px * scale, oy + py * scale) for k, (px, py) in layout.items()}
-    x, y, w, h = pl.PANEL[0] + 150, pl.PANEL[1] + 24, 340, 280
-    lines = [rnd(x, y, w, h, 12, CARD), title("Make it so", x, y + 6, w)]
-    seen = set()
-    for a, nexts in enumerate(s["next"], start=1):
-        for b in nexts:
-            if (b, a) not in seen and a in at and b in at:
-                seen.add((a, b))
-                lines.append(shape({"line": [*at[a], *at[b]], "stroke": WAY, "width": 4}))
-    for k, (px, py) in at.items():
-        lines.append(rnd(px - 22, py - 22, 44, 44, 8, TILE))
-        if k in want:
-            lines += placed(face_frame("Piece_" + cls, want[k]), px, py, 0.6)
-    return svg((x, y, w, h), lines)
+    places = list(range(1, len(s["start"]) + 1))
+    group = {}
+    for k in places:
+        if k in group:
+            continue
+        todo, group[k] = [k], k
+        while todo:
+            a = todo.pop()
+            for b in s["next"][a - 1] + [c for c in places if a in s["next"][c - 1]]:
+                if b in places and b not in group:
+                    group[b] = k
+                    todo.append(b)
+    out = dict(want)
+    for root in sorted(set(group.values())):
+        members = [k for k in places if group[k] == root]
+        left = [s["start"][k - 1] for k in members]
+        for k in members:
+            if k in want:
+                left.remove(want[k])
+        for k in members:
+            if k not in want:
+                out[k] = left.pop(0)
+    return out
+
+
+def view_origin(symbol):
+    """Where a puzzle view's own origin lies in its panel: its picture's viewBox frames the panel."""
+    text = open(os.path.join(ART, "puzzles", symbol + ".svg")).readline()
+    left, top = re.search(r'viewBox="(-?[\d.]+) (-?[\d.]+)', text).groups()
+    return -float(left), -float(top)
+
+
+def face_at(cls, x, y, scale):
+    """The face as it stands solved, its panel's corner at (x, y): the face's own panel, ways and pieces."""
+    ox, oy = view_origin(cls)
+    lines = placed(face_frame(cls, pl.VIEWS[cls]["face"]), x + ox * scale, y + oy * scale, scale)
+    lines += placed(face_frame("Ways_" + cls, 1), x, y, scale)
+    for k, pic in sorted(arrangement(cls).items()):
+        px, py = pl.SWAP_LAYOUT[cls][k]
+        lines += placed(face_frame("Piece_" + cls, pic), x + px * scale, y + py * scale, scale)
+    return lines
+
+
+def swap_clue(cls):
+    """A photograph of the puzzle's face as it stands solved."""
+    if cls == TRIANGLE_SWAP:
+        return blocks_painting(cls)
+    scale = 0.55
+    below_title = 14  # the face's picture starts under the view's title
+    w, h = pl.PANEL[2] * scale, (pl.PANEL[3] - below_title - 2) * scale
+    x, y = 450 - w / 2, 226 - h / 2
+    lines = ['<g transform="rotate(-3 450 226)">',
+             "  " + rnd(x - 16, y - 12, w + 32, h + 44, 3, "#2a2420"),
+             "  " + rnd(x - 14, y - 14, w + 28, h + 42, 3, PRINT)]
+    lines += ["  " + s for s in face_at(cls, x, y - below_title * scale, scale)]
+    lines += ["  " + rnd(x, y, w, h, 0, PRINT_TINT), "</g>"]
+    return svg((x - 40, y - 40, w + 80, h + 100), lines)
+
+
+def blocks_painting(cls):
+    """A child's painting in its frame: the two racks of blocks as they stand solved."""
+    scale = 0.64
+    lay = pl.SWAP_LAYOUT[cls]
+    xs = [p[0] for p in lay.values()]
+    ys = [p[1] for p in lay.values()]
+    x0 = 450 - (min(xs) + max(xs)) / 2 * scale
+    y0 = 258 - max(ys) * scale
+    lines = placed(face_frame("Ways_" + cls, 1), x0, y0, scale)
+    for k, pic in sorted(arrangement(cls).items()):
+        px, py = lay[k]
+        lines += placed(face_frame("Piece_" + cls, pic), x0 + px * scale, y0 + py * scale, scale)
+    return svg((184, 108, 532, 238), lines)
+
+
+def star(cx, cy, r, inner=0.42):
+    pts = []
+    for i in range(10):
+        a = math.radians(-90 + 36 * i)
+        rr = r if i % 2 == 0 else r * inner
+        pts += [round(cx + rr * math.cos(a), 2), round(cy + rr * math.sin(a), 2)]
+    return pts
 
 
 def lights_clue():
-    """Item 25's card: the ring of lamps as the puzzle stands them, those to light numbered in their order."""
-    order = {lamp: i + 1 for i, lamp in enumerate(pl.LIGHT_ORDER)}
-    cx, cy = pl.LIGHT_RING
-    lines = []
-    for k in range(1, pl.LIGHT_COUNT + 1):
-        lx, ly = pl._light_position(k, pl.LIGHT_COUNT)
-        lx, ly = (lx - cx) * 0.92, (ly - cy) * 0.92
-        lit = k in order
-        lines += placed(face_frame("Symbol168copy_947", 11 if lit else 1), lx, ly)
-        if lit:
-            lines.append(shape({"text": str(order[k]), "box": [lx - 20, ly - 10.5, 40, 21], "size": 16,
-                                "bold": True, "align": "center", "fill": INK}))
+    """Item 25's star chart: the lamps' sky, the lamps to light joined by one line, arrows along it from
+    the ringed first star."""
+    stars = pl.LIGHT_STARS
+    path = [stars[k] for k in pl.LIGHT_ORDER]
+    lines = [shape({"line": [*a, *b], "stroke": CHART_LINE, "width": 3}) for a, b in zip(path, path[1:])]
+    for (ax, ay), (bx, by) in zip(path, path[1:]):
+        d = math.hypot(bx - ax, by - ay)
+        ux, uy = (bx - ax) / d, (by - ay) / d
+        mx, my = (ax + bx) / 2 + ux * 5, (ay + by) / 2 + uy * 5
+        lines.append(shape({"poly": [round(v, 2) for v in (mx, my, mx - ux * 11 - uy * 6, my - uy * 11 + ux * 6,
+                                                             mx - ux * 11 + uy * 6, my - uy * 11 - ux * 6)],
+                            "fill": CHART_LINE}))
+    lines.append('<circle cx="%s" cy="%s" r="17" fill="none" stroke="%s" stroke-width="3"/>'
+                 % (number(path[0][0]), number(path[0][1]), CHART_LINE))
+    for k in sorted(stars):
+        lines.append(shape({"poly": star(*stars[k], 11), "fill": CHART_STAR}))
     return svg((-130, -130, 260, 260), lines)
 
 

@@ -89,12 +89,12 @@ HINT_OF = {"Symbol81_862": "Symbol579copy16_867"}
 SWAP_LAYOUT = {
     # the ring 1-2-3-4 with piece 5 beside piece 2
     "Symbol57_262": {1: (150, 90), 2: (330, 90), 3: (330, 240), 4: (150, 240), 5: (500, 90)},
-    # two triangles of three
+    # two triangular racks of three blocks
     "Symbol75_127": {1: (170, 70), 2: (90, 230), 3: (250, 230), 4: (470, 70), 5: (390, 230), 6: (550, 230)},
 }
 CELL_GRID = {1: (0, 0), 3: (1, 0), 4: (2, 0), 11: (3, 0), 2: (0, 1), 5: (1, 1), 6: (2, 1), 10: (3, 1),
              7: (0, 2), 13: (1, 2), 12: (2, 2), 9: (3, 2), 8: (0, 3), 14: (1, 3), 15: (2, 3), 16: (3, 3)}
-SWAP_LAYOUT["Symbol91_935"] = {k: (200 + 80 * c, 46 + 78 * r) for k, (c, r) in CELL_GRID.items()}
+SWAP_LAYOUT["Symbol91_935"] = {k: (200 + 80 * c, 58 + 76 * r) for k, (c, r) in CELL_GRID.items()}
 # Watch and repeat: pieces 1, 3, 5, 8 slide right to x 490, the others down to y 265 (face coordinates
 # of a view placed at (160, 130)); distinct rows and columns keep the slid pieces apart.
 WATCH_AT = {1: (120, -10), 2: (40, 60), 3: (200, 60), 4: (120, 130), 5: (280, 130), 6: (200, 200),
@@ -106,13 +106,16 @@ def _socket_slot(i, n):
     return 40 + i * (240 / max(n, 1)) + 30, 95
 
 
-LIGHT_RING = (250, -150)
+LIGHT_DOME = (250, -150)
+# The lamps stand as the stars of a sky, offsets from the dome's centre; the lamps to light in order make
+# one figure (see the star chart of item 25). Each pair lies at least 58 apart across or down, so the
+# lamps' 56 px square targets never touch.
+LIGHT_STARS = {1: (-106, -20), 2: (-48, -76), 3: (10, -36), 4: (68, -86), 5: (104, -24), 6: (-84, 40),
+               7: (-24, 26), 8: (38, 30), 9: (-42, 100), 10: (22, 100), 11: (96, 60)}
 
 
-def _light_position(k, n):
-    """The lamps stand in a ring, lamp 1 at the top and the others clockwise, as on the card of item 25."""
-    a = math.radians(-90 + (k - 1) * 360 / n)
-    return LIGHT_RING[0] + 100 * math.cos(a), LIGHT_RING[1] + 100 * math.sin(a)
+def _light_position(k):
+    return LIGHT_DOME[0] + LIGHT_STARS[k][0], LIGHT_DOME[1] + LIGHT_STARS[k][1]
 
 
 def amend(symbols, child):
@@ -146,7 +149,7 @@ def _lights(builder):
     c = builder.child
     children = []
     for k in range(1, LIGHT_COUNT + 1):
-        lx, ly = _light_position(k, LIGHT_COUNT)
+        lx, ly = _light_position(k)
         children.append(c("m%d" % k, "Symbol168copy_947", [1, 1], x=lx, y=ly))
     _define(builder, LIGHTS, 2, None, children)
     _define(builder, "Symbol168copy_947", 13, {"end": 13}, None)

@@ -1,6 +1,7 @@
 // The dial locks, the eleven lights, watch and repeat and the four-seal socket, each solved by taps
 // read from its own table, with the gate open again once its success has played.
 #include <string>
+#include <utility>
 
 #include "puzzles/dial_table.h"
 #include "puzzles/sequence_table.h"
@@ -141,6 +142,26 @@ TEST(ElevenLights, TheFirstLightTwiceResets) {
              "expect board.Symbol435_946.m1.frame == 1\n"
              // the attempt is lost: the order starts again from its first light
              "tap board.Symbol435_946.m2\nwait 300\nexpect board.Symbol435_946.m2.frame == 1\n"));
+}
+
+// The lamps stand close in their sky: a finger anywhere on a lamp's 52 px square lights that lamp alone.
+TEST(ElevenLights, AFingerAnywhereOnALampLightsThatLamp) {
+  PuzzleGame g;
+  g.hold({25});
+  g.enter("f4");
+  Stage& stage = g.driver().app()->session().stage();
+  for (int k = 1; k <= kLightCount; ++k) {
+    for (auto [dx, dy] : {std::pair{-26, -26}, {26, -26}, {-26, 26}, {26, 26}}) {
+      SCOPED_TRACE("m" + std::to_string(k) + " at " + std::to_string(dx) + ", " + std::to_string(dy));
+      Clip& lights = g.ads().child("board").get("Symbol435_946");
+      Rect r = stage.stageBounds(lights.get("m" + std::to_string(k)));
+      ASSERT_TRUE(g.play("tap-at " + std::to_string(int(r.x + r.w / 2 + dx)) + " " +
+                         std::to_string(int(r.y + r.h / 2 + dy)) + "\n"));
+      for (int j = 1; j <= kLightCount; ++j)
+        EXPECT_EQ(lights.get("m" + std::to_string(j)).currentFrame() == 1, j != k) << "m" << j;
+      ASSERT_TRUE(g.play("wait-until gate == open 1000\nwait 100\n"));
+    }
+  }
 }
 
 // Without item 25 held its removal would miss, and item 25 would stay in the strip for good once taken.

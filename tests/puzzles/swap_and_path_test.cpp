@@ -167,6 +167,31 @@ TEST_P(SwapPuzzle, BeforeTheClueTheRightArrangementIsRefused) {
                      "wait 750\nexpect " + puzzle() + ".frame >= 4\n"));
 }
 
+// A finger anywhere on a piece's 52 px square picks that piece and no neighbour; the same spot again lets
+// it go. A token puzzle lets only the token be picked first.
+TEST_P(SwapPuzzle, AFingerAnywhereOnAPiecePicksThatPiece) {
+  PuzzleGame g;
+  ASSERT_NO_FATAL_FAILURE(toTheFace(g, true));
+  const SwapRow& row = rowOf(GetParam().cls);
+  Stage& stage = g.driver().app()->session().stage();
+  Clip& face = g.ads().child("board").get("m" + std::to_string(GetParam().zoom)).get(GetParam().cls);
+  const int pieces = row.token ? 1 : int(row.frmArr.size()) - 1;
+  for (int k = 1; k <= pieces; ++k) {
+    Clip& m = face.get("m" + std::to_string(k));
+    Rect r = stage.stageBounds(m);
+    for (auto [dx, dy] : {std::pair{-26, -26}, {26, -26}, {-26, 26}, {26, 26}}) {
+      SCOPED_TRACE("m" + std::to_string(k) + " at " + std::to_string(dx) + ", " + std::to_string(dy));
+      const std::string at = "tap-at " + std::to_string(int(r.x + r.w / 2 + dx)) + " " +
+                             std::to_string(int(r.y + r.h / 2 + dy)) + "\n";
+      ASSERT_TRUE(g.play(at));
+      for (int j = 1; j < int(row.frmArr.size()); ++j)
+        EXPECT_EQ(face.get("m" + std::to_string(j)).glow.has_value(), j == k) << "m" << j;
+      ASSERT_TRUE(g.play(at));
+      EXPECT_FALSE(m.glow.has_value());
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, SwapPuzzle, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.cls); });
 
