@@ -18,6 +18,8 @@ GAUGE = (62, 12)               # the fuel gauge; d2 shows it full
 COVER = (10, 66, 120, 176)     # the bolted cover over the reward
 BOLTS = [(38, 92), (102, 92), (38, 142), (102, 142), (38, 192), (102, 192)]
 REWARD_AT = (70, 154)
+# The machine stands on the right of its view at a size that reads, clear of what lies beside it.
+TOOL_AT, TOOL_SCALE = (470, 78), 1.2
 
 # Where each collection view's pieces, pickups and parts lie, in order.
 COLLECTION_SPOTS = {
@@ -81,6 +83,7 @@ def place(builder, cls, name, x, y, frames, subs, scene):
     """Defines `cls` (once) with what it holds and returns its placement at (x, y) in its view."""
     if cls == TOOL_CLS:
         _tool(builder)
+        return builder.child(name, cls, frames, x=TOOL_AT[0], y=TOOL_AT[1], scale=TOOL_SCALE)
     else:
         _collection(builder, cls, x, y, subs, scene)
     return builder.child(name, cls, frames, x=x, y=y)
