@@ -84,10 +84,14 @@ def _mover(look):
     return {"prop": "scaleY", "open": 0.14, "x": 8, "y": 8, "dy": 0}
 
 
+OPENER_PLATE = (34, 38)  # where the closed chest shows its lock plate at half size
+
+
 def _socket_place(i, n):
+    """Centre of the i-th hollow on the plate (124 x 100): four in a square, five as three over two."""
     if n == 4:
-        return [(14, 14), (74, 14), (14, 60), (74, 60)][i]
-    return (4 + 24 * i, 30)
+        return [(31, 27), (93, 27), (31, 73), (93, 73)][i]
+    return [(22, 30), (62, 30), (102, 30), (42, 74), (82, 74)][i]
 
 
 def _keys(frames_values, prop):
@@ -172,7 +176,10 @@ def _socket_view(d, subs, scene):
     items = SOCKETS["Symbol96_1013"]["items"]
     children = [d.child("rc", d.picture("SocketViewOpener"), [1, 1])]
     for i, k in enumerate(items):
-        children.append(d.child("s%d" % (i + 1), "SocketGem%d" % k, [1, 1], x=14 + 22 * i, y=8, scale=0.5))
+        # the lock plate drawn small on the chest's front, each placed item in its hollow
+        px, py = _socket_place(i, len(items))
+        children.append(d.child("s%d" % (i + 1), "SocketGem%d" % k, [1, 1], x=OPENER_PLATE[0] + px / 2,
+                                y=OPENER_PLATE[1] + py / 2, scale=0.5))
         d.define("SocketGem%d" % k)
     children.append(d.child("Down_btn", "ViewBack", [2, 2], x=270, y=162))
     for s in subs:
