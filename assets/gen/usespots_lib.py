@@ -311,6 +311,8 @@ def _white_places(d):
     d.define("Symbol97_1037", last, {"a2": 13, "a3": 14, "a4": 25, "a5": 26}, ch, [1, 2, 13, 25, last])
 
 
+# An item socket lying in a close-up, drawn large enough that each hollow shows the item it takes.
+SOCKET_SCALE = {"Symbol88_889": 1.5}
 # Clips lying on a closed look in the scene: where and how large, clear of each other and the backdrop.
 ON_CLOSED_LOOK = {"Symbol385_1069": (560, 168, 0.55), "Symbol111copy_1073": (632, 140, 0.8),
                   "Symbol236_1002": (None, None, 0.55)}
@@ -327,6 +329,7 @@ def content(b, cls, name, x, y, frames, subs, scene, small=False):
         _spot(d, cls, SPOTS[cls], subs, scene)
     elif cls in SOCKETS:
         _socket(d, cls, SOCKETS[cls], subs, scene)
+        scale = SOCKET_SCALE.get(cls, scale)
     elif cls == "Symbol95_1010":
         _socket_view(d, subs, scene)
     elif cls == "Symbol387_1091":
