@@ -18,6 +18,8 @@ GAUGE = (62, 12)               # the fuel gauge; d2 shows it full
 COVER = (10, 66, 120, 176)     # the bolted cover over the reward
 BOLTS = [(38, 92), (102, 92), (38, 142), (102, 142), (38, 192), (102, 192)]
 REWARD_AT = (70, 154)
+# The machine stands on the right of its view at a size that reads, clear of what lies beside it.
+TOOL_AT, TOOL_SCALE = (470, 78), 1.2
 
 # Where each collection view's pieces, pickups and parts lie, in order.
 COLLECTION_SPOTS = {
@@ -25,7 +27,7 @@ COLLECTION_SPOTS = {
     "Symbol84_757": {"spots": [(120, 170), (280, 170), (70, 70)]},
     # pickups pt2, pt1, pt3, pt4 on the upper board, the three toys on the lower one
     "Symbol87_698": {"spots": [(90, 75), (210, 75), (330, 75), (450, 75),
-                               (110, 180), (290, 180), (470, 180)], "glass": (40, 136)},
+                               (120, 179), (290, 187), (430, 160)], "glass": (40, 136)},
     # the two pickups inside the journal's close-up, in stage coordinates
     "Symbol50_304": {"spots": [(240, 240), (360, 240)]},
 }
@@ -75,12 +77,14 @@ CLASSES = {TOOL_CLS} | set(COLLECTIONS)
 SUB_VIEWS = {cls for cls, row in COLLECTIONS.items() if row["pages"]}
 # The parts of Symbol87_698 and their frame counts (the two gate-holding ones are fixed by the shell).
 PART_FRAMES = {"Symbol5copy4_709": 11, "Symbol7_720": 10, "Symbol169_950": 14}
+PART_SCALE = 1.35  # the toys drawn large enough to read and to tap
 
 
 def place(builder, cls, name, x, y, frames, subs, scene):
     """Defines `cls` (once) with what it holds and returns its placement at (x, y) in its view."""
     if cls == TOOL_CLS:
         _tool(builder)
+        return builder.child(name, cls, frames, x=TOOL_AT[0], y=TOOL_AT[1], scale=TOOL_SCALE)
     else:
         _collection(builder, cls, x, y, subs, scene)
     return builder.child(name, cls, frames, x=x, y=y)
@@ -156,7 +160,7 @@ def _collection(builder, cls, x, y, subs, scene):
             n = PART_FRAMES[sub_cls]
             # A part plays once from frame 2 and rests on its last frame until the view is built again.
             builder.define(sub_cls, n, None, None, [1, n])
-            children.append(c(sname, sub_cls, frames, x=px, y=py))
+            children.append(c(sname, sub_cls, frames, x=px, y=py, scale=PART_SCALE))
         elif sub_cls == "Symbol10_727":
             builder.define(sub_cls)
             children.append(c(sname, sub_cls, frames, x=places["glass"][0], y=places["glass"][1]))

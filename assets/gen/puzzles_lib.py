@@ -101,9 +101,13 @@ WATCH_AT = {1: (120, -10), 2: (40, 60), 3: (200, 60), 4: (120, 130), 5: (280, 13
             7: (360, 40), 8: (400, 200)}
 
 
+SOCKET_AT = (160, 70)     # the socket's corner in the panel: centred across it
+SOCKET_ITEM_SCALE = 1.8  # an item in a socket, as large as its icon's drawing times this
+
+
 def _socket_slot(i, n):
-    """Offset of the i-th item's seat in the socket."""
-    return 40 + i * (240 / max(n, 1)) + 30, 95
+    """Centre of the i-th item's hollow in the socket (320 x 190): the row centred, 74 px apart."""
+    return 160 + (i - (n - 1) / 2) * 74, 95
 
 
 LIGHT_DOME = (250, -150)
@@ -168,12 +172,17 @@ def _view(builder, cls, x, y):
         children.append(c(v["mark"], "Placed_" + cls, 1, x=8, y=8))
     children.append(c("Down_btn", "ViewBack", [2, inner_to], x=BACK_AT[0] - x, y=BACK_AT[1] - y))
     if v["socket"]:
-        children.append(c("mc1", "Socket_" + cls, 2, x=ox + 200, y=oy + 70))
+        sx0, sy0 = ox + SOCKET_AT[0], oy + SOCKET_AT[1]
+        children.append(c("socket", "Socket_" + cls, 2, x=sx0, y=sy0))
         for i, (item, pic) in enumerate(v["socket"]):
             sx, sy = _socket_slot(i, len(v["socket"]))
-            children.append(c(pic, "Placed%d" % item, 2, x=ox + 200 + sx, y=oy + 70 + sy, alpha=0))
+            children.append(c(pic, "Placed%d" % item, 2, x=sx0 + sx, y=sy0 + sy, alpha=0))
             _define(builder, "Placed%d" % item)
+        # The tap target lies above the hollows and what sits in them (a placed picture at alpha 0 would
+        # still take the pointer), so a tap on a hollow reaches the socket.
+        children.append(c("mc1", "SocketTap", 2, x=sx0, y=sy0))
         _define(builder, "Socket_" + cls)
+        _define(builder, "SocketTap")
     if face:
         children += _face(builder, cls, face, ox, oy)
     children.append(c("door", "Opening_" + cls, anim, x=ox, y=oy,

@@ -84,10 +84,14 @@ def _mover(look):
     return {"prop": "scaleY", "open": 0.14, "x": 8, "y": 8, "dy": 0}
 
 
+OPENER_PLATE = (34, 38)  # where the closed chest shows its lock plate at half size
+
+
 def _socket_place(i, n):
+    """Centre of the i-th hollow on the plate (124 x 100): four in a square, five as three over two."""
     if n == 4:
-        return [(14, 14), (74, 14), (14, 60), (74, 60)][i]
-    return (4 + 24 * i, 30)
+        return [(31, 27), (93, 27), (31, 73), (93, 73)][i]
+    return [(22, 30), (62, 30), (102, 30), (42, 74), (82, 74)][i]
 
 
 def _keys(frames_values, prop):
@@ -172,7 +176,10 @@ def _socket_view(d, subs, scene):
     items = SOCKETS["Symbol96_1013"]["items"]
     children = [d.child("rc", d.picture("SocketViewOpener"), [1, 1])]
     for i, k in enumerate(items):
-        children.append(d.child("s%d" % (i + 1), "SocketGem%d" % k, [1, 1], x=14 + 22 * i, y=8, scale=0.5))
+        # the lock plate drawn small on the chest's front, each placed item in its hollow
+        px, py = _socket_place(i, len(items))
+        children.append(d.child("s%d" % (i + 1), "SocketGem%d" % k, [1, 1], x=OPENER_PLATE[0] + px / 2,
+                                y=OPENER_PLATE[1] + py / 2, scale=0.5))
         d.define("SocketGem%d" % k)
     children.append(d.child("Down_btn", "ViewBack", [2, 2], x=270, y=162))
     for s in subs:
@@ -304,6 +311,8 @@ def _white_places(d):
     d.define("Symbol97_1037", last, {"a2": 13, "a3": 14, "a4": 25, "a5": 26}, ch, [1, 2, 13, 25, last])
 
 
+# An item socket lying in a close-up, drawn large enough that each hollow shows the item it takes.
+SOCKET_SCALE = {"Symbol88_889": 1.5}
 # Clips lying on a closed look in the scene: where and how large, clear of each other and the backdrop.
 ON_CLOSED_LOOK = {"Symbol385_1069": (560, 168, 0.55), "Symbol111copy_1073": (632, 140, 0.8),
                   "Symbol236_1002": (None, None, 0.55)}
@@ -320,6 +329,7 @@ def content(b, cls, name, x, y, frames, subs, scene, small=False):
         _spot(d, cls, SPOTS[cls], subs, scene)
     elif cls in SOCKETS:
         _socket(d, cls, SOCKETS[cls], subs, scene)
+        scale = SOCKET_SCALE.get(cls, scale)
     elif cls == "Symbol95_1010":
         _socket_view(d, subs, scene)
     elif cls == "Symbol387_1091":
