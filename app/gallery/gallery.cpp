@@ -472,6 +472,31 @@ int run(const std::filesystem::path& out, bool checkText) {
     }
   }
   {
+    // The clues that are no view of their own puzzle, in a game where nothing is solved yet: the hall's
+    // two pictures, the lid of the button box before it opens, and item 25's close-up.
+    MemoryPlatform doubles;
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    enterFirstRoom(s);
+    MyVar& my = s.myVar();
+    for (auto [name, zoom] :
+         {std::pair{"67_clue_white_place", 16}, {"68_clue_hall_note", 17}, {"72_clue_button_lid", 10}}) {
+      my.MArr1 = {"", zoom};
+      enterAfresh(s, "main");
+      tap(stage, at(stage, "board.d" + std::to_string(zoom)));
+      s.advance(500);
+      g.shot(s, name);
+    }
+    my.MArr1 = {"", 4, 6, 13, 14, 15, 16, 17, 20};
+    enterAfresh(s, "main");
+    my.array = {25};
+    s.ads().inventory().loopFun();
+    s.advance(500);
+    tap(stage, at(stage, "pannals.content.md25"));
+    s.advance(500);
+    g.shot(s, "69_clue_star_chart");
+  }
+  {
     // A later launch with a saved game offers to continue.
     MemoryPlatform doubles;
     doubles.memoryStores.open("morvath31kel").write("lastFrame", 5);
