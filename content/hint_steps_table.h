@@ -58,7 +58,8 @@ inline const std::vector<HintPlace>& hintPlaces() {
       {.message = 13, .steps = {{taken(49)}, {used(49)}, {solved(5)}, {taken(31)}}},
       // The library's lockbox: the matches in the tray, the magnet lock, the feather and the candle.
       {.message = 14, .steps = {{taken(26)}, {used(43)}, {taken(15), taken(16)}}},
-      // The library's cupboard: the lamp and the loose holder (both also answer a wrong tap), the rope.
+      // The library's cupboard: the lamp and the loose holder (both also answer a wrong tap), the glass
+      // cutter.
       {.message = 15, .steps = {{used(26)}, {taken(27)}, {taken(23)}}, .sharedWith = {16}},
       {.message = 16, .steps = {{used(13)}, {taken(25)}}, .sharedWith = {15}},
       // The library's small safe.

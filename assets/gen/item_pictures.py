@@ -180,6 +180,12 @@ def used(lines):
     return _svg((1, 1, 30, 30), [disc] + _placed(lines, 16 - (x0 + x1) / 2 * s, 16 - (y0 + y1) / 2 * s, s))
 
 
+def after_key(lines):
+    """The small key turned in the jewel box's lock, in its close-up."""
+    s = 1.765
+    return _svg((-29, -14, 58, 28), _placed(lines, 0, -CENTRE_Y * s, s))
+
+
 def product(lines):
     glow = ['<circle cx="0" cy="0" r="52" fill="#fff2a8" fill-opacity="0.549"/>',
             '<circle cx="0" cy="0" r="40" fill="#fff2a8" fill-opacity="0.600"/>']
@@ -220,6 +226,7 @@ def pictures():
         out[os.path.join(ART, "items", "Product%d.svg" % k)] = product(d[k])
     for cls in JUG_BANDS:
         out[os.path.join(ART, "items", cls + ".svg")] = jug_band(d[JUG], cls)
+    out[os.path.join(ART, "items", "AfterKey.svg")] = after_key(d[54])
     out[OVERLAY] = overlay_titles(open(OVERLAY).read())
     return out
 
