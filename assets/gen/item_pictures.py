@@ -180,10 +180,18 @@ def used(lines):
     return _svg((1, 1, 30, 30), [disc] + _placed(lines, 16 - (x0 + x1) / 2 * s, 16 - (y0 + y1) / 2 * s, s))
 
 
-def after_key(lines):
-    """The small key turned in the jewel box's lock, in its close-up."""
-    s = 1.765
-    return _svg((-29, -14, 58, 28), _placed(lines, 0, -CENTRE_Y * s, s))
+# What goes into the close-ups of the items: item -> (picture, its view box, scale, where the drawing's
+# centre lies). The clock's hand lies with its pivot on the clock's arbor.
+CLOSEUP_PARTS = {
+    4: ("AfterGear", (-29, -29, 58, 58), 1.765, 0),
+    60: ("AfterHand", (-15, -78, 30, 93), 2.94, -30),
+    54: ("AfterKey", (-29, -14, 58, 28), 1.765, 0),
+    22: ("BlackPlace", (-24, -18, 48, 38), 1.765, 0.75),
+}
+
+
+def closeup_part(lines, view, s, y):
+    return _svg(view, _placed(lines, 0, y - CENTRE_Y * s, s))
 
 
 def product(lines):
@@ -226,7 +234,8 @@ def pictures():
         out[os.path.join(ART, "items", "Product%d.svg" % k)] = product(d[k])
     for cls in JUG_BANDS:
         out[os.path.join(ART, "items", cls + ".svg")] = jug_band(d[JUG], cls)
-    out[os.path.join(ART, "items", "AfterKey.svg")] = after_key(d[54])
+    for k, (cls, view, s, y) in CLOSEUP_PARTS.items():
+        out[os.path.join(ART, "items", cls + ".svg")] = closeup_part(d[k], view, s, y)
     out[OVERLAY] = overlay_titles(open(OVERLAY).read())
     return out
 
