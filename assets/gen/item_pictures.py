@@ -53,7 +53,7 @@ LYING = {
     59: 1.3, 60: 1.3, 62: 1.3, 63: 1.3,
 }
 REWARDS = [1, 11, 20, 31, 34, 52, 54]  # a solved puzzle's prize, lying on its face
-VIEW_ITEMS = [1, 4, 32, 34, 41, 43, 53, 54, 57]  # lying on a view's after-look, on a dark plate
+VIEW_ITEMS = [1, 4, 32, 34, 41, 43, 53, 54, 57]  # lying on a view's after-look, in the room
 PRODUCTS = [33, 48, 55, 61]  # what an item's close-up gives, shown large in a glow
 # An item put where it is used (the key in its lock), on a pale disc in the spot's 32 px lock box.
 USED = [1, 2, 5, 9, 11, 12, 13, 15, 20, 23, 24, 26, 27, 28, 36, 39, 41, 42, 43, 47, 48, 51, 52, 55, 61]
@@ -168,11 +168,6 @@ def lying(lines, f):
     return _svg((-half_w, -half_h, 2 * half_w, 2 * half_h), out)
 
 
-def view_item(lines):
-    plate = '<rect x="-23.66" y="-23.66" width="47.32" height="47.32" rx="7.28" fill="#2f3346"/>'
-    return _svg((-31, -24, 62, 48), [plate] + _placed(lines, 0, 0, 0.91))
-
-
 def used(lines):
     x0, y0, x1, y1 = bbox(lines)
     s = min(USED_BOX / (x1 - x0), USED_BOX / (y1 - y0))
@@ -227,7 +222,7 @@ def pictures():
     for k in REWARDS:
         out[os.path.join(ART, "puzzles", "Reward%d.svg" % k)] = lying(d[k], 1.3)
     for k in VIEW_ITEMS:
-        out[os.path.join(ART, "views", "ViewItem%d.svg" % k)] = view_item(d[k])
+        out[os.path.join(ART, "views", "ViewItem%d.svg" % k)] = lying(d[k], 0.91)
     for k in USED:
         out[os.path.join(ART, "views", "UsedItem%d.svg" % k)] = used(d[k])
     for k in PRODUCTS:
