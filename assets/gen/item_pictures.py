@@ -17,6 +17,7 @@ import math
 import os
 import re
 import sys
+import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -75,6 +76,10 @@ def _frames(text):
 
 def drawings():
     """Item -> the element lines of its drawing, read from the flying copy's frames."""
+    try:
+        ElementTree.parse(FLYING)  # a frame left open would hand its neighbour's lines to it
+    except ElementTree.ParseError as e:
+        sys.exit("item_pictures: %s: %s" % (os.path.relpath(FLYING), e))
     out, current = {}, None
     for raw in open(FLYING).read().splitlines()[1:]:
         text = raw.strip()
