@@ -95,8 +95,8 @@ def drawings():
 
 
 def _attrs(line):
-    return {k: float(v) for k, v in re.findall(r'\b(cx|cy|r|rx|ry|x|y|width|height|stroke-width)="(-?[\d.]+)"',
-                                                line)}
+    pattern = r'(?<![-\w])(cx|cy|r|rx|ry|x|y|width|height|stroke-width)="(-?[\d.]+)"'
+    return {k: float(v) for k, v in re.findall(pattern, line)}
 
 
 def bbox(lines):
@@ -124,11 +124,10 @@ def bbox(lines):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def _svg(view, lines, font=False):
+def _svg(view, lines):
     x, y, w, h = view
-    head = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s %s %s %s" width="%s" height="%s"%s>' % (
-        number(x), number(y), number(w), number(h), number(w), number(h),
-        ' font-family="DejaVu Sans, sans-serif"' if font else "")
+    head = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s %s %s %s" width="%s" height="%s">' % (
+        number(x), number(y), number(w), number(h), number(w), number(h))
     return "\n".join([head] + ["  " + s for s in lines] + ["</svg>"]) + "\n"
 
 
