@@ -35,9 +35,10 @@ TILE_FRAMES = [
     '<g data-frames="1">',
     '  <rect x="-26" y="-26" width="52" height="52" rx="8" fill="#454e6e"/>',
     '</g>',
+    # Selected: a bright rim round a lighter tile, so every picture keeps the contrast it has at rest.
     '<g data-frames="2">',
-    '  <rect x="-26" y="-26" width="52" height="52" rx="8" fill="#6a5a22"/>',
-    '  <rect x="-24" y="-24" width="48" height="48" rx="7" fill="#fff2a8" fill-opacity="0.220"/>',
+    '  <rect x="-26" y="-26" width="52" height="52" rx="8" fill="#f5c542"/>',
+    '  <rect x="-22.5" y="-22.5" width="45" height="45" rx="5.5" fill="#5a6488"/>',
     '</g>',
 ]
 ICON_BOX = 40  # the drawing's longer side in its 52 px tile
