@@ -56,9 +56,10 @@ inline const std::vector<HintPlace>& hintPlaces() {
       {.message = 12, .steps = {{used(24)}}},
       // The attic's shelf with the triangle puzzle.
       {.message = 13, .steps = {{taken(49)}, {used(49)}, {solved(5)}, {taken(31)}}},
-      // The library's lockbox: the matches in the tray, the magnet lock, the feather and the candle.
+      // The library's lockbox: the matches in the tray, the magnet lock, the brush and the candle.
       {.message = 14, .steps = {{taken(26)}, {used(43)}, {taken(15), taken(16)}}},
-      // The library's cupboard: the lamp and the loose holder (both also answer a wrong tap), the rope.
+      // The library's cupboard: the lamp and the loose holder (both also answer a wrong tap), the glass
+      // cutter.
       {.message = 15, .steps = {{used(26)}, {taken(27)}, {taken(23)}}, .sharedWith = {16}},
       {.message = 16, .steps = {{used(13)}, {taken(25)}}, .sharedWith = {15}},
       // The library's small safe.
@@ -78,7 +79,7 @@ inline const std::vector<HintPlace>& hintPlaces() {
       // The workshop's toolbox and floor safe.
       {.message = 25, .steps = {{used(28)}, {taken(41)}}},
       {.message = 26, .steps = {{used(42)}, {taken(43)}}},
-      // The workshop's bench drawers: the feather, three white stones, the shell.
+      // The workshop's bench drawers: the brush, three white stones, the shell.
       {.message = 27, .steps = {{used(15)}, {whiteSet(7), whiteSet(8), whiteSet(9)}, {taken(38)}}},
       // The old clock up close: two parts, then the finished key.
       {.message = 28, .steps = {{used(4)}, {used(60)}}, .sharedWith = {29}},

@@ -1,5 +1,5 @@
-// The two multi-spot clips whose use hands control to another clip: the item-56 nut on the mover, whose
-// child animation resumes the mover and frees the gate, and the white-stone board of the bench drawers,
+// The two multi-spot clips whose use hands control to another clip: the item-56 winding arbor on the mover,
+// whose child animation resumes the mover and frees the gate, and the white-stone board of the bench drawers,
 // which closes its board and lets its view play on to its pickup.
 #include "content/content_clips.h"
 #include "content/released_pickup.h"

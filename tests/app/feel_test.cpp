@@ -58,17 +58,17 @@ std::vector<std::string> dumps(const std::string& out) {
   return docs;
 }
 
-// The lens taken from the hall's drawers and selected: the drawer beside it wants another item.
-const std::string kLensSelected = std::string(kInFirstRoom) +
-                                  "tap board.d14\n"
-                                  "tap board.m14.box.Symbol262_241.pt2\n"
-                                  "wait-until gate == open 2000\n"
-                                  "select 9\n"
-                                  "wait 300\n"
-                                  "expect @Symbol54_237.x == 310\n";
+// The iron key taken from the hall's drawers and selected: the drawer beside it wants another item.
+const std::string kIronKeySelected = std::string(kInFirstRoom) +
+                                     "tap board.d14\n"
+                                     "tap board.m14.box.Symbol262_241.pt2\n"
+                                     "wait-until gate == open 2000\n"
+                                     "select 9\n"
+                                     "wait 300\n"
+                                     "expect @Symbol54_237.x == 310\n";
 
 TEST(WrongItem, ShakesOnlyTheSpotsPictureAndChangesNothingElse) {
-  testing::ScriptRun run = testing::runScript(kLensSelected +
+  testing::ScriptRun run = testing::runScript(kIronKeySelected +
                                               "clear-log\n"
                                               "dump state\n"
                                               "tap @Symbol54_237.mc1\n"
@@ -92,7 +92,7 @@ TEST(WrongItem, ShakesOnlyTheSpotsPictureAndChangesNothingElse) {
 TEST(WrongItem, ATapDuringAShakeStartsItAgainFromTheSameRest) {
   for (int gap : {17, 50, 100, 240}) {
     testing::ScriptRun run =
-        testing::runScript(kLensSelected + "tap @Symbol54_237.mc1\n" + "wait " + std::to_string(gap) +
+        testing::runScript(kIronKeySelected + "tap @Symbol54_237.mc1\n" + "wait " + std::to_string(gap) +
                            "\n"
                            "tap @Symbol54_237.mc1\n"
                            "wait 150\n"
@@ -105,7 +105,7 @@ TEST(WrongItem, ATapDuringAShakeStartsItAgainFromTheSameRest) {
 
 // Without an item in hand a tap is no attempt at a use: nothing moves.
 TEST(WrongItem, WithoutASelectedItemTheSpotStaysStill) {
-  testing::ScriptRun run = testing::runScript(kLensSelected +
+  testing::ScriptRun run = testing::runScript(kIronKeySelected +
                                               "tap item 9\n"
                                               "expect item 9.frame == 1\n"
                                               "tap @Symbol54_237.mc1\n"

@@ -177,7 +177,7 @@ TEST(MultiSpotViews, TheGreatLockTakesTheOilThenTheGoldKeyAndPlaysTheExitView) {
   EXPECT_EQ(r.exit, 0) << failure(r);
 }
 
-TEST(MultiSpotViews, TheWrenchHaltsTheMoverAddsEightViewsAndFreesTheGateAtItsChildsFrame15) {
+TEST(MultiSpotViews, TheWindingKeyHaltsTheMoverAddsEightViewsAndFreesTheGateAtItsChildsFrame15) {
   SavedWorld w;
   w.hold({56});
   auto r = w.continueIn(kF1);

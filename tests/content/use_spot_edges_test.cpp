@@ -174,7 +174,7 @@ TEST(UseSpotEdges, TheOpeningOfView9PlaysOnceAndEitherWayLeavesTheGateOpen) {
   }
 }
 
-TEST(UseSpotEdges, TheShovelSpotPlaysWithInputAllowedButTakesNoSecondTap) {
+TEST(UseSpotEdges, TheCrowbarSpotPlaysWithInputAllowedButTakesNoSecondTap) {
   SavedWorld w;
   w.world.MArr1.push_back(21);
   w.hold({36});

@@ -134,14 +134,14 @@ TEST(DamageTest, AViewsVeilAndASpotsShakeAreRedrawnWhereverTheyReach) {
   tap(stage, board.get("d14")), check("the view opens");
   for (int i = 0; i < 8; ++i) session.advance(34), check("veil " + std::to_string(i));
   tap(stage, board.get("m14").get("box").get("Symbol262_241").get("pt2"));
-  session.advance(1000), check("the lens taken");
+  session.advance(1000), check("the iron key taken");
   Clip& icon = stage.root().get("pannals").get("content").get("md9");
   stage.pointerDown(stage.stageBounds(icon).x + 10, stage.stageBounds(icon).y + 10);
   stage.pointerUp(stage.stageBounds(icon).x + 10, stage.stageBounds(icon).y + 10);
-  session.advance(500), check("the lens selected");
+  session.advance(500), check("the iron key selected");
   Clip& drawer = board.get("m14").get("Symbol54_237");
   const double rest = drawer.x;
-  tap(stage, drawer.get("mc1")), check("the drawer refuses the lens");
+  tap(stage, drawer.get("mc1")), check("the drawer refuses the iron key");
   bool moved = false;
   for (int i = 0; i < 10; ++i) {
     session.advance(34), check("shake " + std::to_string(i));
