@@ -31,7 +31,7 @@ struct Attempt {
 };
 
 Attempt attempt(const Checkpoint& c, const std::string& saveFileName, const std::vector<std::string>& lines,
-                const std::vector<int>& origin, const std::vector<size_t>& wayBack, size_t from) {
+                const std::vector<int>& origin, const std::vector<std::string>& wayBack, size_t from) {
   Attempt result;
   ScratchFolder folder;
   {
@@ -48,13 +48,23 @@ Attempt attempt(const Checkpoint& c, const std::string& saveFileName, const std:
   result.record = driver.app()->session().myVar();
   result.saved = explore::savedRecord(*driver.app());
   result.screen = screenOf(*driver.app());
-  for (size_t i : wayBack) driver.execute(lines[i], origin[i]);
+  for (const std::string& line : wayBack) driver.execute(line, 0);
   for (size_t i = from; i < lines.size(); ++i)
     if (!driver.execute(lines[i], origin[i])) {
       result.failure = err.str();
       break;
     }
   return result;
+}
+
+// The selection a screen shows, as the line that makes it again: a continue starts with none.
+std::vector<std::string> selection(const std::string& screen) {
+  const std::string mark = "\nselected md";
+  size_t at = screen.find(mark);
+  if (at == std::string::npos) return {};
+  size_t end = screen.find('\n', at + 1);
+  return {"select " +
+          screen.substr(at + mark.size(), end == std::string::npos ? end : end - at - mark.size())};
 }
 
 bool same(const MyVarFields& a, const MyVarFields& b) {
@@ -112,17 +122,26 @@ Continued continueToTheEnd(const Checkpoint& c, const Timeline& t, const std::ve
           screens.insert(t.lineScreens[b]).second)
         from.push_back(b + 1);
   for (size_t f : from) {
-    Attempt a = attempt(c, t.saveFileName, lines, origin, {}, f);
+    Attempt a = attempt(c, t.saveFileName, lines, origin, selection(t.lineScreens[f - 1]), f);
     if (a.failure.empty()) return result.failure.clear(), result;
-    if (result.failure.empty()) result.failure = "played on from line " + std::to_string(origin[f]) + ": " + a.failure;
+    if (result.failure.empty())
+      result.failure = "played on from line " + std::to_string(origin[f]) + ": " + a.failure;
   }
-  std::vector<size_t> wayBack;
+  std::vector<std::string> wayBack;
   for (size_t b = std::min(c.line, t.lineScreens.size()); b-- > 0;) {
     if (t.lineScreens[b] != first.screen) continue;
     for (size_t i = b + 1; i <= c.line; ++i) {
       const MyVarFields& before = t.states[t.lineEnds[i - 1]].record;
-      const bool expectation = lines[i].rfind("expect ", 0) == 0;
-      if (!expectation && !lostBetween(t.states[t.lineEnds[i]].record, before).any()) wayBack.push_back(i);
+      if (lines[i].rfind("expect ", 0) == 0) continue;
+      if (!lostBetween(t.states[t.lineEnds[i]].record, before).any()) {
+        wayBack.push_back(lines[i]);
+      } else {
+        // The item chosen for that use, which selecting again would put down.
+        auto chosen = std::find_if(wayBack.rbegin(), wayBack.rend(),
+                                   [](const std::string& l) { return l.rfind("wait", 0) != 0; });
+        if (chosen != wayBack.rend() && chosen->rfind("select ", 0) == 0)
+          wayBack.erase(std::next(chosen).base());
+      }
     }
     Attempt a = attempt(c, t.saveFileName, lines, origin, wayBack, c.line + 1);
     if (a.failure.empty()) return result.failure.clear(), result;
@@ -154,7 +173,8 @@ Lost lostBetween(const MyVarFields& live, const MyVarFields& restored) {
                                     &MyVarFields::ScrewArr, &MyVarFields::CutArr, &MyVarFields::SilverArr})
     l.uses += doneOnlyIn(live.*pieces, restored.*pieces);
   for (size_t i = 1; i < live.PuzzleArr.size(); ++i)
-    l.solves += at(live.PuzzleArr, long(i)) == Value("Done") && !(at(restored.PuzzleArr, long(i)) == Value("Done"));
+    l.solves +=
+        at(live.PuzzleArr, long(i)) == Value("Done") && !(at(restored.PuzzleArr, long(i)) == Value("Done"));
   l.clues = doneOnlyIn(live.openArr, restored.openArr) + heldOnlyIn(live.clueArr, restored.clueArr);
   return l;
 }
@@ -189,8 +209,8 @@ int measureCrashLoss(const std::vector<std::string>& script, const Options& opti
     continued[size_t(c)] = continueToTheEnd(t.checkpoints[size_t(c)], t, lines, origin);
     const Continued& r = *continued[size_t(c)];
     const int writtenAt = origin[t.checkpoints[size_t(c)].line];
-    const std::string where =
-        "the checkpoint written during line " + std::to_string(writtenAt) + " (" + script[size_t(writtenAt - 1)] + ")";
+    const std::string where = "the checkpoint written during line " + std::to_string(writtenAt) + " (" +
+                              script[size_t(writtenAt - 1)] + ")";
     if (!r.record) {
       failures += 1;
       err << where << ": " << r.failure;
@@ -222,7 +242,8 @@ int measureCrashLoss(const std::vector<std::string>& script, const Options& opti
         break;
       }
     bool ahead = false;
-    for (size_t k = p->state + 1; !match && k < t.states.size() && !ahead; ++k) ahead = same(t.states[k].record, restored);
+    for (size_t k = p->state + 1; !match && k < t.states.size() && !ahead; ++k)
+      ahead = same(t.states[k].record, restored);
     if (!match && !ahead) {
       failures += 1;
       err << "a kill during line " << origin[p->line] << " continues to a record the play never held\n";
@@ -245,11 +266,14 @@ int measureCrashLoss(const std::vector<std::string>& script, const Options& opti
   out << "crash loss: " << n << " kill points (every " << sample << " of " << t.points.size()
       << " frames and commands), " << options.paceMs << " ms between actions, " << t.checkpoints.size()
       << " checkpoints written\n";
-  out << "  " << found.size() << " checkpoints continued: " << finished << " played on to the end of the script, "
-      << notPlayedOn.size() << " on a screen from which the script does not go on\n";
+  out << "  " << found.size() << " checkpoints continued: " << finished
+      << " played on to the end of the script, " << notPlayedOn.size()
+      << " on a screen from which the script does not go on\n";
   for (const std::string& s : notPlayedOn) out << "    " << s;
   out << "  worst " << worst.ms << " ms";
-  if (worstAt) out << " (a kill during line " << origin[worstAt->line] << ": " << script[size_t(origin[worstAt->line] - 1)] << ")";
+  if (worstAt)
+    out << " (a kill during line " << origin[worstAt->line] << ": "
+        << script[size_t(origin[worstAt->line] - 1)] << ")";
   out << "; " << over << " points over " << options.promisedMs << " ms (" << percent(over, n) << "); mean "
       << (n ? sumMs / n : 0) << " ms\n";
   out << "  lost at most at one point: " << most.takes << " takes, " << most.uses << " uses, " << most.solves

@@ -12,9 +12,9 @@
 namespace er::crashloss {
 
 struct Options {
-  int paceMs = 600;             // between two actions of the script
-  int sample = 1;               // every Nth kill point
-  int64_t promisedMs = 1000;    // a loss above this fails the run
+  int paceMs = 600;           // between two actions of the script
+  int sample = 1;             // every Nth kill point
+  int64_t promisedMs = 1000;  // a loss above this fails the run
 };
 
 // Returns 0 when the script ran, every continue finished it and no kill lost more than promised;

@@ -57,8 +57,8 @@ Timeline playTimeline(const std::vector<std::string>& lines) {
       if (!onDisk.empty())
         t.checkpoints.push_back({onDisk, line, t.states.size() - 1, explore::savedRecord(*app)});
     }
-    t.points.push_back({stage.now(), line, t.states.size() - 1,
-                        onDisk.empty() ? -1 : int(t.checkpoints.size()) - 1});
+    t.points.push_back(
+        {stage.now(), line, t.states.size() - 1, onDisk.empty() ? -1 : int(t.checkpoints.size()) - 1});
   };
   Driver played(options);
   driver = &played;

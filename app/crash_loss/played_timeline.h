@@ -27,10 +27,10 @@ struct Checkpoint {
 };
 
 struct KillPoint {
-  int64_t at = 0;        // game time
-  size_t line = 0;       // the script line running (0-based)
-  size_t state = 0;      // the record state at that moment
-  int checkpoint = -1;   // what the disk holds; -1: no save yet
+  int64_t at = 0;       // game time
+  size_t line = 0;      // the script line running (0-based)
+  size_t state = 0;     // the record state at that moment
+  int checkpoint = -1;  // what the disk holds; -1: no save yet
 };
 
 struct Timeline {
@@ -39,8 +39,8 @@ struct Timeline {
   std::vector<KillPoint> points;
   std::vector<size_t> lineEnds;          // the record state at the end of each line
   std::vector<std::string> lineScreens;  // the screen at the end of each line (screenOf)
-  std::string saveFileName;  // the save's name in its data folder
-  std::string failure;       // the script itself failed (the line and why); empty when it ran to its end
+  std::string saveFileName;              // the save's name in its data folder
+  std::string failure;  // the script itself failed (the line and why); empty when it ran to its end
 };
 
 Timeline playTimeline(const std::vector<std::string>& lines);
