@@ -219,11 +219,15 @@ int measureCrashLoss(const std::vector<std::string>& script, const Options& opti
     if (r.failure.empty())
       finished += 1;
     else
-      notPlayedOn.push_back(where + ": " + r.failure);
+      notPlayedOn.push_back(where + ": " + r.failure.substr(0, r.failure.find('\n') + 1));
     // A continue may finish what the checkpoint's moment had begun (a view the record names opens).
-    if (!same(t.states[t.checkpoints[size_t(c)].state].record, *r.record))
+    if (!same(t.states[t.checkpoints[size_t(c)].state].record, *r.record)) {
+      explore::SavedRecord live = t.checkpoints[size_t(c)].live, saved = r.saved;
+      live.erase("gamedeactive");  // follows the app's place on the device, not the player
+      saved.erase("gamedeactive");
       out << "note: " << where << " continues to another record than the game held when it was written:"
-          << explore::recordDifferences(t.checkpoints[size_t(c)].live, r.saved) << "\n";
+          << explore::recordDifferences(live, saved) << "\n";
+    }
   }
   Lost worst, most;
   const KillPoint* worstAt = nullptr;
@@ -262,22 +266,25 @@ int measureCrashLoss(const std::vector<std::string>& script, const Options& opti
     most.atLeast(l);
   }
 
+  // The figures, one "what: value" a line (scripts/figures copies them into the README).
   const int n = int(measured.size());
-  out << "crash loss: " << n << " kill points (every " << sample << " of " << t.points.size()
-      << " frames and commands), " << options.paceMs << " ms between actions, " << t.checkpoints.size()
-      << " checkpoints written\n";
-  out << "  " << found.size() << " checkpoints continued: " << finished
-      << " played on to the end of the script, " << notPlayedOn.size()
-      << " on a screen from which the script does not go on\n";
-  for (const std::string& s : notPlayedOn) out << "    " << s;
-  out << "  worst " << worst.ms << " ms";
+  out << "kill points measured: " << n << " (" << (sample == 1 ? "every" : "one in " + std::to_string(sample))
+      << " of the " << t.points.size() << " frames and commands, " << options.paceMs
+      << " ms between actions)\n";
+  out << "worst loss: " << worst.ms << " ms";
   if (worstAt)
     out << " (a kill during line " << origin[worstAt->line] << ": "
         << script[size_t(origin[worstAt->line] - 1)] << ")";
-  out << "; " << over << " points over " << options.promisedMs << " ms (" << percent(over, n) << "); mean "
-      << (n ? sumMs / n : 0) << " ms\n";
-  out << "  lost at most at one point: " << most.takes << " takes, " << most.uses << " uses, " << most.solves
-      << " solves, " << most.clues << " clues, " << most.sceneEntries << " scene entries\n";
+  out << "\n";
+  out << "kills losing more than " << options.promisedMs << " ms: " << over << " (" << percent(over, n)
+      << ")\n";
+  out << "mean loss: " << (n ? sumMs / n : 0) << " ms\n";
+  out << "most lost by one kill: " << most.takes << " take, " << most.uses << " use, " << most.solves
+      << " solve, " << most.clues << " clue, " << most.sceneEntries << " scene entry\n";
+  out << "checkpoints continued: " << found.size() << " of " << t.checkpoints.size() << " written; "
+      << finished << " played on to the end of the script, " << notPlayedOn.size()
+      << " on a screen from which the script does not go on\n";
+  for (const std::string& s : notPlayedOn) out << "  " << s;
   if (worst.ms > options.promisedMs) {
     err << "a kill loses " << worst.ms << " ms of play, more than " << options.promisedMs << " ms\n";
     failures += 1;
