@@ -191,7 +191,7 @@ int measureCrashLoss(const std::vector<std::string>& script, const Options& opti
                      std::ostream& err) {
   std::vector<int> origin;
   const std::vector<std::string> lines = paced(script, options.paceMs, &origin);
-  const Timeline t = playTimeline(lines);
+  const Timeline t = playTimeline(lines, origin);
   if (!t.failure.empty()) return err << "the script failed as it was played: " << t.failure, 1;
 
   const int sample = std::max(1, options.sample);

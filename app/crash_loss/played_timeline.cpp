@@ -32,7 +32,7 @@ std::string screenOf(HeadlessApp& app) {
   return screen;
 }
 
-Timeline playTimeline(const std::vector<std::string>& lines) {
+Timeline playTimeline(const std::vector<std::string>& lines, const std::vector<int>& numbers) {
   Timeline t;
   size_t line = 0;
   std::string onDisk;
@@ -65,7 +65,7 @@ Timeline playTimeline(const std::vector<std::string>& lines) {
   std::ostringstream out, err;
   played.setOutput(out, err);
   for (; line < lines.size(); ++line) {
-    if (!played.execute(lines[line], int(line) + 1)) {
+    if (!played.execute(lines[line], numbers[line])) {
       t.failure = err.str();
       break;
     }

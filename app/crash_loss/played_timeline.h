@@ -43,7 +43,8 @@ struct Timeline {
   std::string failure;  // the script itself failed (the line and why); empty when it ran to its end
 };
 
-Timeline playTimeline(const std::vector<std::string>& lines);
+// `numbers` names each line in messages (the line of the script it came from).
+Timeline playTimeline(const std::vector<std::string>& lines, const std::vector<int>& numbers);
 
 // What the player sees and can reach: the screen's label, the item selected and every control in reach.
 std::string screenOf(HeadlessApp& app);
