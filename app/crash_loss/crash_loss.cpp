@@ -268,8 +268,10 @@ int measureCrashLoss(const std::vector<std::string>& script, const Options& opti
 
   // The figures, one "what: value" a line (scripts/figures copies them into the README).
   const int n = int(measured.size());
-  out << "kill points measured: " << n << " (" << (sample == 1 ? "every" : "one in " + std::to_string(sample))
-      << " of the " << t.points.size() << " frames and commands, " << options.paceMs
+  const int64_t playedSeconds = t.points.empty() ? 0 : t.points.back().at / 1000;
+  out << "kill points measured: " << n << " ("
+      << (sample == 1 ? "every one" : "one in " + std::to_string(sample)) << " of the " << t.points.size()
+      << " frames and commands of " << playedSeconds << " s of play, " << options.paceMs
       << " ms between actions)\n";
   out << "worst loss: " << worst.ms << " ms";
   if (worstAt)
