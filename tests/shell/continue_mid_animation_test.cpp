@@ -97,12 +97,14 @@ TEST(ContinueMidAnimation, AKillAfterTheOutcomeIsDecidedContinuesInTheAfterState
     SCOPED_TRACE(k.name);
     testing::TempFolder folder;
     Driver driver(DriverOptions{.dataFolder = folder.path(), .echo = false, .present = {}});
-    testing::ScriptRun played = testing::runScript(
-        driver, playedUpTo(k.action) + "wait " + std::to_string(k.killAfterMs) + "\nexpect gate == closed\nkill\n");
+    testing::ScriptRun played =
+        testing::runScript(driver, playedUpTo(k.action) + "wait " + std::to_string(k.killAfterMs) +
+                                       "\nexpect gate == closed\nkill\n");
     ASSERT_EQ(played.exit, 0) << played.err;
     testing::ScriptRun continued = testing::runScript(
         driver, std::string("relaunch\n") + testing::kOnPlayPage +
-                    "expect loadbtn.frame == 2\ntap loadbtn\nwait 100\nwait-until gate == open 10000\n" + k.playOn);
+                    "expect loadbtn.frame == 2\ntap loadbtn\nwait 100\nwait-until gate == open 10000\n" +
+                    k.playOn);
     EXPECT_EQ(continued.exit, 0) << continued.err;
   }
 }
