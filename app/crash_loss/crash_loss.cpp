@@ -125,7 +125,8 @@ Continued continueToTheEnd(const Checkpoint& c, const Timeline& t, const std::ve
     Attempt a = attempt(c, t.saveFileName, lines, origin, selection(t.lineScreens[f - 1]), f);
     if (a.failure.empty()) return result.failure.clear(), result;
     if (result.failure.empty())
-      result.failure = "played on from line " + std::to_string(origin[f]) + ": " + a.failure;
+      result.failure =
+          "played on from line " + std::to_string(f < origin.size() ? origin[f] : 0) + ": " + a.failure;
   }
   std::vector<std::string> wayBack;
   for (size_t b = std::min(c.line, t.lineScreens.size()); b-- > 0;) {
