@@ -34,6 +34,12 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       value(&c.failureDir);
     else if (arg == "--kill-every")
       value(&c.killEvery);
+    else if (arg == "--crash-loss")
+      c.crashLoss = true;
+    else if (arg == "--sample")
+      value(&c.sample);
+    else if (arg == "--pace")
+      value(&c.pace);
     else if (arg == "--help" || arg == "-h")
       c.help = true;
     else if (arg == "--script")
@@ -54,11 +60,16 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
   else if (!c.killEvery.empty() &&
            (!c.headless || c.script.empty() || c.script == "-" || !whole(c.killEvery) || c.killEvery == "0"))
     c.error = "--kill-every N needs --headless --script FILE and a number of steps above 0";
+  else if (c.crashLoss && (c.headless || c.window || c.demo || c.explore || !c.killEvery.empty() ||
+                           c.script.empty() || c.script == "-"))
+    c.error = "--crash-loss plays on its own; it takes --script FILE and no --headless, --window or --demo";
+  else if (c.crashLoss && (!whole(c.sample) || c.sample == "0" || !whole(c.pace)))
+    c.error = "--sample takes a whole number above 0 and --pace whole milliseconds";
   else if (c.headless && c.window)
     c.error = "--headless and --window exclude each other";
   else if (!c.script.empty() && c.demo)
     c.error = "--script and --demo exclude each other";
-  else if (!c.script.empty() && !c.headless && !c.window)
+  else if (!c.script.empty() && !c.headless && !c.window && !c.crashLoss)
     c.error = "--script needs --headless or --window";
   else if ((c.headless || c.window) && c.script.empty() && !c.demo)
     c.error = std::string(c.headless ? "--headless" : "--window") + " needs --script FILE|- or --demo";
@@ -79,6 +90,9 @@ std::string usageText() {
          "  --report-draw-cost  playing: print the frames drawn and their CPU cost at the end\n"
          "  --no-ads          playing: no advertisements (the rating prompt and the links stay)\n"
          "  --kill-every N    headless: kill and continue the app after every N steps of the script\n"
+         "       elevenrooms --crash-loss --script FILE [--sample N] [--pace MS]\n"
+         "  --crash-loss      play the script with MS (600) between actions, kill it at every Nth frame,\n"
+         "                    continue each save found and report the play lost; fails above 1 s\n"
          "       elevenrooms --explore [--seed N] [--runs M] [--failure-dir DIR]\n"
          "  --explore         play M seeded runs from seed N (default 1 and 1) as a player would, each\n"
          "                    to the final page; failures print their seed and a replay script\n"

@@ -16,9 +16,11 @@ struct CommandLine {
   std::string seed = "1", runs = "1";
   std::string failureDir;  // the explorer writes each failing run's script here
   std::string killEvery;   // a headless script: kill and continue after every N steps
-  std::string script;      // a file, or "-" for standard input; empty when none was given
-  std::string dataDir;     // empty: a fresh temporary folder
-  std::string error;       // set when the arguments cannot be used; the program prints usage and exits 2
+  bool crashLoss = false;  // a script killed at every Nth frame, each continued: what a kill loses
+  std::string sample = "1", pace = "600";
+  std::string script;   // a file, or "-" for standard input; empty when none was given
+  std::string dataDir;  // empty: a fresh temporary folder
+  std::string error;    // set when the arguments cannot be used; the program prints usage and exits 2
 };
 
 CommandLine parseCommandLine(int argc, const char* const argv[]);

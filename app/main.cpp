@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/crash_loss/crash_loss.h"
 #include "app/demo_script.h"
 #include "app/desktop_host.h"
 #include "app/driver/driver.h"
@@ -77,6 +78,17 @@ int main(int argc, char** argv) {
                                  .failureDir = args.failureDir,
                                  .progress = isatty(2) != 0},
                                 std::cout, std::cerr);
+  if (args.crashLoss) {
+    std::ifstream file(args.script);
+    if (!file) {
+      std::cerr << "elevenrooms: cannot read the script " << args.script << "\n";
+      return 2;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return er::crashloss::measureCrashLoss(
+        lines, {.paceMs = std::stoi(args.pace), .sample = std::stoi(args.sample)}, std::cout, std::cerr);
+  }
   if (args.headless || args.window) return runScript(args);
 
   int played = er::runDesktop({.dataFolder = args.dataDir,

@@ -10,7 +10,7 @@ bool Checkpoints::frameEnd() {
   // Before the first scene entry of a run nothing is saved (the background save does nothing either),
   // and play and play again have just emptied the store.
   if (!a.once || sameProgress(a.my(), written_)) return false;
-  if (!a.gateOpen() || a.game().stage.now() - lastWriteAt_ < kMinimumGapMs) return true;
+  if (a.game().stage.now() - lastWriteAt_ < kMinimumGapMs) return true;
   write();
   return false;
 }

@@ -7,10 +7,12 @@
 // not: a take, a use, a placed socket item, a solved puzzle, an opened view, a scene entry. There, and
 // not in the content that makes the change, because every such change passes a frame boundary and
 // content code need not know saving exists; and a frame boundary is where no script is half done.
-// Coalesced to one write a second of play at most; none while the input gate is closed, because the
-// gate is closed exactly while an animation runs whose end the record depends on (a use spot between
-// its spend and its release), and a continue must not land inside it. The clocks alone never trigger a
-// write, but every write carries them as they stand.
+// Coalesced to one write a second of play at most. A closed input gate does not hold a write back: a
+// use, a solve or a placement sets its flags before its animation closes the gate, so the outcome is
+// decided and every clip's first frame rebuilds the after-state from the record (a released item lies
+// ready to take, a taken one is in the strip, a view the record names opens); a record that the
+// animation changes again is written at the next boundary the gap allows. The clocks alone never
+// trigger a write, but every write carries them as they stand.
 #include <cstdint>
 
 #include "state/my_var.h"
@@ -24,7 +26,7 @@ class Checkpoints {
   explicit Checkpoints(Ads& ads) : ads_(ads) {}
 
   // Called once per frame tick, after every clip has entered its frame. True while progress waits to be
-  // written (within the second after the last write, or behind a closed gate).
+  // written (within the second after the last write).
   bool frameEnd();
   // A full save was just written by someone else (the background handler): the store holds this
   // progress now.

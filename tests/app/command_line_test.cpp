@@ -19,6 +19,11 @@ struct ArgsCase {
 constexpr const char* kKillEvery =
     "--kill-every N needs --headless --script FILE and a number of steps above 0";
 
+constexpr const char* kCrashLoss =
+    "--crash-loss plays on its own; it takes --script FILE and no --headless, --window or --demo";
+constexpr const char* kCrashLossNumbers =
+    "--sample takes a whole number above 0 and --pace whole milliseconds";
+
 TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
   const ArgsCase cases[] = {
       {{}, "", false, false},
@@ -38,6 +43,12 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
       {{"--headless", "--script", "-", "--kill-every", "20"}, kKillEvery, false, false},
       {{"--headless", "--script", "a.er", "--kill-every", "0"}, kKillEvery, false, false},
       {{"--window", "--script", "a.er", "--kill-every", "5"}, kKillEvery, false, false},
+      {{"--crash-loss", "--script", "a.er", "--sample", "3", "--pace", "0"}, "", false, false},
+      {{"--crash-loss"}, kCrashLoss, false, false},
+      {{"--crash-loss", "--headless", "--script", "a.er"}, kCrashLoss, false, false},
+      {{"--crash-loss", "--script", "-"}, kCrashLoss, false, false},
+      {{"--crash-loss", "--script", "a.er", "--sample", "0"}, kCrashLossNumbers, false, false},
+      {{"--crash-loss", "--script", "a.er", "--pace", "fast"}, kCrashLossNumbers, false, false},
   };
   for (const ArgsCase& c : cases) {
     std::vector<const char*> argv{"elevenrooms"};

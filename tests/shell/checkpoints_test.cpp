@@ -1,6 +1,6 @@
 // Checkpoints: the full save written during play. A kill at any point of a game continues exactly where
 // the last checkpoint stood, and a change of the record reaches the disk within about a second of play,
-// but never while an animation whose end the record depends on still runs.
+// an animation that holds the gate closed included.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,9 +116,9 @@ TEST(Checkpoints, TheRecordReachesTheDiskWithinASecondOfPlay) {
   }
 }
 
-// Two takes within a second are one write; the use spot's animation holds the write until the gate
-// opens again, so a continue never lands between the spend and the release.
-TEST(Checkpoints, WritesAreCoalescedAndHeldWhileTheGateIsClosed) {
+// Two takes within a second are one write; a use is written while its animation still holds the gate,
+// with the flag it set and its item spent.
+TEST(Checkpoints, WritesAreCoalescedAndAUseIsWrittenWhileItsAnimationRuns) {
   testing::TempFolder folder;
   Driver driver(DriverOptions{.dataFolder = folder.path(), .echo = false, .present = {}});
   auto onDiskAfter = [&](const std::string& script) {
@@ -139,9 +139,9 @@ TEST(Checkpoints, WritesAreCoalescedAndHeldWhileTheGateIsClosed) {
 
   Json midAnimation = onDiskAfter(
       "tap board.m14.Down_btn\ntap board.d17\nselect 9\nwait 2100\n"
-      "tap board.m17.s_338.mc1\nwait 500\nexpect gate == closed\n");
-  EXPECT_EQ(midAnimation["HitArr"][9], 1) << "nothing is written while the spot's animation runs";
-  EXPECT_EQ(midAnimation["array"], Json::array({9}));
+      "tap board.m17.s_338.mc1\nwait 100\nexpect gate == closed\n");
+  EXPECT_EQ(midAnimation["HitArr"][9], 0) << "the use is decided once its flag is set";
+  EXPECT_EQ(midAnimation["array"], Json::array());
   Json used = onDiskAfter("wait-until gate == open 2000\nwait 1050\n");
   EXPECT_EQ(used["HitArr"][9], 0);
   EXPECT_EQ(used["array"], Json::array());
