@@ -45,6 +45,20 @@ def owns(cls):
     return cls in OWN
 
 
+# The box a spot's pictures fill at scale 1, from its origin (a drawer's front slides down out of it).
+EXTENTS = {"drawer": (122, 112), "Symbol74_187": (130, 110), "Symbol97_1037": (130, 100),
+           "Symbol111copy_1073": (130, 140), "Symbol5copy16_879": (80, 80), "Symbol432_881": (80, 80)}
+
+
+# The scale each spot is placed at in its open view (world_lib sets it before the spot is defined).
+PLACED_SCALE = {}
+
+
+def extent(cls):
+    look = SPOTS.get(cls, {}).get("look")
+    return EXTENTS.get(cls) or EXTENTS.get(look) or (122, 100)
+
+
 class _Defs:
     """Shortcuts over the builder: classes defined once, children, and the small shared pieces."""
 
@@ -140,8 +154,11 @@ def _spot(d, cls, row, subs, scene):
                                 y=74 if look == "drawer" else 52))
     children.append(d.child("done", d.picture("DoneMark"), [last, last], x=96, y=-6))
     if row.get("hint"):
+        # The spot is drawn enlarged in its view; its hint button keeps the size of every other one.
+        scale = PLACED_SCALE.get(cls, 1.0)
         for s in subs:
-            children.append(d.b.content(s[0], "hint", 136, 18, [1, last], d.b.subs_of(s[0], s[3]), scene))
+            hint = d.b.content(s[0], "hint", 126, 0, [1, last], d.b.subs_of(s[0], s[3]), scene)
+            children.append({**hint, "scale": round(1 / scale, 3)} if scale != 1.0 else hint)
     d.define(cls, last, row.get("labels"), children, None)
 
 
