@@ -275,13 +275,14 @@ OWN_LAYOUT = {"Symbol9_182", "Symbol46_254", "Symbol13_224"}  # drawn around wha
 GAP = 36
 PICKUP_EXTENT = (112, 88)   # a pickup's item lies around (56, 44) of its clip
 HOLDER_EXTENT = (150, 100)
+HOLDER_EXTENTS = {"cabinet": (200, 100)}  # a pickup and a spot side by side
 
 
 def _extent(cls, name):
     if usespots_lib.owns(cls):
         return usespots_lib.extent(cls)
     if cls == "UnnamedHolder":
-        return HOLDER_EXTENT
+        return HOLDER_EXTENTS.get(name, HOLDER_EXTENT)
     if cls in PICKUP_ITEMS:
         return PICKUP_EXTENT
     return None
