@@ -271,6 +271,8 @@ SMALL_HALF = SMALL / 2
 # Where a close-up's things stand: the panel less its title, its corners and the hint buttons.
 STAGE_AREA = (200, 100, 500, 262)
 MAX_SCALE = 2.4
+# Things that stand on a picture of their view rather than in a row: where and how large.
+FIXED_LAYOUT = {"Symbol88_889": (382, 160, 1.1)}  # the socket set into the gallery's landscape
 OWN_LAYOUT = {"Symbol9_182", "Symbol46_254", "Symbol13_224"}  # drawn around what they show: the door, the clues
 GAP = 36
 PICKUP_EXTENT = (112, 88)   # a pickup's item lies around (56, 44) of its clip
@@ -300,7 +302,14 @@ def _lay_out(opens):
     total = sum(w for w, _ in sizes)
     scale = min(MAX_SCALE, (aw - GAP * (len(sizes) - 1)) / total, ah / max(h for _, h in sizes))
     x = ax + (aw - scale * total - GAP * (len(sizes) - 1)) / 2
-    out = {}
+    out = {key: FIXED_LAYOUT[cls] for key, cls, _ in opens if cls in FIXED_LAYOUT}
+    opens = [o for o in opens if o[1] not in FIXED_LAYOUT]
+    sizes = [_extent(cls, name) for _, cls, name in opens]
+    if not opens:
+        return out
+    total = sum(w for w, _ in sizes)
+    scale = min(MAX_SCALE, (aw - GAP * (len(sizes) - 1)) / total, ah / max(h for _, h in sizes))
+    x = ax + (aw - scale * total - GAP * (len(sizes) - 1)) / 2
     for (key, _, _), (w, h) in zip(opens, sizes):
         out[key] = (round(x, 1), ay, round(scale, 3))
         x += scale * w + GAP
