@@ -32,7 +32,7 @@ LOCK_MARKS = {
     "GenericView_main_9": [("LockLever", 540, 218)],
     "GenericView_main_6": [("LockBattery", 306, 370)],
     "Symbol7_119": [("LockPhoto", 261, 210)],
-    "GenericView_f1_5": [("LockRing", 156, 93)],
+    "GenericView_f1_5": [("LockRing", 156, 91)],
     "Symbol23_729": [("LockCatch", 294, 178)],
     "GenericView_f1_10": [("LockPinhole", 308, 93), ("LockWaxSeal", 348, 93)],
     "GenericView_f1_11": [("LockHorseshoe", 154, 252)],

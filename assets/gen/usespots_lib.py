@@ -116,10 +116,11 @@ def _spot(d, cls, row, subs, scene):
     start = wait + 1
     art = row["art"]
     children = [d.child("body", d.picture(art + "Case"), [1, last])]
+    cover = []
     if wait > 1:
-        # The opening shown once a game: the cover rises off the spot.
-        children.append(d.child("cover", d.picture("UseCover"), [1, wait - 1], keys=_keys(
-            [(1, 0), (wait - 1, -90)], "y") + _keys([(1, 1.0), (wait - 1, 0.2)], "alpha")))
+        # The opening shown once a game: the cover over the whole front rises off the spot.
+        cover.append(d.child("cover", d.picture("UseCover"), [1, wait - 1], keys=_keys(
+            [(1, 0), (wait - 1, -40)], "y") + _keys([(1, 1.0), (wait - 1, 0.0)], "alpha")))
     m = _mover(look)
     lx, ly = LOCK
     third = start + max(1, (gate - start) // 3)
@@ -155,6 +156,7 @@ def _spot(d, cls, row, subs, scene):
         children.append(d.child("pt2", d.item(row["released"]), [last, last], x=60,
                                 y=74 if look == "drawer" else 52))
     children.append(d.child("done", d.picture("DoneMark"), [last, last], x=96, y=-6))
+    children += cover
     if row.get("hint"):
         # The spot is drawn enlarged in its view; its hint button keeps the size of every other one.
         scale = PLACED_SCALE.get(cls, 1.0)
