@@ -7,6 +7,7 @@ world map keeps placing them while this module decides what they hold.
 """
 PANEL = (130, 62, 640, 330)  # the open view's framed panel, in stage coordinates (world_lib.PANEL)
 LOCK = (44, 34)  # where the lock plate (mc1) and the used item (d2) sit, top-left of a 32 x 32 box
+LOCK_HIT = [-12, -12, 56, 56]  # 54 stage px and more at the smallest scale a view shows a spot
 
 # Single-item spots: the place's own pictures (<art>Case, <art>Hollow, <art>Front) and the lock shaped for
 # what it takes, last frame, the look of the animation, the item used, the item released (or None).
@@ -88,6 +89,11 @@ class _Defs:
         self.define(name)
         return name
 
+    def lock(self, name):
+        """A lock drawn 32 px square that takes a finger around it too, however small its spot is shown."""
+        self.define(name, hit=LOCK_HIT)
+        return name
+
 
 def _mover(look):
     """Which part opens and how: the property its keyframes drive, its value when open, where it sits and
@@ -150,7 +156,7 @@ def _spot(d, cls, row, subs, scene):
         keys = []
     children.append(d.child("d2", d.picture("UsedItem%d" % row["used"]),
                             [wait, last] if last > 2 else [1, 1], x=lx, y=ly, keys=keys))
-    children.append(d.child("mc1", d.picture(row["lock"]), [wait, wait], x=LOCK[0], y=LOCK[1]))
+    children.append(d.child("mc1", d.lock(row["lock"]), [wait, wait], x=LOCK[0], y=LOCK[1]))
     if row["released"]:
         # Lies in the opened place, above everything that moved aside.
         children.append(d.child("pt2", d.item(row["released"]), [last, last], x=60,
@@ -216,7 +222,7 @@ def _mechanism(d, subs, scene):
     ch = [d.child("body", d.picture("MechBody"), [1, last])]
     ch.append(d.child("d2", "UsedItem51", [1, 2], x=12, y=58))
     d.define("UsedItem51")
-    ch.append(d.child("mc1", d.picture("LockBattery"), [1, 1], x=12, y=58))
+    ch.append(d.child("mc1", d.lock("LockBattery"), [1, 1], x=12, y=58))
     ch.append(d.child("mc2", d.picture("MechHatch"), [2, 2], x=56, y=8))
     # each crank stage lifts the cage by a third
     ch.append(d.child("cage", d.picture("MechCage"), [3, last], x=60, y=70, keys=_keys(
@@ -238,7 +244,7 @@ def _two_openings(d):
           d.child("part", d.picture("HallLockboxFront"), [1, last], x=8, y=8,
                   keys=_keys([(1, 1.0), (3, 1.0), (58, 0.15)], "scaleY")),
           d.child("d2", "UsedItem51", [1, 2], x=LOCK[0], y=LOCK[1]),
-          d.child("mc1", d.picture("LockBattery"), [1, 1], x=LOCK[0], y=LOCK[1]),
+          d.child("mc1", d.lock("LockBattery"), [1, 1], x=LOCK[0], y=LOCK[1]),
           d.child("mc2", d.picture("OpenLatch"), [2, 2], x=40, y=4),
           d.child("mc3", d.picture("OpenInnerLid"), [59, 59], x=24, y=30),
           d.child("pt2", d.item(45), [last, last], x=60, y=52),
@@ -272,7 +278,7 @@ def _two_gifts(d, cls, last, used, gifts, art, lock):
                    keys=_keys([(1, 1.0), (2, 1.0), (gate, 0.15)], "scaleY")),
            d.child("d2", d.picture("UsedItem%d" % used), [1, last], x=LOCK[0],
                    y=LOCK[1]),
-           d.child("mc1", d.picture(lock), [1, 1], x=LOCK[0], y=LOCK[1]),
+           d.child("mc1", d.lock(lock), [1, 1], x=LOCK[0], y=LOCK[1]),
            d.child("done", "DoneMark", [last, last], x=96, y=-6)]
     d.define(cls, last, None, ch, [1, last])
 
@@ -374,7 +380,7 @@ def view_children(b, cls, cell):
         x, y, w, h = cell
         d.define("UsedItem55")
         return [d.child("d2", "UsedItem55", [1, 1], x=x + w / 2 - 14, y=y + h / 2 - 14),
-                d.child("mc1", d.picture("LockMedal"), [1, 1], x=x + w / 2 - 14, y=y + h / 2 - 14),
+                d.child("mc1", d.lock("LockMedal"), [1, 1], x=x + w / 2 - 14, y=y + h / 2 - 14),
                 d.child("done", d.picture("SafeOpened"), [3, 3], x=x, y=y)]
     if cls == "Symbol42_1034":
         x, y, w, h = cell
