@@ -22,6 +22,27 @@ AFTER_ITEMS = {
 # Open close-ups after a use inside them (the frames the spots move the view to).
 OPEN_AFTER = {"Symbol6_347": [3, 4], "Symbol7_119": [3, 3]}
 
+# The lock each closed look shows, the same as its close-up's (what opens it), where the room's drawing
+# has its lock: view class -> [(picture, x, y)], centred there at LOCK_MARK_SCALE.
+LOCK_MARKS = {
+    "Symbol10_197": [("LockScrews", 207, 362)],
+    "Symbol6_347": [("LockFlute", 592, 342), ("LockSpindle", 592, 372)],
+    "Symbol47_273": [("LockPeg", 539, 160)],
+    "Symbol11_325": [("LockShovel", 686, 353)],
+    "GenericView_main_9": [("LockLever", 540, 218)],
+    "GenericView_main_6": [("LockBattery", 306, 370)],
+    "Symbol7_119": [("LockPhoto", 261, 210)],
+    "GenericView_f1_5": [("LockRing", 156, 91)],
+    "Symbol23_729": [("LockCatch", 294, 178)],
+    "GenericView_f1_10": [("LockPinhole", 308, 93), ("LockWaxSeal", 348, 93)],
+    "GenericView_f1_11": [("LockHorseshoe", 154, 252)],
+    "Symbol43_1046": [("LockWedge", 555, 251)],
+    "Symbol41_1025": [("LockCord", 668, 327)],
+    "Symbol45_912": [("LockCrown", 282, 125)],
+    "GenericView_f5_2": [("LockHook", 518, 125)],
+}
+LOCK_MARK_SCALE = 0.6
+
 EXIT = "Symbol9_182"
 FINALE = (3, 113)
 DOOR_X, DOOR_Y, LEAF_W = 380, 96, 70  # the front door's opening in its close-up, and one leaf's width
@@ -35,6 +56,8 @@ def _views():
     for board, b in BOARDS.items():
         for k, (cls, _kind, _reach, _) in b["views"].items():
             place = PLACES.get((b["scene"], k))
+            if cls == "GenericView":
+                cls = "GenericView_%s_%d" % (b["scene"], k)
             out[cls] = (board, k, place[:4] if place else None)
     return out
 
@@ -78,6 +101,11 @@ def _views_amend(symbols, child):
             x, y, w, h = cell
             _symbol(symbols, "MountedGear")
             kids.append(child("d2", "MountedGear", 1, x=x + w - 10, y=y + h - 8, visible=False))
+        for i, (pic, mx, my) in enumerate(LOCK_MARKS.get(cls, [])):
+            if pic not in symbols:
+                _symbol(symbols, pic)
+            half = 16 * LOCK_MARK_SCALE
+            kids.append(child("lockmark%d" % (i + 1), pic, 1, x=mx - half, y=my - half, scale=LOCK_MARK_SCALE))
         if cls == EXIT and cell:
             _exit_view(symbols, child, view, cell)
 

@@ -7,30 +7,32 @@ world map keeps placing them while this module decides what they hold.
 """
 PANEL = (130, 62, 640, 330)  # the open view's framed panel, in stage coordinates (world_lib.PANEL)
 LOCK = (44, 34)  # where the lock plate (mc1) and the used item (d2) sit, top-left of a 32 x 32 box
+LOCK_HIT = [-12, -12, 56, 56]  # 54 stage px and more at the smallest scale a view shows a spot
 
-# Single-item spots: last frame, the look of the animation, the item used, the item released (or None).
+# Single-item spots: the place's own pictures (<art>Case, <art>Hollow, <art>Front) and the lock shaped for
+# what it takes, last frame, the look of the animation, the item used, the item released (or None).
 # The gate frame and the frame of the released pickup follow from the last frame (code table).
 SPOTS = {
-    "Symbol60_201": dict(last=20, look="lid", used=5, released=6),
-    "Symbol54_237": dict(last=11, look="drawer", used=2, released=10),
-    "Symbol58_277": dict(last=24, look="door", used=41, released=4),
-    "Symbol76_231": dict(last=10, look="lid", used=11, released=57),
-    "Symbol385_1069": dict(last=68, look="door", used=11, released=57),
-    "Symbol85copy2_765": dict(last=45, look="door", used=13, released=25),
-    "Symbol85copy_770": dict(last=30, look="lid", used=26, released=27),
-    "Symbol86_780": dict(last=11, look="drawer", used=12, released=13),
-    "Symbol89_920": dict(last=38, look="door", used=20, released=32),
-    "Symbol94_987": dict(last=30, look="lid", used=27, released=35),
-    "Symbol98_1029": dict(last=30, look="door", used=42, released=43, hint=True),
-    "s_338": dict(last=24, look="drawer", used=9, released=47),
-    "Symbol127_1049": dict(last=15, look="lid", used=28, released=41, hint=True),
-    "Symbol64_329": dict(last=27, look="drawer", used=36, released=53),
-    "Symbol79_803": dict(last=2, look="door", used=23, released=24),
-    "Symbol236_1002": dict(last=44, look="lid", used=47, released=None),
-    "Symbol62_122": dict(last=27, look="frame", used=48, released=None),
-    "Symbol221_348": dict(last=87, look="flute", used=52, released=None),
+    "Symbol60_201": dict(art="HallChest", lock="LockScrews", last=20, look="lid", used=5, released=6),
+    "Symbol54_237": dict(art="HallDrawer", lock="LockSpindle", last=11, look="drawer", used=2, released=10),
+    "Symbol58_277": dict(art="GlassCabinet", lock="LockPeg", last=24, look="door", used=41, released=4),
+    "Symbol76_231": dict(art="HallCabinet", lock="LockKeyhole", last=10, look="lid", used=11, released=57),
+    "Symbol385_1069": dict(art="DepositBox", lock="LockKeyhole", last=68, look="door", used=11, released=57),
+    "Symbol85copy2_765": dict(art="Cupboard", lock="LockPinhole", last=45, look="door", used=13, released=25),
+    "Symbol85copy_770": dict(art="CupboardBox", lock="LockWaxSeal", last=30, look="lid", used=26, released=27),
+    "Symbol86_780": dict(art="SmallSafe", lock="LockHorseshoe", last=11, look="drawer", used=12, released=13),
+    "Symbol89_920": dict(art="ChapelPainting", lock="LockCrown", last=38, look="door", used=20, released=32),
+    "Symbol94_987": dict(art="AlmsBox", lock="LockHook", last=30, look="lid", used=27, released=35),
+    "Symbol98_1029": dict(art="FloorSafe", lock="LockCord", last=30, look="door", used=42, released=43, hint=True),
+    "s_338": dict(art="NoteDrawer", lock="LockLens", last=24, look="drawer", used=9, released=47),
+    "Symbol127_1049": dict(art="Toolbox", lock="LockWedge", last=15, look="lid", used=28, released=41, hint=True),
+    "Symbol64_329": dict(art="SmallDrawers", lock="LockShovel", last=27, look="drawer", used=36, released=53),
+    "Symbol79_803": dict(art="CabinetDoor", lock="LockRing", last=2, look="door", used=23, released=24),
+    "Symbol236_1002": dict(art="ChapelBox", lock="LockFuse", last=44, look="lid", used=47, released=None),
+    "Symbol62_122": dict(art="ShelfFrame", lock="LockPhoto", last=27, look="frame", used=48, released=None),
+    "Symbol221_348": dict(art="FluteCase", lock="LockFlute", last=87, look="flute", used=52, released=None),
     # An opening animation (frames 2..27) before the spot waits on "a2"; the use plays from "a3".
-    "Symbol63_358": dict(last=52, look="door", used=24, released=None, wait=28, labels={"a2": 28, "a3": 29}),
+    "Symbol63_358": dict(art="IronSafe", lock="LockLever", last=52, look="door", used=24, released=None, wait=28, labels={"a2": 28, "a3": 29}),
 }
 SOCKETS = {
     "Symbol88_889": dict(last=10, items=[7, 30, 31, 8]),
@@ -43,6 +45,20 @@ OWN = set(SPOTS) | set(SOCKETS) | {
 
 def owns(cls):
     return cls in OWN
+
+
+# The box a spot's pictures fill at scale 1, from its origin (a drawer's front slides down out of it).
+EXTENTS = {"drawer": (122, 112), "Symbol74_187": (130, 110), "Symbol97_1037": (130, 100),
+           "Symbol111copy_1073": (130, 140), "Symbol5copy16_879": (80, 80), "Symbol432_881": (80, 80)}
+
+
+# The scale each spot is placed at in its open view (world_lib sets it before the spot is defined).
+PLACED_SCALE = {}
+
+
+def extent(cls):
+    look = SPOTS.get(cls, {}).get("look")
+    return EXTENTS.get(cls) or EXTENTS.get(look) or (122, 100)
 
 
 class _Defs:
@@ -71,6 +87,11 @@ class _Defs:
     def picture(self, name):
         """A class that only draws (its picture is its SVG file)."""
         self.define(name)
+        return name
+
+    def lock(self, name):
+        """A lock drawn 32 px square that takes a finger around it too, however small its spot is shown."""
+        self.define(name, hit=LOCK_HIT)
         return name
 
 
@@ -103,11 +124,13 @@ def _spot(d, cls, row, subs, scene):
     wait = row.get("wait", 1)
     gate = max(last - 1, 2)
     start = wait + 1
-    children = [d.child("body", d.picture("UseBody_" + look), [1, last])]
+    art = row["art"]
+    children = [d.child("body", d.picture(art + "Case"), [1, last])]
+    cover = []
     if wait > 1:
-        # The opening shown once a game: the cover rises off the spot.
-        children.append(d.child("cover", d.picture("UseCover"), [1, wait - 1], keys=_keys(
-            [(1, 0), (wait - 1, -90)], "y") + _keys([(1, 1.0), (wait - 1, 0.2)], "alpha")))
+        # The opening shown once a game: the cover over the whole front rises off the spot.
+        cover.append(d.child("cover", d.picture("UseCover"), [1, wait - 1], keys=_keys(
+            [(1, 0), (wait - 1, -40)], "y") + _keys([(1, 1.0), (wait - 1, 0.0)], "alpha")))
     m = _mover(look)
     lx, ly = LOCK
     third = start + max(1, (gate - start) // 3)
@@ -120,8 +143,8 @@ def _spot(d, cls, row, subs, scene):
     if last > 2:
         part_keys = _keys([(1, 1.0), (third, 1.0), (gate, m["open"])], m["prop"]) + _keys(
             [(1, m["y"]), (third, m["y"]), (gate, m["y"] + m["dy"])], "y")
-        children.append(d.child("inside", d.picture("UseInside_" + look), [1, last]))
-        children.append(d.child("part", d.picture("UsePart_" + look), [1, last], x=m["x"], y=m["y"],
+        children.append(d.child("inside", d.picture(art + "Hollow"), [1, last]))
+        children.append(d.child("part", d.picture(art + "Front"), [1, last], x=m["x"], y=m["y"],
                                 keys=part_keys))
         # The used item sits in the lock: it turns, then travels with the part that opens.
         turn = [(wait, 1.0), (start + 1, 0.4), (start + 3, 1.0), (third, 1.0)]
@@ -132,20 +155,24 @@ def _spot(d, cls, row, subs, scene):
                               "scaleY": 1.0}[prop]), (gate, follow[prop])], prop)
     else:
         # No animation: the place is shown done on its last frame at once.
-        children.append(d.child("inside", d.picture("UseInside_" + look), [last, last]))
-        children.append(d.child("part", d.picture("UsePart_" + look), [1, 1], x=m["x"], y=m["y"]))
+        children.append(d.child("inside", d.picture(art + "Hollow"), [last, last]))
+        children.append(d.child("part", d.picture(art + "Front"), [1, 1], x=m["x"], y=m["y"]))
         keys = []
     children.append(d.child("d2", d.picture("UsedItem%d" % row["used"]),
                             [wait, last] if last > 2 else [1, 1], x=lx, y=ly, keys=keys))
-    children.append(d.child("mc1", d.picture("UseLock"), [wait, wait], x=LOCK[0], y=LOCK[1]))
+    children.append(d.child("mc1", d.lock(row["lock"]), [wait, wait], x=LOCK[0], y=LOCK[1]))
     if row["released"]:
         # Lies in the opened place, above everything that moved aside.
         children.append(d.child("pt2", d.item(row["released"]), [last, last], x=60,
                                 y=74 if look == "drawer" else 52))
     children.append(d.child("done", d.picture("DoneMark"), [last, last], x=96, y=-6))
+    children += cover
     if row.get("hint"):
+        # The spot is drawn enlarged in its view; its hint button keeps the size of every other one.
+        scale = PLACED_SCALE.get(cls, 1.0)
         for s in subs:
-            children.append(d.b.content(s[0], "hint", 136, 18, [1, last], d.b.subs_of(s[0], s[3]), scene))
+            hint = d.b.content(s[0], "hint", 126, 0, [1, last], d.b.subs_of(s[0], s[3]), scene)
+            children.append({**hint, "scale": round(1 / scale, 3)} if scale != 1.0 else hint)
     d.define(cls, last, row.get("labels"), children, None)
 
 
@@ -202,8 +229,7 @@ def _mechanism(d, subs, scene):
     ch = [d.child("body", d.picture("MechBody"), [1, last])]
     ch.append(d.child("d2", "UsedItem51", [1, 2], x=12, y=58))
     d.define("UsedItem51")
-    ch.append(d.child("mc1", "UseLock", [1, 1], x=12, y=58))
-    d.define("UseLock")
+    ch.append(d.child("mc1", d.lock("LockBattery"), [1, 1], x=12, y=58))
     ch.append(d.child("mc2", d.picture("MechHatch"), [2, 2], x=56, y=8))
     # each crank stage lifts the cage by a third
     ch.append(d.child("cage", d.picture("MechCage"), [3, last], x=60, y=70, keys=_keys(
@@ -220,12 +246,12 @@ def _mechanism(d, subs, scene):
 
 def _two_openings(d):
     last = 60
-    ch = [d.child("body", d.picture("UseBody_lid"), [1, last]),
-          d.child("inside", d.picture("UseInside_lid"), [1, last]),
-          d.child("part", d.picture("UsePart_lid"), [1, last], x=8, y=8,
+    ch = [d.child("body", d.picture("HallLockboxCase"), [1, last]),
+          d.child("inside", d.picture("HallLockboxHollow"), [1, last]),
+          d.child("part", d.picture("HallLockboxFront"), [1, last], x=8, y=8,
                   keys=_keys([(1, 1.0), (3, 1.0), (58, 0.15)], "scaleY")),
           d.child("d2", "UsedItem51", [1, 2], x=LOCK[0], y=LOCK[1]),
-          d.child("mc1", "UseLock", [1, 1], x=LOCK[0], y=LOCK[1]),
+          d.child("mc1", d.lock("LockBattery"), [1, 1], x=LOCK[0], y=LOCK[1]),
           d.child("mc2", d.picture("OpenLatch"), [2, 2], x=40, y=4),
           d.child("mc3", d.picture("OpenInnerLid"), [59, 59], x=24, y=30),
           d.child("pt2", d.item(45), [last, last], x=60, y=52),
@@ -249,19 +275,18 @@ def _three_uses(d):
     d.define("Symbol55_109", last, {"a2": 13, "a3": 14, "a4": 25, "a5": 26}, ch, [1, 13, 25, last])
 
 
-def _two_gifts(d, cls, last, used, gifts):
+def _two_gifts(d, cls, last, used, gifts, art, lock):
     gate = last - 1
-    ch = [d.child("body", d.picture("UseBody_lid"), [1, last]),
-          d.child("inside", d.picture("UseInside_lid"), [1, last])]
+    ch = [d.child("body", d.picture(art + "Case"), [1, last]),
+          d.child("inside", d.picture(art + "Hollow"), [1, last])]
     for i, (name, k) in enumerate(gifts):
         ch.append(d.child(name, d.item(k), [last, last], x=34 + 52 * i, y=50))
-    ch += [d.child("part", d.picture("UsePart_lid"), [1, last],
+    ch += [d.child("part", d.picture(art + "Front"), [1, last], x=8, y=8,
                    keys=_keys([(1, 1.0), (2, 1.0), (gate, 0.15)], "scaleY")),
            d.child("d2", d.picture("UsedItem%d" % used), [1, last], x=LOCK[0],
                    y=LOCK[1]),
-           d.child("mc1", "UseLock", [1, 1], x=LOCK[0], y=LOCK[1]),
+           d.child("mc1", d.lock(lock), [1, 1], x=LOCK[0], y=LOCK[1]),
            d.child("done", "DoneMark", [last, last], x=96, y=-6)]
-    d.define("UseLock")
     d.define(cls, last, None, ch, [1, last])
 
 
@@ -341,9 +366,9 @@ def content(b, cls, name, x, y, frames, subs, scene, small=False):
     elif cls == "Symbol55_109":
         _three_uses(d)
     elif cls == "Symbol61_247":
-        _two_gifts(d, cls, 22, 1, [("pt2", 7), ("pt1", 8)])
+        _two_gifts(d, cls, 22, 1, [("pt2", 7), ("pt1", 8)], "MapCase", "LockKeyhole")
     elif cls == "Symbol80_732":
-        _two_gifts(d, cls, 7, 43, [("pt2", 15), ("pt1", 16)])
+        _two_gifts(d, cls, 7, 43, [("pt2", 15), ("pt1", 16)], "TrayBox", "LockCatch")
     elif cls == "Symbol74_187":
         _finale(d)
     elif cls == "Symbol5copy16_879":
@@ -363,10 +388,9 @@ def view_children(b, cls, cell):
     d = _Defs(b)
     if cls == "Symbol3_95":
         x, y, w, h = cell
-        d.define("UseLock")
         d.define("UsedItem55")
         return [d.child("d2", "UsedItem55", [1, 1], x=x + w / 2 - 14, y=y + h / 2 - 14),
-                d.child("mc1", "UseLock", [1, 1], x=x + w / 2 - 14, y=y + h / 2 - 14),
+                d.child("mc1", d.lock("LockMedal"), [1, 1], x=x + w / 2 - 14, y=y + h / 2 - 14),
                 d.child("done", d.picture("SafeOpened"), [3, 3], x=x, y=y)]
     if cls == "Symbol42_1034":
         x, y, w, h = cell

@@ -201,6 +201,8 @@ class Builder:
         self.all_contents = contents
         children = [self.child("Down_btn", "ViewBack", [o1, o2], x=470, y=412)]
         tops = [c for c in contents if c[1] is None]
+        laid = {} if cls in OWN_LAYOUT else _lay_out([(c[3] or c[0], c[0], c[3]) for c in tops if c[2] != "closed"
+                         and not ROLES.get(c[0], "").startswith("hint")])
         grid = hints = closed_i = 0
         for ccls, _, clook, cname in tops:
             name = cname or ccls
@@ -214,6 +216,11 @@ class Builder:
             elif role.startswith("hint"):
                 children.append(self.content(ccls, name, 730 - 56 * hints, 350, [o1, o2], subs, scene))
                 hints += 1
+            elif name in laid:
+                lx, ly, scale = laid[name]
+                usespots_lib.PLACED_SCALE[ccls] = scale
+                placed = self.content(ccls, name, lx, ly, [o1, o2], subs, scene)
+                children.append({**placed, "scale": scale} if scale != 1.0 else placed)
             else:
                 gx, gy = 160 + 150 * (grid % 4), 130 + 130 * (grid // 4)
                 grid += 1
@@ -260,6 +267,53 @@ class Builder:
 
 
 SMALL_HALF = SMALL / 2
+
+# Where a close-up's things stand: the panel less its title, its corners and the hint buttons.
+STAGE_AREA = (200, 100, 500, 262)
+MAX_SCALE = 2.4
+# Things that stand on a picture of their view rather than in a row: where and how large.
+FIXED_LAYOUT = {"Symbol88_889": (382, 160, 1.1)}  # the socket set into the gallery's landscape
+OWN_LAYOUT = {"Symbol9_182", "Symbol46_254", "Symbol13_224"}  # drawn around what they show: the door, the clues
+GAP = 36
+PICKUP_EXTENT = (112, 88)   # a pickup's item lies around (56, 44) of its clip
+HOLDER_EXTENT = (150, 100)
+HOLDER_EXTENTS = {"cabinet": (200, 100)}  # a pickup and a spot side by side
+
+
+def _extent(cls, name):
+    if usespots_lib.owns(cls):
+        return usespots_lib.extent(cls)
+    if cls == "UnnamedHolder":
+        return HOLDER_EXTENTS.get(name, HOLDER_EXTENT)
+    if cls in PICKUP_ITEMS:
+        return PICKUP_EXTENT
+    return None
+
+
+def _lay_out(opens):
+    """The open close-up's own things, side by side, as large as the panel lets them be, centred across it
+    and standing from its top, so the object fills its view and its lock stays clear of the message card
+    that a hint opens over the panel's lower half. A view that also shows a puzzle or a collection keeps its grid: their
+    faces lie where their own layout puts them."""
+    sizes = [_extent(cls, name) for _, cls, name in opens]
+    if not opens or None in sizes:
+        return {}
+    ax, ay, aw, ah = STAGE_AREA
+    total = sum(w for w, _ in sizes)
+    scale = min(MAX_SCALE, (aw - GAP * (len(sizes) - 1)) / total, ah / max(h for _, h in sizes))
+    x = ax + (aw - scale * total - GAP * (len(sizes) - 1)) / 2
+    out = {key: FIXED_LAYOUT[cls] for key, cls, _ in opens if cls in FIXED_LAYOUT}
+    opens = [o for o in opens if o[1] not in FIXED_LAYOUT]
+    sizes = [_extent(cls, name) for _, cls, name in opens]
+    if not opens:
+        return out
+    total = sum(w for w, _ in sizes)
+    scale = min(MAX_SCALE, (aw - GAP * (len(sizes) - 1)) / total, ah / max(h for _, h in sizes))
+    x = ax + (aw - scale * total - GAP * (len(sizes) - 1)) / 2
+    for (key, _, _), (w, h) in zip(opens, sizes):
+        out[key] = (round(x, 1), ay, round(scale, 3))
+        x += scale * w + GAP
+    return out
 
 
 def scene_children(label, child):

@@ -58,6 +58,9 @@ std::vector<std::string> dumps(const std::string& out) {
   return docs;
 }
 
+// Where the hall's drawer rests in its open view, the place every shake comes back to.
+const std::string kRest = "368.5";
+
 // The iron key taken from the hall's drawers and selected: the drawer beside it wants another item.
 const std::string kIronKeySelected = std::string(kInFirstRoom) +
                                      "tap board.d14\n"
@@ -65,7 +68,8 @@ const std::string kIronKeySelected = std::string(kInFirstRoom) +
                                      "wait-until gate == open 2000\n"
                                      "select 9\n"
                                      "wait 300\n"
-                                     "expect @Symbol54_237.x == 310\n";
+                                     "expect @Symbol54_237.x == " +
+                                     kRest + "\n";
 
 TEST(WrongItem, ShakesOnlyTheSpotsPictureAndChangesNothingElse) {
   testing::ScriptRun run = testing::runScript(kIronKeySelected +
@@ -73,10 +77,14 @@ TEST(WrongItem, ShakesOnlyTheSpotsPictureAndChangesNothingElse) {
                                               "dump state\n"
                                               "tap @Symbol54_237.mc1\n"
                                               "wait 34\n"
-                                              "expect @Symbol54_237.x != 310\n"
+                                              "expect @Symbol54_237.x != " +
+                                              kRest +
+                                              "\n"
                                               "expect gate == open\n"
                                               "wait 250\n"
-                                              "expect @Symbol54_237.x == 310\n"
+                                              "expect @Symbol54_237.x == " +
+                                              kRest +
+                                              "\n"
                                               "expect @Symbol54_237.frame == 1\n"
                                               "expect item 9.frame == 2\n"
                                               "expect sound.count == 0\n"
@@ -96,9 +104,12 @@ TEST(WrongItem, ATapDuringAShakeStartsItAgainFromTheSameRest) {
                            "\n"
                            "tap @Symbol54_237.mc1\n"
                            "wait 150\n"
-                           "expect @Symbol54_237.x != 310\n"
+                           "expect @Symbol54_237.x != " +
+                           kRest +
+                           "\n"
                            "wait 150\n"
-                           "expect @Symbol54_237.x == 310\n");
+                           "expect @Symbol54_237.x == " +
+                           kRest + "\n");
     EXPECT_EQ(run.exit, 0) << "second tap after " << gap << " ms: " << run.err;
   }
 }
@@ -110,7 +121,8 @@ TEST(WrongItem, WithoutASelectedItemTheSpotStaysStill) {
                                               "expect item 9.frame == 1\n"
                                               "tap @Symbol54_237.mc1\n"
                                               "wait 34\n"
-                                              "expect @Symbol54_237.x == 310\n");
+                                              "expect @Symbol54_237.x == " +
+                                              kRest + "\n");
   EXPECT_EQ(run.exit, 0) << run.err;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/driver/clip_path.h"
 #include "app/session.h"
 #include "saved_world.h"
 
@@ -163,6 +164,31 @@ TEST(UseSpots, AUsedSpotRevisitedShowsItsLastFrameAtOnceWithoutItsTakenPickup) {
     EXPECT_EQ(r.exit, 0) << failure(r);
     const auto& errors = w.driver().app()->session().stage().errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+}
+
+// Opened as a player opens it, each view shows its spot as the thing the view is about: within the
+// framed panel, and with a lock a finger cannot miss.
+TEST(UseSpots, EachOpenViewShowsItsSpotLargeWithinItsPanel) {
+  const Rect panel{130, 62, 640, 330};
+  for (const SpotCase& c : kSpots) {
+    if (!c.view || c.path.rfind("board.m", 0) != 0) continue;
+    SCOPED_TRACE(c.cls);
+    SavedWorld w;
+    List& list = w.world.*c.list;
+    if (std::find(list.begin() + 1, list.end(), Value(c.view)) == list.end()) list.push_back(c.view);
+    if (c.prepare) c.prepare(w.world);
+    ASSERT_EQ(w.continueIn(c.scene).exit, 0);
+    if (w.world.TopCount != c.view) ASSERT_EQ(w.play("tap board.d" + std::to_string(c.view) + "\n").exit, 0);
+    Stage& stage = w.driver().app()->session().stage();
+    Clip* spot = findClip(stage.root(), c.path).clip;
+    Clip* lock = findClip(stage.root(), c.path + ".mc1").clip;
+    ASSERT_TRUE(spot && lock);
+    Rect s = stage.stageBounds(*spot), l = stage.stageBounds(*lock);
+    EXPECT_GE(l.w, 54) << "lock " << l.w << " x " << l.h;
+    EXPECT_GE(l.h, 54) << "lock " << l.w << " x " << l.h;
+    EXPECT_TRUE(panel.contains(s.x, s.y) && panel.contains(s.x + s.w, s.y + s.h))
+        << "spot at " << s.x << ", " << s.y << ", " << s.w << " x " << s.h;
   }
 }
 
