@@ -8,11 +8,6 @@ namespace er {
 
 namespace {
 
-bool named(const Clip& clip, const TapAnswerRow& row) {
-  if (row.cls) return clip.className() == row.cls;
-  const Clip* body = clip.child("body");
-  return body && body->className() == row.body;
-}
 
 bool isMember(const List& list, int k) {
   for (size_t i = 1; i < list.size(); ++i)
@@ -37,7 +32,7 @@ int viewNumber(const Clip& view, const ZoomBoard& board) {
 void answerUnclaimedTap(Clip& target) {
   for (Clip* c = &target; c && c->parent(); c = c->parent()) {
     for (const TapAnswerRow& row : kTapAnswers) {
-      if (!named(*c, row)) continue;
+      if (c->className() != row.cls) continue;
       if (row.firstFrameOnly && c->currentFrame() != 1) return;
       return adsOf(*c).shakes().shake(*c, *row.wobble);
     }

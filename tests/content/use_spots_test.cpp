@@ -179,7 +179,9 @@ TEST(UseSpots, EachOpenViewShowsItsSpotLargeWithinItsPanel) {
     if (std::find(list.begin() + 1, list.end(), Value(c.view)) == list.end()) list.push_back(c.view);
     if (c.prepare) c.prepare(w.world);
     ASSERT_EQ(w.continueIn(c.scene).exit, 0);
-    if (w.world.TopCount != c.view) ASSERT_EQ(w.play("tap board.d" + std::to_string(c.view) + "\n").exit, 0);
+    if (w.world.TopCount != c.view) {
+      ASSERT_EQ(w.play("tap board.d" + std::to_string(c.view) + "\n").exit, 0);
+    }
     Stage& stage = w.driver().app()->session().stage();
     Clip* spot = findClip(stage.root(), c.path).clip;
     Clip* lock = findClip(stage.root(), c.path + ".mc1").clip;

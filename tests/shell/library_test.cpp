@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/session.h"
+#include "content/tap_answer_table.h"
 #include "runtime/backends/memory/memory_platform.h"
 
 namespace er {
@@ -14,6 +15,13 @@ TEST(GameLibrary, HoldsEveryClassWithBehaviour) {
   Session session(doubles.platform(), gameLibrary());
   for (const std::string& cls : session.stage().behaviourClasses())
     EXPECT_NE(gameLibrary().find(cls), nullptr) << cls << " has code but no symbol";
+}
+
+// The things that answer an unclaimed tap are named by class only: a renamed picture must not leave a
+// row that nothing matches.
+TEST(GameLibrary, HoldsEveryClassThatAnswersATap) {
+  for (const TapAnswerRow& row : kTapAnswers)
+    EXPECT_NE(gameLibrary().find(row.cls), nullptr) << row.cls << " (" << row.what << ") has no symbol";
 }
 
 TEST(GameLibrary, RootHasTheFifteenScreens) {
