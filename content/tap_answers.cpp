@@ -8,7 +8,6 @@ namespace er {
 
 namespace {
 
-
 bool isMember(const List& list, int k) {
   for (size_t i = 1; i < list.size(); ++i)
     if (list[i].number() == k) return true;
