@@ -1,6 +1,7 @@
 // Draws every screen of the game into a folder of PNGs, for the README and for review.
-// Usage: er_gallery OUT_DIR | er_gallery --check-text (draws nothing; names each text that meets another
-// text or runs over a picture, on every screen, and fails when there is one)
+// Usage: er_gallery OUT_DIR | er_gallery --check-text (draws nothing; on every screen names each text
+// that meets another text, runs over a picture or is too small, each tap target too small for a finger
+// beside another, and each overlay picture over a control, and fails when there is one)
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
@@ -8,6 +9,8 @@
 
 #include "app/driver/scratch_folder.h"
 #include "app/gallery/moving_picture.h"
+#include "app/gallery/reading_exceptions.h"
+#include "app/gallery/tap_targets.h"
 #include "app/gallery/text_overlap.h"
 #include "app/session.h"
 #include "content/hints.h"
@@ -18,6 +21,7 @@
 #include "runtime/backends/file/file_store.h"
 #include "runtime/backends/memory/memory_platform.h"
 #include "services/build_settings.h"
+#include "services/house/house_ads.h"
 #include "services/house/house_services.h"
 #include "shell/ads.h"
 #include "shell/scene_table.h"
@@ -36,7 +40,8 @@ class Gallery {
   bool shot(Session& s, const std::string& name) {
     while (s.ads().transitions().running()) s.advance(1000 / s.stage().fps());
     if (checkText_) {
-      for (const std::string& fault : textFaults(s.stage())) {
+      for (const std::string& fault : readingFaults(s.stage())) {
+        if (excused(fault)) continue;
         std::cerr << name << ": " << fault << "\n";
         ok_ = false;
       }
@@ -54,8 +59,28 @@ class Gallery {
   }
   bool ok() const { return ok_; }
   bool checksText() const { return checkText_; }
+  // The game's requests for a banner, on doubles that draw none: the check puts the house's banner where
+  // the window and the browser show it.
+  void bannersOf(const MemoryAdService& ads) { ads_ = &ads; }
 
  private:
+  std::vector<std::string> readingFaults(Stage& stage) {
+    ClipPtr banner;
+    bool houseShowsOne = stage.overlay().child("banner") != nullptr;
+    if (ads_ && !ads_->banner().empty() && !houseShowsOne) {
+      bool standard = ads_->banner() == "standard";
+      banner = stage.create(houseBannerClass(standard), "banner");
+      placeHouseBanner(*banner, standard);
+      stage.overlay().addChild(banner);
+    }
+    std::vector<std::string> faults = textFaults(stage);
+    for (auto more : {targetFaults(stage), overlayFaults(stage)})
+      faults.insert(faults.end(), more.begin(), more.end());
+    if (banner) banner->removeFromParent();
+    return faults;
+  }
+
+  const MemoryAdService* ads_ = nullptr;
   std::filesystem::path out_;
   bool checkText_;
   bool ok_ = true;
@@ -134,6 +159,7 @@ void houseScreens(Gallery& g) {
   for (int launch = 1; launch <= 3; ++launch) {
     FileStoreProvider stores(folder.path());
     MemoryPlatform doubles(&stores);
+    g.bannersOf(doubles.adService);  // asked of the house here, which draws its own
     HouseServices house(stores, doubles.web, doubles.network, kRatingUrl);
     Session s(house.platform(doubles.platform(), true), gameLibrary());
     house.attach(s.stage());
@@ -224,6 +250,7 @@ int run(const std::filesystem::path& out, bool checkText) {
   Gallery g(out, checkText);
   {
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     s.advance(9000);
     g.shot(s, "01_loader");
@@ -260,6 +287,7 @@ int run(const std::filesystem::path& out, bool checkText) {
   {
     // The world: an open view, the strip holding items, the close-up overlay and a hint.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -298,6 +326,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     // A use spot before and after: the chest of the hall takes the screwdriver, opens and offers the
     // red tile; the chest lock of the cellar half filled with its five items.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -323,6 +352,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     // A clue view open on its clue; the front door halfway through the closing animation, started as the
     // last use of the game starts it.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -343,6 +373,7 @@ int run(const std::filesystem::path& out, bool checkText) {
   {
     // The staged machine and the collection views, each opened on the state that shows it best.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -386,6 +417,7 @@ int run(const std::filesystem::path& out, bool checkText) {
   {
     // Each puzzle face as it first shows, then solved with its reward; the lights played by their order.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -475,6 +507,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     // A later launch with a saved game offers to continue.
     MemoryPlatform doubles;
     doubles.memoryStores.open("morvath31kel").write("lastFrame", 5);
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     waitForPlayPage(s);
     g.shot(s, "18_play_page_continue");

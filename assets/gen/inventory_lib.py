@@ -15,6 +15,19 @@ PARKED_X = -200  # icons not in the order wait left of the strip
 CARD = (110, 60, 540, 400)  # the close-up card: x, y, w, h in the overlay's (= the stage's) coordinates
 CARD_CX, CARD_CY = 380, 270
 
+# What each item is called where a player reads it: the label beside the strip while it is selected.
+NAMES = {
+    1: "Silver key", 2: "Handle", 3: "Button", 4: "Gear", 5: "Screwdriver", 6: "Red tile", 7: "Red gem",
+    8: "Blue gem", 9: "Lens", 10: "Sun seal", 11: "Brass key", 12: "Horseshoe", 13: "Nail", 14: "Pebble",
+    15: "Feather", 16: "Candle", 17: "Moon seal", 18: "Star seal", 19: "Leaf seal", 20: "Crown",
+    21: "Marble", 22: "Black stone", 23: "Rope", 24: "Lever", 25: "Light card", 26: "Matches",
+    27: "Lantern", 28: "Chisel", 29: "White stone", 30: "Green gem", 31: "Yellow gem", 32: "Jewel box",
+    33: "Token", 34: "Bell", 35: "Book", 36: "Shovel", 37: "Apple", 38: "Shell", 39: "Oil can",
+    40: "Old clock", 41: "Hammer", 42: "Scissors", 43: "Magnet", 44: "Coin", 45: "Water jug", 46: "Ring",
+    47: "Fuse", 48: "Photo", 49: "Triangle", 50: "Thimble", 51: "Battery", 52: "Flute", 53: "Blue tile",
+    54: "Small key", 55: "Medal", 56: "Wrench", 57: "Locket", 58: "Acorn", 59: "Game board",
+    60: "Clock hand", 61: "Gold key", 62: "Fuel", 63: "Drill",
+}
 # The inspectable items in overlay frame order (frame i + 1 for entry i of InwArr).
 CLOSEUPS = [(2, 40, "Symbol184_390"), (3, 57, "Symbol185_399"), (4, 25, "Symbol545_404"),
             (5, 32, "Symbol187_405"), (6, 59, "Symbol189_411")]
@@ -54,7 +67,12 @@ def strip_symbols(sym, child):
         45: [child("d1", "Symbol28_590"), child("d2", "Symbol32_592")],
     }
     for k in range(1, ITEMS + 1):
-        sym("Icon%d" % k, 2, children=parts.get(k), stops=[1])
+        name = child("name", "ItemName", 2, text=NAMES[k])
+        sym("Icon%d" % k, 2, children=parts.get(k, []) + [name], stops=[1])
+    # The selected item's name hangs under its tile, a little wider than the strip yet short of the
+    # close-up card (x 110), and leaves the middle of the icon's drawn area on the tile, where a tap aimed
+    # at the icon lands. It takes no touch (an empty hit area): what lies beneath stays tappable.
+    sym("ItemName", hit=[0, 0, -1, -1])
     sym("CountText")
     sym("Symbol28_590")
     sym("Symbol32_592")
