@@ -36,8 +36,8 @@ Clip* receiver(const Stage& stage, double x, double y) {
 std::string number(double v) { return std::to_string(int(std::lround(v))); }
 
 std::string describe(const Clip& c, const Rect& r) {
-  return pathOf(c) + " (" + c.className() + " at " + number(r.x) + "," + number(r.y) + " " + number(r.w) + "x" +
-         number(r.h) + ")";
+  return pathOf(c) + " (" + c.className() + " at " + number(r.x) + "," + number(r.y) + " " + number(r.w) +
+         "x" + number(r.h) + ")";
 }
 
 struct Found {
@@ -63,12 +63,12 @@ class Walk {
  private:
   // At the centre first; a target whose centre lies under another control is reached elsewhere.
   void reach(Clip& c, const Rect& area, bool game) {
-    Clip& overlay = stage_.overlay();
+    const Clip* overlay = stage_.hasOverlay() ? &stage_.overlay() : nullptr;
     bool covered = false;
     auto at = [&](double x, double y) {
       Clip* hit = stage_.hitTest(x, y);
       if (holds(c, hit)) return true;
-      covered = covered || (game && holds(overlay, hit));
+      covered = covered || (game && overlay && holds(*overlay, hit));
       return false;
     };
     bool reached = at(area.x + area.w / 2, area.y + area.h / 2);
@@ -85,13 +85,13 @@ class Walk {
 std::vector<Found> findTargets(Stage& stage) {
   Walk walk(stage);
   walk.from(stage.root(), true);
-  walk.from(stage.overlay(), false);
+  if (stage.hasOverlay()) walk.from(stage.overlay(), false);
   return walk.found;
 }
 
 struct Picture {
   const Clip* clip;
-  Rect ink;
+  Rect box;  // stage coordinates
 };
 
 // The boxes of what the clip and its visible descendants draw, in stage coordinates.
@@ -108,9 +108,7 @@ void pictureBoxes(const Clip& c, const Placing& outer, double alpha, std::vector
 }
 
 // How the clip's holders place it on the stage.
-Placing placingOf(const Clip& c) {
-  return c.parent() ? placingOf(*c.parent()).then(c) : Placing{}.then(c);
-}
+Placing placingOf(const Clip& c) { return c.parent() ? placingOf(*c.parent()).then(c) : Placing{}.then(c); }
 
 bool fillsStage(const Stage& stage, const Clip& c) {
   Rect b = stage.stageBounds(c), s = stageArea(stage);
@@ -159,16 +157,16 @@ std::vector<std::string> overlayFaults(Stage& stage) {
   std::set<std::pair<const Clip*, const Clip*>> named;
   for (const Found& f : findTargets(stage)) {
     const TapTarget& t = f.target;
-    if (holds(stage.overlay(), t.clip)) continue;
+    if (holds(stage.overlay(), t.clip)) continue;  // the overlay's own controls lie on its pictures
     // Each of the control's own pictures: a holder's overall box spans gaps between its parts.
     std::vector<Picture> parts;
     const Clip* holder = t.clip->parent();
     pictureBoxes(*t.clip, holder ? placingOf(*holder) : Placing{}, 1, parts);
     for (const Picture& p : pictures)
       for (const Picture& part : parts) {
-        Rect both = intersect(p.ink, part.ink);
+        Rect both = intersect(p.box, part.box);
         if (both.w < kTouching || both.h < kTouching || !named.insert({t.clip, p.clip}).second) continue;
-        faults.push_back("overlay picture " + describe(*p.clip, p.ink) + " lies over the control " +
+        faults.push_back("overlay picture " + describe(*p.clip, p.box) + " lies over the control " +
                          describe(*t.clip, t.area));
       }
   }

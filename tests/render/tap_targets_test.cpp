@@ -50,7 +50,10 @@ struct TouchCase {
 
 const TouchCase kCases[] = {
     {"a 30 px target with no neighbour near", {"small"}, Over::Nothing, {}},
-    {"a 30 px target 10 px from another", {"small", "near"}, Over::Nothing, {"root.small", "root.near", "smaller than"}},
+    {"a 30 px target 10 px from another",
+     {"small", "near"},
+     Over::Nothing,
+     {"root.small", "root.near", "smaller than"}},
     {"a 30 px target 70 px from another", {"small", "far"}, Over::Nothing, {}},
     {"two targets of a finger's size 2 px apart", {"big", "bigNear"}, Over::Nothing, {}},
     {"a small target on the listening panel that holds it", {"panel"}, Over::Nothing, {}},
@@ -73,9 +76,9 @@ TEST(TapTargets, NamesControlsAFingerCannotUseAndNothingElse) {
     Clip& room = s.start("Room");
     room.stop();
     for (const char* name : c.shown) room.get(name).visible = true;
-    for (Clip* control : {&room.get("back"), &room.get("raisedBack"), &room.get("small"), &room.get("near"),
-                          &room.get("far"), &room.get("big"), &room.get("bigNear"), &room.get("panel"),
-                          &room.get("panel").get("inner")}) {
+    for (Clip* control :
+         {&room.get("back"), &room.get("raisedBack"), &room.get("small"), &room.get("near"), &room.get("far"),
+          &room.get("big"), &room.get("bigNear"), &room.get("panel"), &room.get("panel").get("inner")}) {
       control->buttonMode = true;
       control->on("press", "pressed", [] {});
     }
