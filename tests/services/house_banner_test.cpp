@@ -16,7 +16,10 @@ TEST(HouseBanner, EitherSizeLeavesEveryControlOfAnOpenViewFreeAndReadsAtPhoneSiz
   for (bool standard : {false, true}) {
     SCOPED_TRACE(standard ? "standard" : "smart");
     Driver driver;
-    ASSERT_EQ(runScript(driver, std::string(kInFirstRoom) + "tap board.d14\nwait 1000\nexpect board.m14.Down_btn.onstage == true\n").exit, 0);
+    ASSERT_EQ(runScript(driver, std::string(kInFirstRoom) +
+                                    "tap board.d14\nwait 1000\nexpect board.m14.Down_btn.onstage == true\n")
+                  .exit,
+              0);
     Stage& stage = driver.app()->session().stage();
     ClipPtr banner = stage.create(houseBannerClass(standard), "banner");
     ASSERT_NE(banner, nullptr);
@@ -24,7 +27,8 @@ TEST(HouseBanner, EitherSizeLeavesEveryControlOfAnOpenViewFreeAndReadsAtPhoneSiz
     stage.overlay().addChild(banner);
     EXPECT_EQ(overlayFaults(stage), std::vector<std::string>{});
     for (const std::string& f : textFaults(stage)) EXPECT_EQ(f.find("(HouseBanner"), std::string::npos) << f;
-    ScriptRun back = runScript(driver, "tap board.m14.Down_btn\nwait 1000\nexpect board.m14.Down_btn.onstage == false\n");
+    ScriptRun back =
+        runScript(driver, "tap board.m14.Down_btn\nwait 1000\nexpect board.m14.Down_btn.onstage == false\n");
     EXPECT_EQ(back.exit, 0) << back.out << back.err;
   }
 }
