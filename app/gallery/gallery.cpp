@@ -302,6 +302,16 @@ int run(const std::filesystem::path& out, bool checkText) {
     tap(stage, at(stage, "pannals.content.md57"));
     s.advance(500);
     g.shot(s, "21_closeup_overlay");
+    if (g.checksText()) {
+      // Every item's close-up the card can show, each with its own parts and hints.
+      Clip& card = at(stage, "panel");
+      const int shown = card.currentFrame();
+      for (int frame = 2; frame <= card.totalFrames(); ++frame) {
+        card.gotoAndStop(frame);
+        g.shot(s, "21_closeup_" + std::to_string(frame));
+      }
+      card.gotoAndStop(shown);
+    }
     tap(stage, at(stage, "panel.close"));
     tap(stage, at(stage, "board.d4"));
     s.advance(1000);
