@@ -13,6 +13,7 @@
 #include "app/gallery/tap_targets.h"
 #include "app/gallery/text_overlap.h"
 #include "app/session.h"
+#include "content/board_table.h"
 #include "content/hints.h"
 #include "inventory/inventory.h"
 #include "puzzles/puzzle_view_table.h"
@@ -151,6 +152,31 @@ void enterAfresh(Session& s, const std::string& scene) {
   root.gotoAndStop(scene == "f1" ? "main" : "f1");
   root.gotoAndStop(scene);
   s.advance(100);
+}
+
+// For the reading check: every view of every board, each opened alone on its first look, as a new game
+// shows it, with the banner the game asks for.
+void everyView(Gallery& g) {
+  MemoryPlatform doubles;
+  g.bannersOf(doubles.adService);
+  Session s(doubles.platform(), gameLibrary());
+  Stage& stage = s.stage();
+  enterFirstRoom(s);
+  for (const BoardRow& board : kBoards)
+    for (int k = 1; k <= board.views; ++k) {
+      s.myVar().*board.list = {"", k};
+      enterAfresh(s, std::string(board.scene));
+      Clip* zoom =
+          stage.root().child("board") ? stage.root().get("board").child("d" + std::to_string(k)) : nullptr;
+      if (!zoom || !zoom->visible) continue;
+      tap(stage, *zoom);
+      s.advance(500);
+      g.shot(s, "view_" + std::string(board.scene) + "_" + std::to_string(k));
+      Clip* view = stage.root().get("board").child("m" + std::to_string(k));
+      Clip* back = view ? view->child("Down_btn") : nullptr;
+      if (back && back->visible) tap(stage, *back);
+      s.advance(500);
+    }
 }
 
 // The outside services as the window and the browser show them: the house's pictures over the stage.
@@ -522,6 +548,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     waitForPlayPage(s);
     g.shot(s, "18_play_page_continue");
   }
+  if (checkText) everyView(g);
   houseScreens(g);
   bool moving = true;
   if (!checkText) movingPictures(out, moving);
