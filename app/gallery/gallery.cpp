@@ -1,6 +1,7 @@
 // Draws every screen of the game into a folder of PNGs, for the README and for review.
-// Usage: er_gallery OUT_DIR | er_gallery --check-text (draws nothing; names each text that meets another
-// text or runs over a picture, on every screen, and fails when there is one)
+// Usage: er_gallery OUT_DIR | er_gallery --check-text (draws nothing; on every screen names each text
+// that meets another text, runs over a picture or is too small, each tap target too small for a finger
+// beside another, and each overlay picture over a control, and fails when there is one)
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
@@ -8,8 +9,11 @@
 
 #include "app/driver/scratch_folder.h"
 #include "app/gallery/moving_picture.h"
+#include "app/gallery/reading_exceptions.h"
+#include "app/gallery/tap_targets.h"
 #include "app/gallery/text_overlap.h"
 #include "app/session.h"
+#include "content/board_table.h"
 #include "content/hints.h"
 #include "inventory/inventory.h"
 #include "puzzles/puzzle_view_table.h"
@@ -18,6 +22,7 @@
 #include "runtime/backends/file/file_store.h"
 #include "runtime/backends/memory/memory_platform.h"
 #include "services/build_settings.h"
+#include "services/house/house_ads.h"
 #include "services/house/house_services.h"
 #include "shell/ads.h"
 #include "shell/scene_table.h"
@@ -36,7 +41,8 @@ class Gallery {
   bool shot(Session& s, const std::string& name) {
     while (s.ads().transitions().running()) s.advance(1000 / s.stage().fps());
     if (checkText_) {
-      for (const std::string& fault : textFaults(s.stage())) {
+      for (const std::string& fault : readingFaults(s.stage())) {
+        if (excused(fault)) continue;
         std::cerr << name << ": " << fault << "\n";
         ok_ = false;
       }
@@ -54,8 +60,28 @@ class Gallery {
   }
   bool ok() const { return ok_; }
   bool checksText() const { return checkText_; }
+  // The game's requests for a banner, on doubles that draw none: the check puts the house's banner where
+  // the window and the browser show it.
+  void bannersOf(const MemoryAdService& ads) { ads_ = &ads; }
 
  private:
+  std::vector<std::string> readingFaults(Stage& stage) {
+    ClipPtr banner;
+    bool houseShowsOne = stage.overlay().child("banner") != nullptr;
+    if (ads_ && !ads_->banner().empty() && !houseShowsOne) {
+      bool standard = ads_->banner() == "standard";
+      banner = stage.create(houseBannerClass(standard), "banner");
+      placeHouseBanner(*banner, standard);
+      stage.overlay().addChild(banner);
+    }
+    std::vector<std::string> faults = textFaults(stage);
+    for (auto more : {targetFaults(stage), overlayFaults(stage)})
+      faults.insert(faults.end(), more.begin(), more.end());
+    if (banner) banner->removeFromParent();
+    return faults;
+  }
+
+  const MemoryAdService* ads_ = nullptr;
   std::filesystem::path out_;
   bool checkText_;
   bool ok_ = true;
@@ -128,12 +154,38 @@ void enterAfresh(Session& s, const std::string& scene) {
   s.advance(100);
 }
 
+// For the reading check: every view of every board, each opened alone on its first look, as a new game
+// shows it, with the banner the game asks for.
+void everyView(Gallery& g) {
+  MemoryPlatform doubles;
+  g.bannersOf(doubles.adService);
+  Session s(doubles.platform(), gameLibrary());
+  Stage& stage = s.stage();
+  enterFirstRoom(s);
+  for (const BoardRow& board : kBoards)
+    for (int k = 1; k <= board.views; ++k) {
+      s.myVar().*board.list = {"", k};
+      enterAfresh(s, std::string(board.scene));
+      Clip* zoom =
+          stage.root().child("board") ? stage.root().get("board").child("d" + std::to_string(k)) : nullptr;
+      if (!zoom || !zoom->visible) continue;
+      tap(stage, *zoom);
+      s.advance(500);
+      g.shot(s, "view_" + std::string(board.scene) + "_" + std::to_string(k));
+      Clip* view = stage.root().get("board").child("m" + std::to_string(k));
+      Clip* back = view ? view->child("Down_btn") : nullptr;
+      if (back && back->visible) tap(stage, *back);
+      s.advance(500);
+    }
+}
+
 // The outside services as the window and the browser show them: the house's pictures over the stage.
 void houseScreens(Gallery& g) {
   ScratchFolder folder;
   for (int launch = 1; launch <= 3; ++launch) {
     FileStoreProvider stores(folder.path());
     MemoryPlatform doubles(&stores);
+    g.bannersOf(doubles.adService);  // asked of the house here, which draws its own
     HouseServices house(stores, doubles.web, doubles.network, kRatingUrl);
     Session s(house.platform(doubles.platform(), true), gameLibrary());
     house.attach(s.stage());
@@ -224,6 +276,7 @@ int run(const std::filesystem::path& out, bool checkText) {
   Gallery g(out, checkText);
   {
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     s.advance(9000);
     g.shot(s, "01_loader");
@@ -260,6 +313,7 @@ int run(const std::filesystem::path& out, bool checkText) {
   {
     // The world: an open view, the strip holding items, the close-up overlay and a hint.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -274,6 +328,16 @@ int run(const std::filesystem::path& out, bool checkText) {
     tap(stage, at(stage, "pannals.content.md57"));
     s.advance(500);
     g.shot(s, "21_closeup_overlay");
+    if (g.checksText()) {
+      // Every item's close-up the card can show, each with its own parts and hints.
+      Clip& card = at(stage, "panel");
+      const int shown = card.currentFrame();
+      for (int frame = 2; frame <= card.totalFrames(); ++frame) {
+        card.gotoAndStop(frame);
+        g.shot(s, "21_closeup_" + std::to_string(frame));
+      }
+      card.gotoAndStop(shown);
+    }
     tap(stage, at(stage, "panel.close"));
     tap(stage, at(stage, "board.d4"));
     s.advance(1000);
@@ -298,6 +362,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     // A use spot before and after: the chest of the hall takes the screwdriver, opens and offers the
     // red tile; the chest lock of the cellar half filled with its five items.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -323,6 +388,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     // A clue view open on its clue; the front door halfway through the closing animation, started as the
     // last use of the game starts it.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -343,6 +409,7 @@ int run(const std::filesystem::path& out, bool checkText) {
   {
     // The staged machine and the collection views, each opened on the state that shows it best.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -386,6 +453,7 @@ int run(const std::filesystem::path& out, bool checkText) {
   {
     // Each puzzle face as it first shows, then solved with its reward; the lights played by their order.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
@@ -500,10 +568,12 @@ int run(const std::filesystem::path& out, bool checkText) {
     // A later launch with a saved game offers to continue.
     MemoryPlatform doubles;
     doubles.memoryStores.open("morvath31kel").write("lastFrame", 5);
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     waitForPlayPage(s);
     g.shot(s, "18_play_page_continue");
   }
+  if (checkText) everyView(g);
   houseScreens(g);
   bool moving = true;
   if (!checkText) movingPictures(out, moving);

@@ -9,6 +9,7 @@
 //  - A text field's ink stays within its area (it wraps at the area's width; more lines than the area
 //    holds would spill out of it).
 //  - The ink of two visible texts never meets (the same words twice in one clip are a text and its shadow).
+//  - A visible text is drawn at least kLeastTextPx high on the stage (its font size times its scale).
 // "Opaque" is generous for a backdrop: a text on a panel of 75 % shows what lies beneath too faintly to
 // clash with it.
 #include "app/gallery/text_overlap.h"
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 
 #include "runtime/backends/cairo/cairo_canvas.h"
 #include "runtime/geometry.h"
@@ -152,6 +155,12 @@ std::string describe(const Drawn& d) {
   return s + " at " + n(d.ink.x) + "," + n(d.ink.y) + " " + n(d.ink.w) + "x" + n(d.ink.h) + ")";
 }
 
+std::string oneDecimal(double v) {
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(1) << v;
+  return s.str();
+}
+
 }  // namespace
 
 std::vector<std::string> textFaults(const Stage& stage) {
@@ -178,6 +187,10 @@ std::vector<std::string> textFaults(const Stage& stage) {
     }
     if (hidden) continue;
     visible.push_back(&t);
+    double px = t.shape->fontSize * std::min(std::abs(t.place.sx), std::abs(t.place.sy));
+    if (px < kLeastTextPx - 0.05)
+      faults.push_back("text " + describe(t) + " is " + oneDecimal(px) + " px high, under " +
+                       oneDecimal(kLeastTextPx));
     if (t.shape->field) {
       Rect area = t.place.map(t.shape->box);
       Rect room{area.x - 2, area.y - 2, area.w + 4, area.h + 4};

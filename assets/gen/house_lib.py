@@ -8,6 +8,7 @@ VIDEO_FRAMES = 150  # five seconds at 30 frames a second
 
 def symbols(sym, child):
     sym("HouseBanner")
+    sym("HouseBannerStandard")  # the standard size: narrower, its words as large
     sym("HouseClose")
     sym("HouseInterstitial", children=[child("close_btn", "HouseClose", x=740, y=16)])
     # The service ends the video on its last frame; the stop keeps a video shown by anything else there.

@@ -5,6 +5,8 @@ hold the page buttons (previous page on top, next page below), so the page windo
 shows at (45, 84) of the root; each page holds SLOTS_PER_PAGE slots, and every slot centre lies in the
 page's first 390 px of the strip's own coordinates.
 """
+import json
+import os
 
 SLOTS_PER_PAGE = 6
 PAGES = 5
@@ -15,6 +17,10 @@ PARKED_X = -200  # icons not in the order wait left of the strip
 CARD = (110, 60, 540, 400)  # the close-up card: x, y, w, h in the overlay's (= the stage's) coordinates
 CARD_CX, CARD_CY = 380, 270
 
+# What each item is called where a player reads it (the label under its tile while it is selected): the
+# names of assets/messages.json, their one place.
+NAMES = {int(k): v for k, v in json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                                           "messages.json")))["items"].items()}
 # The inspectable items in overlay frame order (frame i + 1 for entry i of InwArr).
 CLOSEUPS = [(2, 40, "Symbol184_390"), (3, 57, "Symbol185_399"), (4, 25, "Symbol545_404"),
             (5, 32, "Symbol187_405"), (6, 59, "Symbol189_411")]
@@ -54,7 +60,12 @@ def strip_symbols(sym, child):
         45: [child("d1", "Symbol28_590"), child("d2", "Symbol32_592")],
     }
     for k in range(1, ITEMS + 1):
-        sym("Icon%d" % k, 2, children=parts.get(k), stops=[1])
+        name = child("name", "ItemName", 2, text=NAMES[k])
+        sym("Icon%d" % k, 2, children=parts.get(k, []) + [name], stops=[1])
+    # The selected item's name hangs under its tile, a little wider than the strip yet short of the
+    # close-up card (x 110), and leaves the middle of the icon's drawn area on the tile, where a tap aimed
+    # at the icon lands. It takes no touch (an empty hit area): what lies beneath stays tappable.
+    sym("ItemName", hit=[0, 0, -1, -1])
     sym("CountText")
     sym("Symbol28_590")
     sym("Symbol32_592")

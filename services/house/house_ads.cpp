@@ -6,9 +6,20 @@ namespace {
 
 constexpr double kStripLeft = 92;  // right of the item strip, whose page arrow lies at the bottom
 constexpr double kStageWidth = 800;
-constexpr double kBannerTop = 448;
+constexpr double kStageHeight = 480;
+constexpr double kBannerHeight = 32;    // both pictures' height
+constexpr double kStandardWidth = 468;  // HouseBannerStandard's width; HouseBanner fills the band
 
 }  // namespace
+
+const char* houseBannerClass(bool standard) { return standard ? "HouseBannerStandard" : "HouseBanner"; }
+
+void placeHouseBanner(Clip& banner, bool standard) {
+  banner.mouseEnabled = banner.mouseChildren = false;
+  double band = kStageWidth - kStripLeft;
+  banner.x = kStripLeft + (standard ? (band - kStandardWidth) / 2 : 0);
+  banner.y = kStageHeight - kBannerHeight;
+}
 
 void HouseAdService::emit(AdEvent e) {
   events_.push(e);
@@ -21,14 +32,9 @@ void HouseAdService::requestBanner(bool standard) {
     if (asked != bannerAsked_) return;
     if (!houseOnline(network_)) return emit({AdEventKind::FailedToReceive, false});
     HouseLayer::remove(banner_);
-    banner_ = layer_.show("HouseBanner", "banner");
+    banner_ = layer_.show(houseBannerClass(standard), "banner");
     if (!banner_) return;
-    banner_->mouseEnabled = banner_->mouseChildren = false;
-    double width = kStageWidth - kStripLeft;
-    // The standard size is a narrower strip, centred over the same place.
-    banner_->scaleX = banner_->scaleY = standard ? 0.66 : 1.0;
-    banner_->x = kStripLeft + (width - width * banner_->scaleX) / 2;
-    banner_->y = standard ? 480 - 32 * banner_->scaleY : kBannerTop;
+    placeHouseBanner(*banner_, standard);
     emit({AdEventKind::Received, false});
   });
 }

@@ -12,6 +12,13 @@
 
 namespace er {
 
+// The banner's class: the smart one fills the band at the stage's foot beside the strip, the standard
+// one is narrower, its words as large.
+const char* houseBannerClass(bool standard);
+// Puts a banner clip of that class where the house shows it: in the band that the game keeps free of
+// controls, taking no touch.
+void placeHouseBanner(Clip& banner, bool standard);
+
 class HouseAdService : public AdService {
  public:
   static constexpr int64_t kAnswerMs = 800;

@@ -15,7 +15,8 @@ using testing::TraceStage;
 
 // An opaque room; on it a button with its own label, a picture with a name beside it, and the pieces
 // each case shows: a label over the picture's edge, two texts on each other, a text with its shadow, a
-// panel hiding a label whole, a panel over half a label, a field holding more than its area.
+// panel hiding a label whole, a panel over half a label, a field holding more than its area, labels too
+// small to read on a phone.
 const char* const kScreens = R"({"fps": 10, "symbols": {
   "Room": {"pictures": [{"rect": [0, 0, 800, 480], "fill": "#202020"}], "children": [
     {"name": "button", "class": "Button", "x": 100, "y": 100},
@@ -28,7 +29,10 @@ const char* const kScreens = R"({"fps": 10, "symbols": {
     {"name": "cutTag", "class": "Tag", "x": 300, "y": 300, "visible": false},
     {"name": "note", "class": "Note", "x": 500, "y": 380, "visible": false},
     {"name": "cover", "class": "Panel", "x": 90, "y": 290, "visible": false},
-    {"name": "halfCover", "class": "Panel", "x": 330, "y": 290, "visible": false}]},
+    {"name": "halfCover", "class": "Panel", "x": 330, "y": 290, "visible": false},
+    {"name": "tiny", "class": "Tiny", "x": 650, "y": 200, "visible": false},
+    {"name": "least", "class": "Least", "x": 650, "y": 240, "visible": false},
+    {"name": "halved", "class": "Least", "x": 650, "y": 280, "scale": 0.5, "visible": false}]},
   "Button": {"pictures": [{"round": [0, 0, 120, 40], "r": 8, "fill": "#4060a0"},
                           {"text": "Play", "box": [0, 0, 120, 40], "align": "center", "fill": "#ffffff"}]},
   "Picture": {"pictures": [{"rect": [0, 0, 100, 60], "fill": "#806040"}]},
@@ -37,7 +41,9 @@ const char* const kScreens = R"({"fps": 10, "symbols": {
   "Shadowed": {"pictures": [{"text": "Title", "box": [2, 2, 80, 20], "fill": "#000000"},
                             {"text": "Title", "box": [0, 0, 80, 20], "fill": "#ffffff"}]},
   "Note": {"pictures": [{"field": [0, 0, 120, 20], "fill": "#ffffff"}]},
-  "Panel": {"pictures": [{"rect": [0, 0, 120, 60], "fill": "#a0a0a0"}]}
+  "Panel": {"pictures": [{"rect": [0, 0, 120, 60], "fill": "#a0a0a0"}]},
+  "Tiny": {"pictures": [{"text": "Gear", "size": 10, "box": [0, 0, 60, 14], "fill": "#ffffff"}]},
+  "Least": {"pictures": [{"text": "Gear", "size": 14, "box": [0, 0, 60, 18], "fill": "#ffffff"}]}
 }})";
 
 struct ReadingCase {
@@ -59,6 +65,9 @@ const ReadingCase kCases[] = {
      {"note"},
      {"note", "spills out"},
      "Many words that wrap onto more lines than the area holds"},
+    {"a 10 px label", {"tiny"}, {"tiny", "10.0 px high"}},
+    {"a 14 px label", {"least"}, {}},
+    {"a 14 px label drawn at half its size", {"halved"}, {"halved", "7.0 px high"}},
 };
 
 TEST(TextOverlap, NamesTextsThatCannotBeReadCleanlyAndNothingElse) {
