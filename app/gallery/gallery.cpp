@@ -547,13 +547,22 @@ int run(const std::filesystem::path& out, bool checkText) {
     Stage& stage = s.stage();
     enterFirstRoom(s);
     MyVar& my = s.myVar();
-    for (auto [name, zoom] :
-         {std::pair{"67_clue_white_place", 16}, {"68_clue_hall_note", 17}, {"72_clue_button_lid", 10}}) {
-      my.MArr1 = {"", zoom};
-      enterAfresh(s, "main");
-      tap(stage, at(stage, "board.d" + std::to_string(zoom)));
+    struct Look {
+      const char* name;
+      const char* scene;
+      List MyVarFields::*list;
+      int zoom;
+    };
+    const Look looks[] = {{"67_clue_white_place", "main", &MyVarFields::MArr1, 16},
+                          {"68_clue_hall_note", "main", &MyVarFields::MArr1, 17},
+                          {"72_clue_button_lid", "main", &MyVarFields::MArr1, 10},
+                          {"73_white_places", "f3", &MyVarFields::MArr8, 3}};
+    for (const Look& l : looks) {
+      my.*l.list = {"", l.zoom};
+      enterAfresh(s, l.scene);
+      tap(stage, at(stage, "board.d" + std::to_string(l.zoom)));
       s.advance(500);
-      g.shot(s, name);
+      g.shot(s, l.name);
     }
     my.MArr1 = {"", 4, 6, 13, 14, 15, 16, 17, 20};
     enterAfresh(s, "main");

@@ -325,8 +325,7 @@ def _white_places(d):
     last = 38
     ch = [d.child("body", d.picture("StoneBoard"), [1, last]),
           d.child("d2", d.picture("UsedItem15"), [1, last], x=4, y=4),
-          d.child("mc1", "UseLock", [1, 1], x=4, y=4)]
-    d.define("UseLock")
+          d.child("mc1", d.lock("LockDust"), [1, 1], x=4, y=4)]
     for i, (f, to) in enumerate([(2, 12), (13, 24), (25, 36)]):
         x = 26 + 34 * i
         ch.append(d.child("s%d" % (i + 1), d.picture("WhitePlaced"), [f, last], x=x, y=46,
