@@ -159,6 +159,28 @@ def _lights(builder):
     _define(builder, "Symbol168copy_947", 13, {"end": 13}, None)
 
 
+# Puzzles that are the one thing of their view: the closed picture stands large and centred across the
+# panel, its middle above the message card that a hint opens over the panel's lower half (from y 230).
+LID_ALONE = set()
+LID_BOX = (450, 96, 320, 176)  # stage: centre x, top, widest, tallest
+LID_MAX_SCALE = 2.0
+
+
+def _lid_size(cls):
+    head = open(os.path.join(HERE, "..", "art", "puzzles", "Lid_%s.svg" % cls)).readline()
+    m = re.search(r'viewBox="[-\d.]+ [-\d.]+ ([\d.]+) ([\d.]+)"', head)
+    return float(m.group(1)), float(m.group(2))
+
+
+def _lid_place(cls, x, y):
+    """Where the closed picture lies in the puzzle clip placed at (x, y), and its scale."""
+    if cls not in LID_ALONE:
+        return 0, 0, 1
+    w, h = _lid_size(cls)
+    s = max(1.0, round(min(LID_MAX_SCALE, LID_BOX[2] / w, LID_BOX[3] / h), 2))  # a large one keeps its size
+    return round(LID_BOX[0] - x - w * s / 2, 1), LID_BOX[1] - y, s
+
+
 def _view(builder, cls, x, y):
     v = VIEWS[cls]
     c = builder.child
@@ -167,9 +189,11 @@ def _view(builder, cls, x, y):
     face = v["face"]
     inner_to = face or 2                          # close-up and face frames
     anim = [v["play"], v["solved"] - 1]
-    children = [c(v["opener"], "Lid_" + cls, 1)]
+    lx, ly, ls = _lid_place(cls, x, y)
+    children = [c(v["opener"], "Lid_" + cls, 1, x=lx, y=ly, **({"scale": ls} if ls != 1 else {}))]
     if v["mark"]:
-        children.append(c(v["mark"], "Placed_" + cls, 1, x=8, y=8))
+        children.append(c(v["mark"], "Placed_" + cls, 1, x=lx + 8 * ls, y=ly + 8 * ls,
+                          **({"scale": ls} if ls != 1 else {})))
     children.append(c("Down_btn", "ViewBack", [2, inner_to], x=BACK_AT[0] - x, y=BACK_AT[1] - y))
     if v["socket"]:
         sx0, sy0 = ox + SOCKET_AT[0], oy + SOCKET_AT[1]

@@ -204,6 +204,10 @@ class Builder:
         laid = {} if cls in OWN_LAYOUT else _lay_out([(c[3] or c[0], c[0], c[3]) for c in tops if c[2] != "closed"
                          and not ROLES.get(c[0], "").startswith("hint")])
         grid = hints = closed_i = 0
+        in_grid = [c[0] for c in tops if c[2] != "closed" and not ROLES.get(c[0], "").startswith("hint")
+                   and (c[3] or c[0]) not in laid]
+        if len(in_grid) == 1 and in_grid[0] in puzzles_lib.VIEWS:
+            puzzles_lib.LID_ALONE.add(in_grid[0])
         for ccls, _, clook, cname in tops:
             name = cname or ccls
             subs = self.subs_of(ccls, cname)
