@@ -212,6 +212,7 @@ TEST(MultiSpotViews, TheWrenchHaltsTheMoverAddsEightViewsAndFreesTheGateAtItsChi
 TEST(MultiSpotViews, TheWhiteStonesWaitForTheirClueThenFillAndTheDrawersPlayOnToTheShell) {
   SavedWorld w;
   w.hold({15, 29});
+  for (int piece : {1, 2, 3}) put(w.world.WhiteArr, piece, 0);
   w.world.WhiteCount = 3;
   auto r = w.continueIn(kF3);
   ASSERT_EQ(r.exit, 0) << failure(r);
@@ -237,7 +238,7 @@ TEST(MultiSpotViews, DoneStagesAreSkippedWhenTheClipsAreBuiltAgain) {
   SavedWorld w;
   for (int k : {1, 15, 39}) put(w.world.HitArr, k, 0);
   for (int k : {5, 6}) put(w.world.openArr, k, 0);
-  for (int k : {7, 8}) put(w.world.WhiteArr, k, 0);
+  for (int k : {1, 2, 7, 8}) put(w.world.WhiteArr, k, 0);
   w.world.MArr9 = {"", 1};
   auto r = w.continueIn(kMain);
   ASSERT_EQ(r.exit, 0) << failure(r);
