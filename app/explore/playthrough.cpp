@@ -169,8 +169,10 @@ class Playthrough {
   bool start() {
     if (!exec("wait-until root.label == \"playpage\" 20000")) return false;
     if (settings_.save.empty()) return exec("tap play_btn") && settle() && exec("tap next_btn") && settle();
-    if (!exec("wait-until loadbtn.frame == 2 10"))
+    if (!exec("wait-until loadbtn.frame == 2 10")) {
+      report_.saveRefused = true;
       return fail("the play page offers no continue from the save: " + report_.failure);
+    }
     return exec("tap loadbtn") && settle();
   }
 

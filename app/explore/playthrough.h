@@ -20,8 +20,9 @@ struct RunSettings {
 struct RunReport {
   uint64_t seed = 0;
   bool fromSave = false;
-  bool finished = false;  // reached the final page with no failure
-  std::string failure;    // what went wrong, in words; empty when finished
+  bool saveRefused = false;  // the play page kept the save aside or found no game in it: not continued
+  bool finished = false;     // reached the final page with no failure
+  std::string failure;       // what went wrong, in words; empty when finished
   int actions = 0;
   int interruptions = 0;
   int states = 0;                   // distinct screens met
