@@ -153,6 +153,39 @@ int doneAmong(const List& flags, const std::array<int, 3>& entries) {
 
 using Broken = std::optional<std::string>;
 
+// Items no play gives: none can be in the strip.
+constexpr int kNeverGiven[] = {3, 14, 21, 44, 50, 58};
+
+bool neverGiven(int item) {
+  return std::find(std::begin(kNeverGiven), std::end(kNeverGiven), item) != std::end(kNeverGiven);
+}
+
+// Where the game records that an item left the strip for good: the entry its last use sets done, the
+// item's own HitArr entry unless a row here says otherwise.
+struct SpentAt {
+  int item;
+  List MyVarFields::*flags;
+  int entry;
+};
+
+constexpr SpentAt kSpentElsewhere[] = {
+    {25, &MyVarFields::PuzzleArr, 3},  // the clue of the lights goes with their solution
+    {32, &MyVarFields::ObjArr, 33},    // changed in the close-up into the item taken there
+    {40, &MyVarFields::ObjArr, 61},   {57, &MyVarFields::ObjArr, 48}, {59, &MyVarFields::ObjArr, 55},
+    {45, &MyVarFields::openArr, 7},  // used several times: gone at the last use
+    {63, &MyVarFields::openArr, 25},
+};
+
+bool spent(const MyVarFields& r, int item) {
+  for (const SpentAt& s : kSpentElsewhere)
+    if (s.item == item) return isDone(r.*s.flags, s.entry) || at(r.*s.flags, s.entry) == Value("Done");
+  return isDone(r.HitArr, item);
+}
+
+bool held(const MyVarFields& r, int item) {
+  return std::find(r.array.begin(), r.array.end(), Value(item)) != r.array.end();
+}
+
 // The piece flags decide: a count or a strip that disagrees with them is a count or a strip no play
 // left, while the flags keep which piece lies where.
 Broken countsFollowPieces(MyVarFields& r) {
@@ -171,11 +204,29 @@ Broken countsFollowPieces(MyVarFields& r) {
   return std::nullopt;
 }
 
-// An item in the strip has left its pickup: a pickup still pending would give it a second time.
-Broken heldIsTaken(MyVarFields& r) {
-  for (const Value& v : r.array) {
-    int item = int(v.number());
-    if (!isCounted(item)) put(r.ObjArr, item, Value(0));
+// An item in the strip or spent has left its pickup: a pickup still pending would give it a second time.
+Broken heldOrSpentIsTaken(MyVarFields& r) {
+  for (int item = 1; item <= kItems; ++item)
+    if (!isCounted(item) && !neverGiven(item) && (held(r, item) || spent(r, item)))
+      put(r.ObjArr, item, Value(0));
+  return std::nullopt;
+}
+
+Broken neverGivenNotHeld(MyVarFields& r) {
+  std::erase_if(r.array, [](const Value& v) { return neverGiven(int(v.number())); });
+  return std::nullopt;
+}
+
+// The flags decide, as they do for the counted items: an item taken and not spent is in the player's
+// hands, where a take puts it, at the front of the strip. One in the strip and spent at once has no
+// reading: a use made while its item stayed and a use undone look the same, and either would give or
+// take away what the use did besides.
+Broken heldWhileTakenAndNotSpent(MyVarFields& r) {
+  for (int item = 1; item <= kItems; ++item) {
+    if (isCounted(item) || neverGiven(item)) continue;
+    bool taken = isDone(r.ObjArr, item), inStrip = held(r, item), gone = spent(r, item);
+    if (inStrip && gone) return "item " + std::to_string(item) + " is in the strip and was spent";
+    if (taken && !inStrip && !gone) r.array.insert(r.array.begin(), Value(item));
   }
   return std::nullopt;
 }
@@ -189,7 +240,9 @@ struct CrossFieldRule {
 constexpr CrossFieldRule kCrossFieldRules[] = {
     {"the count of a counted item is its pieces in hand, its icon in the strip while there are some",
      countsFollowPieces},
-    {"an item in the strip has been taken", heldIsTaken},
+    {"no play gives items 3, 14, 21, 44, 50 or 58", neverGivenNotHeld},
+    {"an item in the strip or spent has been taken", heldOrSpentIsTaken},
+    {"an item is in the strip exactly while it is taken and not yet spent", heldWhileTakenAndNotSpent},
 };
 
 }  // namespace

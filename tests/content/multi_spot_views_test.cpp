@@ -35,7 +35,8 @@ TEST(MultiSpotViews, OneUseReleasesTwoItemsAndTheViewLeavesOnlyWhenBothAreTaken)
   for (const GiftCase& c : cases) {
     SCOPED_TRACE(c.path);
     SavedWorld w;
-    if (c.list == &MyVarFields::MArr2) w.world.MArr2 = {"", 6}, put(w.world.ObjArr, 26, 0);
+    if (c.list == &MyVarFields::MArr2)
+      w.world.MArr2 = {"", 6}, put(w.world.ObjArr, 26, 0), put(w.world.HitArr, 26, 0);
     w.hold({c.item});
     auto r = w.continueIn(c.scene);
     ASSERT_EQ(r.exit, 0) << failure(r);

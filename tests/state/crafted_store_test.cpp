@@ -69,6 +69,13 @@ const CraftedRow kRows[] = {
     // The pickup of the held item was still pending, and taking it again put it twice in the strip.
     {"an item held but not taken", kHeldNotTaken, true,
      "expect MyVar.ObjArr[59] == 0\nexpect MyVar.array == [59]\nexpect Ads.array == [59]\n"},
+    {"an item spent with its pickup pending", R"({"lastFrame": 4, "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
+     true, "expect MyVar.ObjArr[7] == 0\nexpect MyVar.array == []\n"},
+    {"an item taken, neither held nor spent", R"({"lastFrame": 4, "ObjArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
+     true, "expect MyVar.array == [7]\nexpect Ads.array == [7]\nselect 7\n"},
+    {"an item held and spent", R"({"lastFrame": 4, "array": [7], "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
+     false, ""},
+    {"an item no play gives", R"({"lastFrame": 4, "array": [3, 7]})", true, "expect MyVar.array == [7]\n"},
     // With no count the taken white piece left the strip for good.
     {"a white piece taken with no count", kPieceWithoutCount, true,
      "expect MyVar.WhiteCount == 1\nexpect MyVar.array == [29]\nselect 29\n"},
