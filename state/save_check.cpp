@@ -160,15 +160,16 @@ bool neverGiven(int item) {
   return std::find(std::begin(kNeverGiven), std::end(kNeverGiven), item) != std::end(kNeverGiven);
 }
 
-// Where the game records that an item left the strip for good: the entry its last use sets done, the
-// item's own HitArr entry unless a row here says otherwise.
-struct SpentAt {
+// An item and a flag entry that records something of it.
+struct ItemFlag {
   int item;
   List MyVarFields::*flags;
   int entry;
 };
 
-constexpr SpentAt kSpentElsewhere[] = {
+// Where the game records that an item left the strip for good: the entry its last use sets done, the
+// item's own HitArr entry unless a row here says otherwise.
+constexpr ItemFlag kSpentElsewhere[] = {
     {25, &MyVarFields::PuzzleArr, 3},  // the clue of the lights goes with their solution
     {32, &MyVarFields::ObjArr, 33},    // changed in the close-up into the item taken there
     {40, &MyVarFields::ObjArr, 61},   {57, &MyVarFields::ObjArr, 48}, {59, &MyVarFields::ObjArr, 55},
@@ -177,9 +178,26 @@ constexpr SpentAt kSpentElsewhere[] = {
 };
 
 bool spent(const MyVarFields& r, int item) {
-  for (const SpentAt& s : kSpentElsewhere)
+  for (const ItemFlag& s : kSpentElsewhere)
     if (s.item == item) return isDone(r.*s.flags, s.entry) || at(r.*s.flags, s.entry) == Value("Done");
   return isDone(r.HitArr, item);
+}
+
+// A take its giver records with a flag of its own as well.
+constexpr ItemFlag kTakenAlsoAt[] = {
+    {12, &MyVarFields::openArr, 1},  // the horse's gift
+};
+
+bool taken(const MyVarFields& r, int item) {
+  for (const ItemFlag& t : kTakenAlsoAt)
+    if (t.item == item && isDone(r.*t.flags, t.entry)) return true;
+  return isDone(r.ObjArr, item);
+}
+
+void markTaken(MyVarFields& r, int item) {
+  for (const ItemFlag& t : kTakenAlsoAt)
+    if (t.item == item) put(r.*t.flags, t.entry, Value(0));
+  put(r.ObjArr, item, Value(0));
 }
 
 bool held(const MyVarFields& r, int item) {
@@ -207,8 +225,7 @@ Broken countsFollowPieces(MyVarFields& r) {
 // An item in the strip or spent has left its pickup: a pickup still pending would give it a second time.
 Broken heldOrSpentIsTaken(MyVarFields& r) {
   for (int item = 1; item <= kItems; ++item)
-    if (!isCounted(item) && !neverGiven(item) && (held(r, item) || spent(r, item)))
-      put(r.ObjArr, item, Value(0));
+    if (!isCounted(item) && !neverGiven(item) && (held(r, item) || spent(r, item))) markTaken(r, item);
   return std::nullopt;
 }
 
@@ -217,16 +234,16 @@ Broken neverGivenNotHeld(MyVarFields& r) {
   return std::nullopt;
 }
 
-// The flags decide, as they do for the counted items: an item taken and not spent is in the player's
-// hands, where a take puts it, at the front of the strip. One in the strip and spent at once has no
-// reading: a use made while its item stayed and a use undone look the same, and either would give or
-// take away what the use did besides.
+// Which of the three is wrong cannot be told: a take that never happened, an item lost from the strip
+// and a use undone read the same, and each reading would give or take away what a take or a use did
+// besides (a view it retired, the views it added).
 Broken heldWhileTakenAndNotSpent(MyVarFields& r) {
   for (int item = 1; item <= kItems; ++item) {
     if (isCounted(item) || neverGiven(item)) continue;
-    bool taken = isDone(r.ObjArr, item), inStrip = held(r, item), gone = spent(r, item);
-    if (inStrip && gone) return "item " + std::to_string(item) + " is in the strip and was spent";
-    if (taken && !inStrip && !gone) r.array.insert(r.array.begin(), Value(item));
+    bool given = taken(r, item), inStrip = held(r, item), gone = spent(r, item);
+    const std::string which = "item " + std::to_string(item);
+    if (inStrip && gone) return which + " is in the strip and was spent";
+    if (given && !inStrip && !gone) return which + " was taken, is not in the strip and was never spent";
   }
   return std::nullopt;
 }

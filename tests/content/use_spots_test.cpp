@@ -157,7 +157,7 @@ TEST(UseSpots, AUsedSpotRevisitedShowsItsLastFrameAtOnceWithoutItsTakenPickup) {
       list.push_back(c.view);
     if (c.prepare) c.prepare(w.world);
     put(w.world.HitArr, c.item, 0);
-    if (c.released) put(w.world.ObjArr, c.released, 0);
+    if (c.released) w.hold({c.released});
     auto r = w.continueIn(c.scene);
     ASSERT_EQ(r.exit, 0) << failure(r);
     std::string open =

@@ -65,14 +65,16 @@ const CraftedRow kRows[] = {
     // Found by fuzzing: a placeholder that is not "" stood at index 0 of a flag list.
     {"a flag list without its placeholder", R"({"lastFrame": 5, "openArr": [".", 1, 2, 0], "HitArr": []})",
      true, "expect MyVar.openArr == [\"\", 1, 2, 0]\nexpect MyVar.HitArr.length == 121\n"},
-    // Keys each sound on their own, together a game no play leaves.
+    // Keys each sound on their own, together a game no play leaves: mended from the fields that decide,
+    // or kept aside where two readings remain (a take that never happened or an item lost, a use made
+    // or undone).
     // The pickup of the held item was still pending, and taking it again put it twice in the strip.
     {"an item held but not taken", kHeldNotTaken, true,
      "expect MyVar.ObjArr[59] == 0\nexpect MyVar.array == [59]\nexpect Ads.array == [59]\n"},
     {"an item spent with its pickup pending", R"({"lastFrame": 4, "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
      true, "expect MyVar.ObjArr[7] == 0\nexpect MyVar.array == []\n"},
     {"an item taken, neither held nor spent", R"({"lastFrame": 4, "ObjArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
-     true, "expect MyVar.array == [7]\nexpect Ads.array == [7]\nselect 7\n"},
+     false, ""},
     {"an item held and spent", R"({"lastFrame": 4, "array": [7], "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
      false, ""},
     {"an item no play gives", R"({"lastFrame": 4, "array": [3, 7]})", true, "expect MyVar.array == [7]\n"},

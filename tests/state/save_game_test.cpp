@@ -136,6 +136,7 @@ class SaveGameTest : public ::testing::Test {
     record.Ntotal = 20;
     // The fields agree as in a played game: the items held are taken, the counts are the pieces in hand.
     for (int id : {12, 5, 40}) put(record.ObjArr, id, 0);
+    put(record.openArr, 1, 0);  // the horse that gives item 12
     record.BlackArr = flagList(32);
     for (int piece : {1, 2}) put(record.BlackArr, piece, 0);
     record.BlackCount = 2;
