@@ -38,6 +38,11 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
       {{"--headless", "--script", "-", "--kill-every", "20"}, kKillEvery, false, false},
       {{"--headless", "--script", "a.er", "--kill-every", "0"}, kKillEvery, false, false},
       {{"--window", "--script", "a.er", "--kill-every", "5"}, kKillEvery, false, false},
+      {{"--explore", "--from-save", "save.json"}, "", false, false},
+      {{"--headless", "--script", "a.er", "--from-save", "save.json"},
+       "--from-save needs --explore",
+       false,
+       false},
   };
   for (const ArgsCase& c : cases) {
     std::vector<const char*> argv{"elevenrooms"};

@@ -135,6 +135,15 @@ TEST(CraftedStore, AMendedGameCanBeFinished) {
   }
 }
 
+// The fuzzing of saves counts a save kept aside as no fault: the explorer must tell it from a failed run.
+TEST(CraftedStore, ASaveKeptAsideIsNoRunAndNoFailureOfTheExplorer) {
+  explore::RunReport r = explore::playthrough(
+      {.save = R"({"lastFrame": 4, "array": [7], "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})"});
+  EXPECT_FALSE(r.finished);
+  EXPECT_TRUE(r.saveRefused) << r.failure;
+  EXPECT_EQ(r.actions, 0);
+}
+
 TEST(CraftedStore, TheNoteIsSaidOnceAndAFreshGameSavesBesideTheKeptFile) {
   testing::TempFolder folder;
   std::ofstream(folder.path() / "morvath31kel.json") << R"({"lastFrame": 1e10})";
