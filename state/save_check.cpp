@@ -170,10 +170,15 @@ struct ItemFlag {
 // Where the game records that an item left the strip for good: the entry its last use sets done, the
 // item's own HitArr entry unless a row here says otherwise.
 constexpr ItemFlag kSpentElsewhere[] = {
-    {25, &MyVarFields::PuzzleArr, 3},  // the clue of the lights goes with their solution
-    {32, &MyVarFields::ObjArr, 33},    // changed in the close-up into the item taken there
-    {40, &MyVarFields::ObjArr, 61},   {57, &MyVarFields::ObjArr, 48}, {59, &MyVarFields::ObjArr, 55},
-    {45, &MyVarFields::openArr, 7},  // used several times: gone at the last use
+    // the clue of the lights goes with their solution
+    {25, &MyVarFields::PuzzleArr, 3},
+    // changed in the close-up into the item taken there
+    {32, &MyVarFields::ObjArr, 33},
+    {40, &MyVarFields::ObjArr, 61},
+    {57, &MyVarFields::ObjArr, 48},
+    {59, &MyVarFields::ObjArr, 55},
+    // used several times: gone at the last use
+    {45, &MyVarFields::openArr, 7},
     {63, &MyVarFields::openArr, 25},
 };
 
@@ -214,15 +219,16 @@ Broken countsFollowPieces(MyVarFields& r) {
       return "item " + std::to_string(c.item) + " has more pieces placed than taken " +
              Value(pieces).toString();
     r.*c.count = inHand;
-    auto held = std::find(r.array.begin(), r.array.end(), Value(c.item));
+    auto icon = std::find(r.array.begin(), r.array.end(), Value(c.item));
     // A take puts a first piece at the front of the strip.
-    if (inHand > 0 && held == r.array.end()) r.array.insert(r.array.begin(), Value(c.item));
-    if (inHand == 0 && held != r.array.end()) r.array.erase(held);
+    if (inHand > 0 && icon == r.array.end()) r.array.insert(r.array.begin(), Value(c.item));
+    if (inHand == 0 && icon != r.array.end()) r.array.erase(icon);
   }
   return std::nullopt;
 }
 
-// An item in the strip or spent has left its pickup: a pickup still pending would give it a second time.
+// An item in the strip or spent has left its pickup, since a use needs its item in hand: a pickup still
+// pending would give it a second time.
 Broken heldOrSpentIsTaken(MyVarFields& r) {
   for (int item = 1; item <= kItems; ++item)
     if (!isCounted(item) && !neverGiven(item) && (held(r, item) || spent(r, item))) markTaken(r, item);

@@ -26,9 +26,10 @@ std::optional<std::string> unusableSave(const Store& store);
 // field's own kind check still applies.
 std::optional<Value> admittedValue(std::string_view key, const Value& stored);
 
-// Restores the rules between the record's fields (an item held has been taken; the count of a counted item
-// is its pieces in hand, and its icon is in the strip exactly while it has some). Returns why the record
-// has no consistent reading at all, nullopt once it has one.
+// Restores the rules between the record's fields from the fields that decide them (an item held or spent
+// has been taken; the count of a counted item is its pieces in hand, and its icon is in the strip exactly
+// while it has some). Returns why the record has no consistent reading at all (an item held and spent,
+// one taken and neither held nor spent, more pieces placed than taken), nullopt once it has one.
 std::optional<std::string> restoreCrossFieldRules(MyVarFields& record);
 
 // The scene a stored "lastFrame" names, 0 when it names none.
