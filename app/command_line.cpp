@@ -32,6 +32,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       value(&c.runs);
     else if (arg == "--failure-dir")
       value(&c.failureDir);
+    else if (arg == "--from-save")
+      value(&c.fromSave);
     else if (arg == "--kill-every")
       value(&c.killEvery);
     else if (arg == "--crash-loss")
@@ -57,6 +59,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     c.error = "--explore plays on its own; it takes no script, --demo, --headless or --window";
   else if (c.explore && (!whole(c.seed) || !whole(c.runs)))
     c.error = "--seed and --runs take whole numbers";
+  else if (!c.fromSave.empty() && !c.explore)
+    c.error = "--from-save needs --explore";
   else if (!c.killEvery.empty() &&
            (!c.headless || c.script.empty() || c.script == "-" || !whole(c.killEvery) || c.killEvery == "0"))
     c.error = "--kill-every N needs --headless --script FILE and a number of steps above 0";
@@ -93,9 +97,10 @@ std::string usageText() {
          "       elevenrooms --crash-loss --script FILE [--sample N] [--pace MS]\n"
          "  --crash-loss      play the script with MS (600) between actions, kill it at every Nth frame,\n"
          "                    continue each save found and report the play lost; fails above 1 s\n"
-         "       elevenrooms --explore [--seed N] [--runs M] [--failure-dir DIR]\n"
+         "       elevenrooms --explore [--seed N] [--runs M] [--failure-dir DIR] [--from-save FILE]\n"
          "  --explore         play M seeded runs from seed N (default 1 and 1) as a player would, each\n"
          "                    to the final page; failures print their seed and a replay script\n"
+         "  --from-save FILE  explore: each run continues the saved game in FILE\n"
          "  --help            show this text\n";
 }
 

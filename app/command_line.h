@@ -15,6 +15,7 @@ struct CommandLine {
   bool explore = false;  // play seeded runs of the explorer (--seed N --runs M)
   std::string seed = "1", runs = "1";
   std::string failureDir;  // the explorer writes each failing run's script here
+  std::string fromSave;    // the explorer continues this save file instead of starting new games
   std::string killEvery;   // a headless script: kill and continue after every N steps
   bool crashLoss = false;  // a script killed at every Nth frame, each continued: what a kill loses
   std::string sample = "1", pace = "600";

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     return er::explore::explore({.firstSeed = std::stoull(args.seed),
                                  .runs = std::stoi(args.runs),
                                  .failureDir = args.failureDir,
-                                 .progress = isatty(2) != 0},
+                                 .progress = isatty(2) != 0,
+                                 .fromSave = args.fromSave},
                                 std::cout, std::cerr);
   if (args.crashLoss) {
     std::ifstream file(args.script);

@@ -79,7 +79,9 @@ Store& MyVar::so() {
     so_ = &stores_.open(kStoreName);
     // Checked once, where the store is first read: a save that cannot be continued is kept aside, so the
     // play page offers no continue from it and the next save does not overwrite it.
-    if (std::optional<std::string> why = unusableSave(*so_)) so_->setAside(*why);
+    std::optional<std::string> why = unusableSave(*so_);
+    if (!why && so_->has("lastFrame")) why = inconsistentSave(*so_);
+    if (why) so_->setAside(*why);
   }
   return *so_;
 }
@@ -102,5 +104,22 @@ std::optional<Value> MyVar::get(std::string_view name) const { return readField<
 bool MyVar::set(std::string_view name, const Value& v) { return writeField<F>(kFields, *this, name, v); }
 
 std::vector<std::string_view> MyVar::names() { return fieldNames<F>(kFields); }
+
+std::optional<Value> MyVar::newGameValue(std::string_view name) {
+  static const MyVarFields fresh;
+  return readField<F>(kFields, fresh, name);
+}
+
+std::optional<std::string> inconsistentSave(const Store& store) {
+  // The record as a continue would load it, on a record of its own: the game's record is not touched.
+  MyVarFields loaded;
+  for (const FieldRow<F>& row : kFields) {
+    const std::string key(row.name);
+    if (!store.has(key)) continue;
+    if (std::optional<Value> v = admittedValue(row.name, store.read(key)))
+      writeField<F>(kFields, loaded, row.name, *v);
+  }
+  return restoreCrossFieldRules(loaded);
+}
 
 }  // namespace er

@@ -94,6 +94,10 @@ struct MyVarFields {
 // is a copy taken earlier; its uncounted fields are overwritten with `now`'s, so no list is copied.
 bool sameProgress(const MyVarFields& now, MyVarFields& seen);
 
+// Why the game a store holds cannot be continued although every key passes its own rule: its fields
+// disagree in a way no reading mends (save_check.h); nullopt when they agree or can be made to.
+std::optional<std::string> inconsistentSave(const Store& store);
+
 struct MyVar : MyVarFields {
   explicit MyVar(StoreProvider& stores) : stores_(stores) {}
   MyVar(const MyVar&) = delete;
@@ -112,6 +116,8 @@ struct MyVar : MyVarFields {
   std::optional<Value> get(std::string_view name) const;
   bool set(std::string_view name, const Value& v);
   static std::vector<std::string_view> names();
+  // The field's value in a new game; nullopt for an unknown name.
+  static std::optional<Value> newGameValue(std::string_view name);
 
  private:
   StoreProvider& stores_;

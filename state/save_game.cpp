@@ -154,6 +154,10 @@ void loadFun(MyVar& record, RunFields& root, const Store& store) {
     if (row.side == Side::kRoot) root.set(fieldOf(row), *v);
     if (row.side == Side::kRecord) record.set(fieldOf(row), *v);
   }
+  // A record with no consistent reading was kept aside before any continue was offered.
+  restoreCrossFieldRules(record);
+  // The strip is laid out from the root's order, which the save writes from the record's.
+  root.set("array", Value(record.array));
 }
 
 }  // namespace er

@@ -3,18 +3,31 @@
 #include <chrono>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "app/explore/playthrough.h"
 
 namespace er::explore {
 
 int explore(const ExploreOptions& options, std::ostream& out, std::ostream& err) {
+  std::string save;
+  if (!options.fromSave.empty()) {
+    std::ifstream file(options.fromSave, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file || text.str().empty()) {
+      err << "explore: cannot read the save " << options.fromSave.string() << "\n";
+      return 2;
+    }
+    save = text.str();
+  }
   const auto started = std::chrono::steady_clock::now();
   int failed = 0;
   long long actions = 0, interruptions = 0, virtualMs = 0;
   for (int i = 0; i < options.runs; ++i) {
     RunSettings settings;
     settings.seed = options.firstSeed + uint64_t(i);
+    settings.save = save;
     RunReport r = playthrough(settings);
     actions += r.actions;
     interruptions += r.interruptions;

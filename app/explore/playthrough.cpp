@@ -1,5 +1,7 @@
 #include "app/explore/playthrough.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
@@ -7,6 +9,7 @@
 #include <unordered_map>
 
 #include "app/driver/driver.h"
+#include "app/driver/scratch_folder.h"
 #include "app/explore/actions.h"
 #include "app/explore/invariants.h"
 #include "app/explore/puzzle_solutions.h"
@@ -58,10 +61,18 @@ std::string heldAndLeft(const MyVar& my) {
   return s;
 }
 
+// The folder the run's app saves to, holding the save the run starts on.
+const std::filesystem::path& withSave(const ScratchFolder& folder, const std::string& save) {
+  if (!save.empty()) std::ofstream(folder.path() / "morvath31kel.json", std::ios::binary) << save;
+  return folder.path();
+}
+
 class Playthrough {
  public:
-  explicit Playthrough(const RunSettings& s) : settings_(s), rng_(s.seed) {
+  explicit Playthrough(const RunSettings& s)
+      : settings_(s), rng_(s.seed), driver_(DriverOptions{.dataFolder = withSave(folder_, s.save)}) {
     report_.seed = s.seed;
+    report_.fromSave = !s.save.empty();
     driver_.setOutput(out_, err_);
     interruptChance_ = kInterruptChances[below(std::size(kInterruptChances))];
   }
@@ -154,11 +165,20 @@ class Playthrough {
     return true;
   }
 
+  // A saved game is continued as a player would; one the play page does not offer is no run at all.
+  bool start() {
+    if (!exec("wait-until root.label == \"playpage\" 20000")) return false;
+    if (settings_.save.empty()) return exec("tap play_btn") && settle() && exec("tap next_btn") && settle();
+    if (!exec("wait-until loadbtn.frame == 2 10")) {
+      report_.saveRefused = true;
+      return fail("the play page offers no continue from the save: " + report_.failure);
+    }
+    return exec("tap loadbtn") && settle();
+  }
+
   bool run() {
     if (!driver_.app()) return fail("the app did not start");
-    if (!exec("wait-until root.label == \"playpage\" 20000") || !exec("tap play_btn") || !settle() ||
-        !exec("tap next_btn") || !settle())
-      return false;
+    if (!start()) return false;
     std::string progress, progressAtChoice;
     int lastProgress = 0;
     for (int n = 0;; ++n) {
@@ -209,6 +229,7 @@ class Playthrough {
   std::mt19937_64 rng_;
   double interruptChance_ = 0;
   std::ostringstream out_, err_;
+  ScratchFolder folder_;  // before the driver, whose app saves into it
   Driver driver_;
   RunReport report_;
   InvariantWatch watch_;
@@ -223,6 +244,7 @@ RunReport playthrough(const RunSettings& settings) { return Playthrough(settings
 std::string replayScript(const RunReport& report) {
   std::ostringstream s;
   s << "# Explorer run, seed " << report.seed << ", " << report.actions << " actions\n";
+  if (report.fromSave) s << "# continued from a save: replay with --data-dir on a folder holding it\n";
   std::istringstream why(report.failure.empty() ? "reached the final page" : report.failure);
   for (std::string line; std::getline(why, line);) s << "# " << line << "\n";
   for (const std::string& line : report.script) s << line << "\n";

@@ -49,6 +49,11 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
       {{"--crash-loss", "--script", "-"}, kCrashLoss, false, false},
       {{"--crash-loss", "--script", "a.er", "--sample", "0"}, kCrashLossNumbers, false, false},
       {{"--crash-loss", "--script", "a.er", "--pace", "fast"}, kCrashLossNumbers, false, false},
+      {{"--explore", "--from-save", "save.json"}, "", false, false},
+      {{"--headless", "--script", "a.er", "--from-save", "save.json"},
+       "--from-save needs --explore",
+       false,
+       false},
   };
   for (const ArgsCase& c : cases) {
     std::vector<const char*> argv{"elevenrooms"};

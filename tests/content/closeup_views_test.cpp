@@ -55,7 +55,10 @@ TEST(CloseupViews, EveryCloseShowsTheClosedLookTheRecordAsksForAtOnce) {
       SCOPED_TRACE(std::string(c.cls) + " event " + k(int(event)));
       std::vector<std::pair<std::string, std::string>> fields{{c.list, members(c.view)}};
       if (event != Event::Pending) fields.emplace_back(c.field, c.done);
-      if (event == Event::DoneAndTaken) fields.emplace_back("ObjArr", flags({c.released}));
+      if (event == Event::DoneAndTaken) {
+        fields.emplace_back("ObjArr", flags({c.released}));
+        fields.emplace_back("array", "[" + k(c.released) + "]");
+      }
       CraftedSave save(c.scene, fields);
       const std::string m = "board.m" + k(c.view);
       const int closed = event == Event::Pending ? 1 : c.closedWhenDone;
@@ -94,6 +97,8 @@ TEST(CloseupViews, ClosedLookPicturesFollowTheirFlag) {
       SCOPED_TRACE(std::string(c.child) + " of view " + k(c.view) + (done ? " done" : " pending"));
       std::vector<std::pair<std::string, std::string>> fields{{"MArr1", members(c.view)}};
       if (done) fields.emplace_back(c.field, c.done);
+      // an item taken is in the strip
+      if (done && std::string(c.field) == "ObjArr") fields.emplace_back("array", "[4]");
       CraftedSave save(4, fields);
       const bool shown = done == c.shownWhenDone;
       const std::string path = "board.m" + k(c.view) + "." + c.child;

@@ -35,7 +35,8 @@ TEST(MultiSpotViews, OneUseReleasesTwoItemsAndTheViewLeavesOnlyWhenBothAreTaken)
   for (const GiftCase& c : cases) {
     SCOPED_TRACE(c.path);
     SavedWorld w;
-    if (c.list == &MyVarFields::MArr2) w.world.MArr2 = {"", 6}, put(w.world.ObjArr, 26, 0);
+    if (c.list == &MyVarFields::MArr2)
+      w.world.MArr2 = {"", 6}, put(w.world.ObjArr, 26, 0), put(w.world.HitArr, 26, 0);
     w.hold({c.item});
     auto r = w.continueIn(c.scene);
     ASSERT_EQ(r.exit, 0) << failure(r);
@@ -212,6 +213,7 @@ TEST(MultiSpotViews, TheWindingKeyHaltsTheMoverAddsEightViewsAndFreesTheGateAtIt
 TEST(MultiSpotViews, TheWhiteStonesWaitForTheirClueThenFillAndTheDrawersPlayOnToTheShell) {
   SavedWorld w;
   w.hold({15, 29});
+  for (int piece : {1, 2, 3}) put(w.world.WhiteArr, piece, 0);
   w.world.WhiteCount = 3;
   auto r = w.continueIn(kF3);
   ASSERT_EQ(r.exit, 0) << failure(r);
@@ -237,7 +239,7 @@ TEST(MultiSpotViews, DoneStagesAreSkippedWhenTheClipsAreBuiltAgain) {
   SavedWorld w;
   for (int k : {1, 15, 39}) put(w.world.HitArr, k, 0);
   for (int k : {5, 6}) put(w.world.openArr, k, 0);
-  for (int k : {7, 8}) put(w.world.WhiteArr, k, 0);
+  for (int k : {1, 2, 7, 8}) put(w.world.WhiteArr, k, 0);
   w.world.MArr9 = {"", 1};
   auto r = w.continueIn(kMain);
   ASSERT_EQ(r.exit, 0) << failure(r);

@@ -40,11 +40,14 @@ TEST(StateLadder, RestsOnTheFrameAfterTheLastStepDone) {
       {{{"HitArr", flags({62})}, {"openArr", openings({20, 21, 22, 23, 24})}}, 7},
       // the sixth placing of item 63
       {{{"HitArr", flags({62})}, {"openArr", openings({20, 21, 22, 23, 24, 25})}}, 8},
-      {{{"HitArr", flags({62})}, {"openArr", openings({20, 21, 22, 23, 24, 25})}, {"ObjArr", flags({56})}},
+      {{{"HitArr", flags({62})},
+        {"openArr", openings({20, 21, 22, 23, 24, 25})},
+        {"ObjArr", flags({56})},
+        {"array", "[56]"}},
        9},
       // a later step without the one before it does not count
       {{{"HitArr", flags({62})}, {"openArr", openings({21, 22})}}, 2},
-      {{{"ObjArr", flags({56})}}, 1},
+      {{{"ObjArr", flags({56})}, {"array", "[56]"}}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("frame " + k(c.frame));

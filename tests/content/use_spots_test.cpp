@@ -42,16 +42,22 @@ struct SpotCase {
 const SpotCase kSpots[] = {
     {"Symbol60_201", kMain, &MyVarFields::MArr1, 3, "board.m3.Symbol60_201", 5, 20, 6},
     {"Symbol54_237", kMain, &MyVarFields::MArr1, 14, "board.m14.Symbol54_237", 2, 11, 10, true,
-     [](MyVarFields& w) { put(w.ObjArr, 9, 0); }},
+     [](MyVarFields& w) { put(w.ObjArr, 9, 0), put(w.HitArr, 9, 0); }},
     {"Symbol58_277", kMain, &MyVarFields::MArr1, 11, "board.m11.Symbol58_277", 41, 24, 4},
     // View 19 never joins the list in a game; a save that remembers it open reaches the spot.
     {"Symbol76_231", kMain, &MyVarFields::MArr1, 19, "board.m19.Symbol76_231", 11, 10, 57, true,
      [](MyVarFields& w) { w.TopCount = 19; }},
     {"Symbol385_1069", kF9, &MyVarFields::MArr4, 0, "board.m1.Symbol385_1069", 11, 68, 57, false},
     {"Symbol85copy2_765", kF1, &MyVarFields::MArr2, 10, "board.m10.Symbol85copy2_765", 13, 45, 25, true,
-     [](MyVarFields& w) { put(w.ObjArr, 23, 0), put(w.ObjArr, 27, 0); }},
+     [](MyVarFields& w) {
+       for (int spent : {23, 27}) put(w.ObjArr, spent, 0), put(w.HitArr, spent, 0);
+     }},
     {"Symbol85copy_770", kF1, &MyVarFields::MArr2, 10, "board.m10.cabinet.Symbol85copy_770", 26, 30, 27, true,
-     [](MyVarFields& w) { put(w.ObjArr, 23, 0), put(w.ObjArr, 25, 0); }},
+     [](MyVarFields& w) {
+       put(w.ObjArr, 23, 0), put(w.HitArr, 23, 0);
+       // item 25 goes with the solution of the lights
+       put(w.ObjArr, 25, 0), put(w.PuzzleArr, 3, "Done");
+     }},
     {"Symbol86_780", kF1, &MyVarFields::MArr2, 11, "board.m11.Symbol86_780", 12, 11, 13},
     {"Symbol89_920", kF5, &MyVarFields::MArr6, 1, "board.m1.Symbol89_920", 20, 38, 32},
     {"Symbol94_987", kF5, &MyVarFields::MArr6, 2, "board.m2.Symbol94_987", 27, 30, 35},
@@ -152,7 +158,7 @@ TEST(UseSpots, AUsedSpotRevisitedShowsItsLastFrameAtOnceWithoutItsTakenPickup) {
       list.push_back(c.view);
     if (c.prepare) c.prepare(w.world);
     put(w.world.HitArr, c.item, 0);
-    if (c.released) put(w.world.ObjArr, c.released, 0);
+    if (c.released) w.hold({c.released});
     auto r = w.continueIn(c.scene);
     ASSERT_EQ(r.exit, 0) << failure(r);
     std::string open =

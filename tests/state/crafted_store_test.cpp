@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/explore/playthrough.h"
 #include "tests/app/driver_harness.h"
 #include "tests/runtime/temp_folder.h"
 
@@ -18,6 +19,12 @@ using testing::kOnPlayPage;
 using testing::runScript;
 
 constexpr char kDamagedNote[] = "The saved game could not be read and was kept aside.";
+
+constexpr char kHeldNotTaken[] = R"({"lastFrame": 4, "array": [59]})";
+constexpr char kPieceWithoutCount[] = R"({"lastFrame": 4, "array": [29], "WhiteArr": ["", 1, 1, 0]})";
+constexpr char kCloseUpNoFrameHas[] =
+    R"({"lastFrame": 4, "array": [62], "ObjArr": ["", 1], "InwArr": ["", 40, 57, 25, 32, 59, 62]})";
+constexpr char kMemberNoBoardHas[] = R"({"lastFrame": 4, "MArr1": ["", 99]})";
 
 struct CraftedRow {
   const char* label;
@@ -48,7 +55,7 @@ const CraftedRow kRows[] = {
     // The open view named a view the board does not have: both arrows hid over no view, and later no
     // view of the room ever opened again.
     {"an open view no board has", R"({"lastFrame": 4, "TopCount": 99, "MArr1": ["", 99]})", true,
-     "expect MyVar.HitClip == false\nexpect Left_btn.visible == true\nexpect MyVar.MArr1 == [\"\"]\n"},
+     "expect MyVar.HitClip == false\nexpect Left_btn.visible == true\n"},
     {"the board's last view open", R"({"lastFrame": 4, "TopCount": 21, "MArr1": ["", 21, 4]})", true,
      "expect MyVar.TopCount == 21\nexpect Left_btn.visible == false\n"},
     // Wrong shapes fall back to the default of that key only.
@@ -58,6 +65,33 @@ const CraftedRow kRows[] = {
     // Found by fuzzing: a placeholder that is not "" stood at index 0 of a flag list.
     {"a flag list without its placeholder", R"({"lastFrame": 5, "openArr": [".", 1, 2, 0], "HitArr": []})",
      true, "expect MyVar.openArr == [\"\", 1, 2, 0]\nexpect MyVar.HitArr.length == 121\n"},
+    // Keys each sound on their own, together a game no play leaves: mended from the fields that decide,
+    // or kept aside where two readings remain (a take that never happened or an item lost, a use made
+    // or undone).
+    // The pickup of the held item was still pending, and taking it again put it twice in the strip.
+    {"an item held but not taken", kHeldNotTaken, true,
+     "expect MyVar.ObjArr[59] == 0\nexpect MyVar.array == [59]\nexpect Ads.array == [59]\n"},
+    {"an item spent with its pickup pending", R"({"lastFrame": 4, "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
+     true, "expect MyVar.ObjArr[7] == 0\nexpect MyVar.array == []\n"},
+    {"an item taken, neither held nor spent", R"({"lastFrame": 4, "ObjArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
+     false, ""},
+    {"an item held and spent", R"({"lastFrame": 4, "array": [7], "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
+     false, ""},
+    {"an item no play gives", R"({"lastFrame": 4, "array": [3, 7]})", true, "expect MyVar.array == [7]\n"},
+    // With no count the taken white piece left the strip for good.
+    {"a white piece taken with no count", kPieceWithoutCount, true,
+     "expect MyVar.WhiteCount == 1\nexpect MyVar.array == [29]\nselect 29\n"},
+    {"a count with no piece taken", R"({"lastFrame": 4, "array": [22, 7], "BlackCount": 2})", true,
+     "expect MyVar.BlackCount == 0\nexpect MyVar.array == [7]\n"},
+    {"a piece placed that was never taken", R"({"lastFrame": 4, "WhiteArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
+     false, ""},
+    // Selecting the item opened a close-up frame the overlay does not have.
+    {"a close-up for an item the overlay does not show", kCloseUpNoFrameHas, true,
+     "expect MyVar.InwArr == [\"\", 40, 57, 25, 32, 59]\nselect 62\n"},
+    // Trimmed to [""], no view of the hall opened again, the way out among them.
+    {"a member no board has", kMemberNoBoardHas, true,
+     "expect MyVar.MArr1 == [\"\", 4, 6, 13, 14, 15, 16, 17, 20]\ntap board.d20\nwait 1000\n"
+     "expect MyVar.TopCount == 20\n"},
     {"a clock text that is a list", R"({"lastFrame": 5, "min": [[1]], "sec": 7})", true,
      "wait 1000\nexpect Ads.min == \"00\"\n"},
     {"a member that holds an object", R"({"lastFrame": 5, "sec": {"a": 1}})", false, ""},
@@ -90,6 +124,24 @@ TEST(CraftedStore, NeverCrashesNeverReachesAnImpossibleStateAndKeepsAnUnusableFi
         << driver.app()->session().stage().errors().front();
     EXPECT_EQ(fs::exists(folder.path() / "morvath31kel.json.damaged-1"), !row.continues);
   }
+}
+
+// Mended, each of them is a game a player can still finish.
+TEST(CraftedStore, AMendedGameCanBeFinished) {
+  for (const char* save : {kHeldNotTaken, kPieceWithoutCount, kCloseUpNoFrameHas, kMemberNoBoardHas}) {
+    SCOPED_TRACE(save);
+    explore::RunReport r = explore::playthrough({.seed = 3, .save = save});
+    EXPECT_TRUE(r.finished) << r.failure;
+  }
+}
+
+// The fuzzing of saves counts a save kept aside as no fault: the explorer must tell it from a failed run.
+TEST(CraftedStore, ASaveKeptAsideIsNoRunAndNoFailureOfTheExplorer) {
+  explore::RunReport r = explore::playthrough(
+      {.save = R"({"lastFrame": 4, "array": [7], "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})"});
+  EXPECT_FALSE(r.finished);
+  EXPECT_TRUE(r.saveRefused) << r.failure;
+  EXPECT_EQ(r.actions, 0);
 }
 
 TEST(CraftedStore, TheNoteIsSaidOnceAndAFreshGameSavesBesideTheKeptFile) {

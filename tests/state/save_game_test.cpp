@@ -112,7 +112,7 @@ class SaveGameTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(testing::changeEveryField(record, 0).empty());
     ASSERT_TRUE(testing::changeEveryField(root, 1000).empty());
-    record.array = List{12, 5, 40};
+    record.array = List{22, 12, 5, 40, 29};
     root.array = List{12};
     root.arr = List{"first"};
     root.dummyarry = List{"second"};
@@ -134,8 +134,16 @@ class SaveGameTest : public ::testing::Test {
     record.total = 63;
     record.INVCount = 100;
     record.Ntotal = 20;
-    record.BlackCount = 5;
-    record.WhiteCount = 3;
+    // The fields agree as in a played game: the items held are taken, the counts are the pieces in hand.
+    for (int id : {12, 5, 40}) put(record.ObjArr, id, 0);
+    put(record.openArr, 1, 0);  // the horse that gives item 12
+    record.BlackArr = flagList(32);
+    for (int piece : {1, 2}) put(record.BlackArr, piece, 0);
+    record.BlackCount = 2;
+    record.WhiteArr = flagList(16);
+    for (int piece : {1, 2, 3, 8}) put(record.WhiteArr, piece, 0);
+    record.WhiteCount = 2;
+    record.InwArr = MyVarFields{}.InwArr;
     root.timeCnt = 120.5;
     root.ans = 12;
     root.min = "03";
@@ -200,7 +208,7 @@ TEST_F(SaveGameTest, LoadReadsTheSavedKeysInTheGamesOrder) {
 TEST_F(SaveGameTest, KeysHoldTheLastWrite) {
   saveFun(record, root, store);
   EXPECT_EQ(store.read("clueArr"), Value(record.clueArr));
-  EXPECT_EQ(store.read("array"), Value(List{12, 5, 40}));
+  EXPECT_EQ(store.read("array"), Value(List{22, 12, 5, 40, 29}));
   EXPECT_EQ(store.read("arr"), Value(List{"second"}));
   EXPECT_EQ(store.read("gamedeactive"), Value(true));
 }
@@ -228,8 +236,8 @@ TEST_F(SaveGameTest, ContinueRestoresTheSavedGame) {
   }
 
   // The inventory order reaches both the record and the root, and "arr" fills both root lists.
-  EXPECT_EQ(loaded.array, (List{12, 5, 40}));
-  EXPECT_EQ(loadedRoot.array, (List{12, 5, 40}));
+  EXPECT_EQ(loaded.array, (List{22, 12, 5, 40, 29}));
+  EXPECT_EQ(loadedRoot.array, (List{22, 12, 5, 40, 29}));
   EXPECT_EQ(loadedRoot.clueArr, record.clueArr);
   EXPECT_EQ(loadedRoot.arr, (List{"second"}));
   EXPECT_EQ(loadedRoot.dummyarry, (List{"second"}));
