@@ -61,7 +61,8 @@ class Gallery {
   bool ok() const { return ok_; }
   bool checksText() const { return checkText_; }
   // The game's requests for a banner, on doubles that draw none: the check puts the house's banner where
-  // the window and the browser show it.
+  // the window and the browser show it. Every block of screens names its own doubles, which outlive its
+  // shots.
   void bannersOf(const MemoryAdService& ads) { ads_ = &ads; }
 
  private:
@@ -217,7 +218,7 @@ void houseScreens(Gallery& g) {
 }
 
 // Two short animated pictures for the README, at three quarters of the stage's size: a use (the
-// screwdriver chosen in the strip and turned in the chest's lock, which opens on the red tile) and a walk
+// screwdriver chosen in the strip and set to the chest's screws, which opens on the red tile) and a walk
 // from the hall to the next room under its veil. Frames follow the game's clock.
 void movingPictures(const std::filesystem::path& out, bool& ok) {
   auto write = [&](const MovingPicture& m, const std::string& name) {
@@ -543,6 +544,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     // The clues that are no view of their own puzzle, in a game where nothing is solved yet: the hall's
     // two pictures, the lid of the button box before it opens, and item 25's close-up.
     MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
     Session s(doubles.platform(), gameLibrary());
     Stage& stage = s.stage();
     enterFirstRoom(s);
