@@ -157,6 +157,22 @@ void enterAfresh(Session& s, const std::string& scene) {
 
 // For the reading check: every view of every board, each opened alone on its first look, as a new game
 // shows it, with the banner the game asks for.
+// One view of a board, opened as the only member of its board's list in a scene entered afresh.
+struct ViewShot {
+  const char* name;
+  const char* scene;
+  List MyVarFields::*list;
+  int zoom;
+};
+
+void shootView(Gallery& g, Session& s, const ViewShot& v) {
+  s.myVar().*v.list = {"", v.zoom};
+  enterAfresh(s, v.scene);
+  tap(s.stage(), at(s.stage(), "board.d" + std::to_string(v.zoom)));
+  s.advance(500);
+  g.shot(s, v.name);
+}
+
 void everyView(Gallery& g) {
   MemoryPlatform doubles;
   g.bannersOf(doubles.adService);
@@ -522,23 +538,11 @@ int run(const std::filesystem::path& out, bool checkText) {
     s.advance(1000);
     g.shot(s, std::to_string(number++) + "_eleven_lights_solved");
     // the clue views, each on its clue
-    struct Clue {
-      const char* name;
-      const char* scene;
-      List MyVarFields::*list;
-      int zoom;
-    };
-    const Clue clues[] = {{"clue_five_piece_swap", "f5", &MyVarFields::MArr6, 3},
-                          {"clue_triangle_swap", "f1", &MyVarFields::MArr2, 9},
-                          {"clue_five_dials", "f10", &MyVarFields::MArr10, 1},
-                          {"clue_four_dials", "f1", &MyVarFields::MArr2, 3}};
-    for (const Clue& c : clues) {
-      my.*c.list = {"", c.zoom};
-      enter(c.scene);
-      tap(stage, at(stage, "board.d" + std::to_string(c.zoom)));
-      s.advance(500);
-      g.shot(s, std::to_string(number++) + "_" + c.name);
-    }
+    for (const ViewShot& v : {ViewShot{"58_clue_five_piece_swap", "f5", &MyVarFields::MArr6, 3},
+                              ViewShot{"59_clue_triangle_swap", "f1", &MyVarFields::MArr2, 9},
+                              ViewShot{"60_clue_five_dials", "f10", &MyVarFields::MArr10, 1},
+                              ViewShot{"61_clue_four_dials", "f1", &MyVarFields::MArr2, 3}})
+      shootView(g, s, v);
   }
   {
     // The clues that are no view of their own puzzle, in a game where nothing is solved yet: the hall's
@@ -549,23 +553,11 @@ int run(const std::filesystem::path& out, bool checkText) {
     Stage& stage = s.stage();
     enterFirstRoom(s);
     MyVar& my = s.myVar();
-    struct Look {
-      const char* name;
-      const char* scene;
-      List MyVarFields::*list;
-      int zoom;
-    };
-    const Look looks[] = {{"67_clue_white_place", "main", &MyVarFields::MArr1, 16},
-                          {"68_clue_hall_note", "main", &MyVarFields::MArr1, 17},
-                          {"72_clue_button_lid", "main", &MyVarFields::MArr1, 10},
-                          {"73_white_places", "f3", &MyVarFields::MArr8, 3}};
-    for (const Look& l : looks) {
-      my.*l.list = {"", l.zoom};
-      enterAfresh(s, l.scene);
-      tap(stage, at(stage, "board.d" + std::to_string(l.zoom)));
-      s.advance(500);
-      g.shot(s, l.name);
-    }
+    for (const ViewShot& v : {ViewShot{"67_clue_white_place", "main", &MyVarFields::MArr1, 16},
+                              ViewShot{"68_clue_hall_note", "main", &MyVarFields::MArr1, 17},
+                              ViewShot{"72_clue_button_lid", "main", &MyVarFields::MArr1, 10},
+                              ViewShot{"73_white_places", "f3", &MyVarFields::MArr8, 3}})
+      shootView(g, s, v);
     my.MArr1 = {"", 4, 6, 13, 14, 15, 16, 17, 20};
     enterAfresh(s, "main");
     my.array = {25};

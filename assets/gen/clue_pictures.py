@@ -7,7 +7,6 @@ Usage: clue_pictures.py [--check]
 Writes assets/art/puzzles/Clue_<puzzle>.svg; --check writes nothing and fails, naming each file, when a
 committed picture differs from what the tables give.
 """
-import argparse
 import math
 import os
 import re
@@ -17,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import puzzles_lib as pl  # noqa: E402
 from art_to_svg import element, number  # noqa: E402
+import generated_files  # noqa: E402
 import text_metrics  # noqa: E402
 
 ART = os.path.join(HERE, "..", "art")
@@ -408,24 +408,7 @@ def pictures():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--check", action="store_true")
-    args = ap.parse_args()
-    stale = []
-    for name, text in sorted(pictures().items()):
-        path = os.path.join(OUT, name)
-        current = open(path).read() if os.path.exists(path) else None
-        if current == text:
-            continue
-        if args.check:
-            stale.append(name)
-        else:
-            with open(path, "w") as f:
-                f.write(text)
-            print("clue_pictures: wrote", os.path.relpath(path))
-    if stale:
-        sys.exit("clue pictures differ from the solution tables: %s\nwrite them again with "
-                 "python3 assets/gen/clue_pictures.py and commit them" % ", ".join(stale))
+    generated_files.main(__doc__.split("\n")[0], "clue_pictures", lambda: {os.path.join(OUT, n): t for n, t in pictures().items()}, "the solution tables")
 
 
 if __name__ == "__main__":

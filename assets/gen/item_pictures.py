@@ -11,7 +11,6 @@ game and the close-ups' titles take it from.
 Usage: item_pictures.py [--check]
 --check writes nothing and fails, naming each file, when a committed picture differs from its drawing.
 """
-import argparse
 import json
 import math
 import os
@@ -21,6 +20,7 @@ import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import generated_files  # noqa: E402
 import inventory_lib  # noqa: E402
 from art_to_svg import number  # noqa: E402
 
@@ -241,23 +241,7 @@ def pictures():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--check", action="store_true")
-    args = ap.parse_args()
-    stale = []
-    for path, text in pictures().items():
-        old = open(path).read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if args.check:
-            stale.append(os.path.relpath(path))
-        else:
-            with open(path, "w") as f:
-                f.write(text)
-            print("item_pictures: wrote", os.path.relpath(path))
-    if stale:
-        sys.exit("item_pictures: %s differ from the drawings in FlyingItem.svg; run "
-                 "python3 assets/gen/item_pictures.py and commit them" % ", ".join(stale))
+    generated_files.main(__doc__.split("\n")[0], "item_pictures", pictures, "the drawings in FlyingItem.svg")
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ Writes assets/art/puzzles/Socket_<puzzle>.svg, Placed<item>.svg, SocketPlate<n>.
 --check writes nothing and fails, naming each file, when a committed picture differs (run it again after
 an item's icon changes).
 """
-import argparse
 import os
 import re
 import sys
@@ -18,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import puzzles_lib as pl  # noqa: E402
 import usespots_lib as ul  # noqa: E402
+import generated_files  # noqa: E402
 
 ART = os.path.join(HERE, "..", "art")
 OUT = os.path.join(ART, "puzzles")
@@ -184,24 +184,7 @@ def pictures():
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--check", action="store_true")
-    args = ap.parse_args()
-    stale = []
-    for name, text in sorted(pictures().items()):
-        path = os.path.join(OUT, name)
-        current = open(path).read() if os.path.exists(path) else None
-        if current == text:
-            continue
-        if args.check:
-            stale.append(name)
-        else:
-            with open(path, "w") as f:
-                f.write(text)
-            print("socket_pictures: wrote", os.path.relpath(path))
-    if stale:
-        sys.exit("socket pictures differ from the items they take: %s\nwrite them again with "
-                 "python3 assets/gen/socket_pictures.py and commit them" % ", ".join(stale))
+    generated_files.main(__doc__.split("\n")[0], "socket_pictures", lambda: {os.path.join(OUT, n): t for n, t in pictures().items()}, "the items they take")
 
 
 if __name__ == "__main__":
