@@ -24,10 +24,10 @@
 namespace er {
 
 struct DriverOptions {
-  std::filesystem::path dataFolder;  // empty: a fresh temporary folder, removed with the driver
-  bool echo = false;                 // print every step (and what each tap hit) before it runs
+  std::filesystem::path dataFolder{};  // empty: a fresh temporary folder, removed with the driver
+  bool echo = false;                   // print every step (and what each tap hit) before it runs
   // Shows the stage as it stands (the window); called after every frame of a wait and every command.
-  std::function<void(Stage&)> present;
+  std::function<void(Stage&)> present{};
 };
 
 // Why a step failed: either what it wanted and what it met, or, for a line that cannot run at all,

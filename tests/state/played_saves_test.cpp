@@ -30,7 +30,9 @@ TEST(PlayedSaves, EveryPhaseOfTheWalkthroughContinuesUnchanged) {
     const MyVar& continued = driver.app()->session().myVar();
     for (std::string_view name : MyVar::names()) {
       const std::string key(name);
-      if (saved.has(key)) EXPECT_EQ(continued.get(name)->toString(), saved.read(key).toString()) << key;
+      if (saved.has(key)) {
+        EXPECT_EQ(continued.get(name)->toString(), saved.read(key).toString()) << key;
+      }
     }
   }
   EXPECT_GT(phases, 0);
