@@ -1,5 +1,8 @@
 #include "state/my_var.h"
 
+#include <set>
+#include <string_view>
+
 #include "state/field_table.h"
 #include "state/save_check.h"
 
@@ -113,13 +116,14 @@ std::optional<Value> MyVar::newGameValue(std::string_view name) {
 std::optional<std::string> inconsistentSave(const Store& store) {
   // The record as a continue would load it, on a record of its own: the game's record is not touched.
   MyVarFields loaded;
+  std::set<std::string_view> notTaken;
   for (const FieldRow<F>& row : kFields) {
     const std::string key(row.name);
-    if (!store.has(key)) continue;
-    if (std::optional<Value> v = admittedValue(row.name, store.read(key)))
-      writeField<F>(kFields, loaded, row.name, *v);
+    std::optional<Value> v;
+    if (store.has(key)) v = admittedValue(row.name, store.read(key));
+    if (!v || !writeField<F>(kFields, loaded, row.name, *v)) notTaken.insert(row.name);
   }
-  return restoreCrossFieldRules(loaded);
+  return restoreCrossFieldRules(loaded, notTaken);
 }
 
 }  // namespace er

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "state/view_membership.h"
+
 namespace er {
 namespace {
 
@@ -270,9 +272,11 @@ constexpr CrossFieldRule kCrossFieldRules[] = {
 
 }  // namespace
 
-Broken restoreCrossFieldRules(MyVarFields& record) {
+Broken restoreCrossFieldRules(MyVarFields& record, const std::set<std::string_view>& keysNotTaken) {
   for (const CrossFieldRule& rule : kCrossFieldRules)
     if (Broken why = rule.restore(record)) return std::string(rule.holds) + ", but " + *why;
+  // Last: it reads the takes the rules above have settled.
+  membershipFollowsProgress(record, keysNotTaken);
   return std::nullopt;
 }
 

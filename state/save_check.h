@@ -8,6 +8,7 @@
 // each pass their rule may still disagree with one another: after the per-key load, the rules between
 // fields that every game keeps are restored from the fields that decide them.
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,12 @@ std::optional<Value> admittedValue(std::string_view key, const Value& stored);
 
 // Restores the rules between the record's fields from the fields that decide them (an item held or spent
 // has been taken; the count of a counted item is its pieces in hand, and its icon is in the strip exactly
-// while it has some). Returns why the record has no consistent reading at all (an item held and spent,
-// one taken and neither held nor spent, more pieces placed than taken), nullopt once it has one.
-std::optional<std::string> restoreCrossFieldRules(MyVarFields& record);
+// while it has some; a board's list the save did not give holds the views the progress opens).
+// `keysNotTaken` names the keys the load left at their default (missing, refused or of the wrong kind).
+// Returns why the record has no consistent reading at all (an item held and spent, one taken and neither
+// held nor spent, more pieces placed than taken), nullopt once it has one.
+std::optional<std::string> restoreCrossFieldRules(MyVarFields& record,
+                                                  const std::set<std::string_view>& keysNotTaken = {});
 
 // The scene a stored "lastFrame" names, 0 when it names none.
 int storedScene(const Value& lastFrame);

@@ -1,6 +1,7 @@
 #include "state/save_game.h"
 
 #include <array>
+#include <set>
 #include <string_view>
 
 #include "state/save_check.h"
@@ -144,18 +145,20 @@ bool saveFun(const MyVar& record, const RunFields& root, Store& store, bool leav
 }
 
 void loadFun(MyVar& record, RunFields& root, const Store& store) {
+  std::set<std::string_view> notTaken;
   for (const KeyRow& row : kLoadReads) {
     const std::string key(row.key);
-    if (!store.has(key)) continue;
     // A value the game cannot use is left out, and a stored value of the wrong kind is refused by the
     // field; either leaves the field as it was.
-    std::optional<Value> v = admittedValue(row.key, store.read(key));
-    if (!v) continue;
-    if (row.side == Side::kRoot) root.set(fieldOf(row), *v);
-    if (row.side == Side::kRecord) record.set(fieldOf(row), *v);
+    std::optional<Value> v;
+    if (store.has(key)) v = admittedValue(row.key, store.read(key));
+    bool taken = false;
+    if (v && row.side == Side::kRoot) taken = root.set(fieldOf(row), *v);
+    if (v && row.side == Side::kRecord) taken = record.set(fieldOf(row), *v);
+    if (!taken && row.side == Side::kRecord) notTaken.insert(fieldOf(row));
   }
   // A record with no consistent reading was kept aside before any continue was offered.
-  restoreCrossFieldRules(record);
+  restoreCrossFieldRules(record, notTaken);
   // The strip is laid out from the root's order, which the save writes from the record's.
   root.set("array", Value(record.array));
 }
