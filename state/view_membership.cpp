@@ -24,7 +24,9 @@ bool retired(const MyVarFields& r, const ViewMembershipRow& row) {
                      [&](const ProgressFlag& f) { return !f.list || done(r, f); });
 }
 
-bool mustBeMember(const MyVarFields& r, const ViewMembershipRow& row) { return added(r, row) && !retired(r, row); }
+bool mustBeMember(const MyVarFields& r, const ViewMembershipRow& row) {
+  return added(r, row) && !retired(r, row);
+}
 
 bool mayBeMember(const MyVarFields& r, const ViewMembershipRow& row) {
   return mustBeMember(r, row) || (row.mayStay && added(r, row));

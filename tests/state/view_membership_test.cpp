@@ -29,10 +29,10 @@ struct BoardList {
 };
 
 const BoardList kBoardLists[] = {
-    {"MArr1", &MyVarFields::MArr1, {6}}, {"MArr2", &MyVarFields::MArr2, {}},
-    {"MArr3", &MyVarFields::MArr3, {}},  {"MArr4", &MyVarFields::MArr4, {}},
-    {"MArr5", &MyVarFields::MArr5, {}},  {"MArr6", &MyVarFields::MArr6, {}},
-    {"MArr8", &MyVarFields::MArr8, {}},  {"MArr9", &MyVarFields::MArr9, {2}},
+    {"MArr1", &MyVarFields::MArr1, {6}},  {"MArr2", &MyVarFields::MArr2, {}},
+    {"MArr3", &MyVarFields::MArr3, {}},   {"MArr4", &MyVarFields::MArr4, {}},
+    {"MArr5", &MyVarFields::MArr5, {}},   {"MArr6", &MyVarFields::MArr6, {}},
+    {"MArr8", &MyVarFields::MArr8, {}},   {"MArr9", &MyVarFields::MArr9, {2}},
     {"MArr10", &MyVarFields::MArr10, {}},
 };
 
