@@ -46,9 +46,13 @@ std::string soundRecipes() {
 }
 
 std::vector<std::string> soundNames() {
-  std::vector<std::string> names;
-  if (auto recipes = parseSoundRecipes(soundRecipes(), nullptr))
-    for (const auto& [name, recipe] : *recipes) names.push_back(name);
+  // Read once: the explorer and the kill harnesses launch the headless app thousands of times.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    if (auto recipes = parseSoundRecipes(soundRecipes(), nullptr))
+      for (const auto& [name, recipe] : *recipes) out.push_back(name);
+    return out;
+  }();
   return names;
 }
 

@@ -6,28 +6,6 @@
 
 namespace er {
 
-namespace {
-
-bool isMember(const List& list, int k) {
-  for (size_t i = 1; i < list.size(); ++i)
-    if (list[i].number() == k) return true;
-  return false;
-}
-
-// The number k of a board's view m<k>, or 0.
-int viewNumber(const Clip& view, const ZoomBoard& board) {
-  const std::string& name = view.name();
-  if (name.size() < 2 || name[0] != 'm') return 0;
-  int k = 0;
-  for (size_t i = 1; i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9') return 0;
-    k = k * 10 + (name[i] - '0');
-  }
-  return k <= board.row().views ? k : 0;
-}
-
-}  // namespace
-
 void answerUnclaimedTap(Clip& target) {
   for (Clip* c = &target; c && c->parent(); c = c->parent()) {
     for (const TapAnswerRow& row : kTapAnswers) {
@@ -37,9 +15,8 @@ void answerUnclaimedTap(Clip& target) {
     }
     const ZoomBoard* board = c->parent()->as<ZoomBoard>();
     if (!board) continue;
-    int k = viewNumber(*c, *board);
-    if (k && c->currentFrame() == 1 && !isMember(board->list(), k))
-      adsOf(*c).shakes().shake(*c, *kClosedViewWobble);
+    int k = board->viewNumber(*c);
+    if (k && c->currentFrame() == 1 && !board->member(k)) adsOf(*c).shakes().shake(*c, *kClosedViewWobble);
     return;
   }
 }

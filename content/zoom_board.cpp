@@ -45,6 +45,19 @@ Clip& ZoomBoard::view(int k) const {
   return board_.get("m" + std::to_string(k));
 }
 
+int ZoomBoard::viewNumber(const Clip& view) const {
+  for (size_t k = 1; k < views_.size(); ++k)
+    if (views_[k] == &view) return int(k);
+  return 0;
+}
+
+bool ZoomBoard::member(int k) const {
+  const List& members = list();
+  for (size_t i = 1; i < members.size(); ++i)
+    if (members[i].number() == k) return true;
+  return false;
+}
+
 void ZoomBoard::MoveFun1() {
   for (int k = 1; k <= row_.views; ++k) button(k).gotoAndStop(2);
   // Every view's depth, members or not: funr opens view 9 before it ever was a member, and its close

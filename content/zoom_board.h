@@ -30,6 +30,10 @@ class ZoomBoard : public Behaviour {
   void stoneFun();  // stops the ring of the blocker (the board of "f2")
 
   Clip* mclip() const { return mclip_; }
+  // The k of the board's view m<k> that `view` is, or 0.
+  int viewNumber(const Clip& view) const;
+  // Whether view k is in the board's list now.
+  bool member(int k) const;
   int ind(int k) const { return k >= 1 && k < int(ind_.size()) ? ind_[k] : -1; }
 
  private:

@@ -57,8 +57,8 @@ void tapControl(Stage& stage, Clip* control) {
   stage.pointerUp(x, y);
 }
 
-}  // namespace
-
+// Whether `a` is drawn over `b`: the overlay over the root, a later child over an earlier one and
+// everything it holds, a clip over its holder. False for the same clip and for clips off the stage.
 bool drawnOver(Stage& stage, const Clip& a, const Clip& b) {
   std::vector<const Clip*> ca = chain(a), cb = chain(b);
   const Clip* overlay = stage.hasOverlay() ? &stage.overlay() : nullptr;
@@ -73,6 +73,8 @@ bool drawnOver(Stage& stage, const Clip& a, const Clip& b) {
   if (i == cb.size()) return true;   // b holds a
   return indexIn(*ca[i - 1], *ca[i]) > indexIn(*ca[i - 1], *cb[i]);
 }
+
+}  // namespace
 
 std::string TopLevels::closeTopLevel(Stage& stage) const {
   const std::string* top = nullptr;

@@ -50,8 +50,4 @@ OpenLevel levelOf(bool open, Clip* holder, const char* control);
 // The level whose close control is `control` (null: none open), drawn as the control's holder.
 OpenLevel levelAt(Clip* control);
 
-// Whether `a` is drawn over `b`: the overlay over the root, a later child over an earlier one and
-// everything it holds, a clip over its holder. False for the same clip and for clips off the stage.
-bool drawnOver(Stage& stage, const Clip& a, const Clip& b);
-
 }  // namespace er

@@ -165,11 +165,15 @@ struct ViewShot {
   int zoom;
 };
 
-void shootView(Gallery& g, Session& s, const ViewShot& v) {
-  s.myVar().*v.list = {"", v.zoom};
-  enterAfresh(s, v.scene);
-  tap(s.stage(), at(s.stage(), "board.d" + std::to_string(v.zoom)));
+void openView(Session& s, const char* scene, List MyVarFields::*list, int zoom) {
+  s.myVar().*list = {"", zoom};
+  enterAfresh(s, scene);
+  tap(s.stage(), at(s.stage(), "board.d" + std::to_string(zoom)));
   s.advance(500);
+}
+
+void shootView(Gallery& g, Session& s, const ViewShot& v) {
+  openView(s, v.scene, v.list, v.zoom);
   g.shot(s, v.name);
 }
 
@@ -431,12 +435,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     Stage& stage = s.stage();
     enterFirstRoom(s);
     MyVar& my = s.myVar();
-    auto open = [&](const char* scene, List MyVarFields::*list, int k) {
-      my.*list = {"", k};
-      enterAfresh(s, scene);
-      tap(stage, at(stage, "board.d" + std::to_string(k)));
-      s.advance(500);
-    };
+    auto open = [&s](const char* scene, List MyVarFields::*list, int k) { openView(s, scene, list, k); };
     open("main", &MyVarFields::MArr1, 15);
     g.shot(s, "30_machine_fuel");
     put(my.ObjArr, 62, 0);
