@@ -14,6 +14,7 @@
 #include "shell/clocks.h"
 #include "shell/connectivity.h"
 #include "shell/game.h"
+#include "shell/key_play.h"
 #include "shell/menu.h"
 #include "shell/navigation.h"
 #include "shell/outside_services.h"
@@ -52,6 +53,8 @@ class Ads : public Behaviour, public RunFields {
   TopLevels& topLevels() { return topLevels_; }
   Transitions& transitions() { return transitions_; }
   Shakes& shakes() { return shakes_; }
+  // Play by keys: the focus, its ring, and the hook told each newly focused thing.
+  KeyPlay& keys() { return keys_; }
   // The inventory as the shell calls it.
   StripCalls& strip() { return *strip_; }
   OutsideServices& services() { return *services_; }
@@ -95,6 +98,7 @@ class Ads : public Behaviour, public RunFields {
   TopLevels topLevels_;
   Transitions transitions_{*this};
   Shakes shakes_{*this};
+  KeyPlay keys_{*this};
   std::unique_ptr<StripCalls> strip_;
   Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
   std::unique_ptr<OutsideServices> services_;

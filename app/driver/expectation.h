@@ -23,6 +23,7 @@ struct Probe {
     Sound,    // sound.last, sound.count, sound.music
     Url,      // url.last
     Service,  // service.last
+    Focus,    // focus: the path of the clip the keys have focused, none when nothing is
   };
   Source source = Source::Clip;
   std::string path;           // Clip: the clip path

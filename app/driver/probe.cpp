@@ -75,6 +75,12 @@ Driver::Reading Driver::read(const Probe& p) {
     case Probe::Source::Service:
       r.value = Value(doubles().serviceLog.last());
       break;
+    case Probe::Source::Focus:
+      if (const Clip* f = session().ads().keys().focused())
+        r.value = Value(tapPathOf(*f));
+      else
+        r.value = Value();
+      break;
   }
   return r;
 }
