@@ -70,7 +70,8 @@ void FocusRing::show(const Rect& area) {
   ClipPtr held = ring_.lock();
   const Clip& overlay = stage_.overlay();
   bool onTop = held && held->parent() == &overlay && overlay.children().back() == held;
-  if (onTop && area.x == around_.x && area.y == around_.y && area.w == around_.w && area.h == around_.h) return;
+  if (onTop && area.x == around_.x && area.y == around_.y && area.w == around_.w && area.h == around_.h)
+    return;
   hide();
   around_ = area;
   const double w = stage_.library().stageWidth(), h = stage_.library().stageHeight();

@@ -25,7 +25,7 @@ class FocusRing {
 
  private:
   Stage& stage_;
-  Rect around_;                // what the ring shown goes around
+  Rect around_;               // what the ring shown goes around
   std::weak_ptr<Clip> ring_;  // the overlay owns it; a weak handle, so a stage taken down first is no matter
 };
 

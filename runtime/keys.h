@@ -23,8 +23,8 @@ enum class Key {
 
 struct KeyPress {
   Key key = Key::Tab;
-  bool down = true;    // false: the key came up
-  bool shift = false;  // shift was held
+  bool down = true;     // false: the key came up
+  bool shift = false;   // shift was held
   bool repeat = false;  // the host's auto-repeat of a held key
 };
 

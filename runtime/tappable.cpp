@@ -67,7 +67,8 @@ void toReadingOrder(std::vector<Tappable>& order) {
   auto cx = [](const Tappable& t) { return t.area.x + t.area.w / 2; };
   auto cy = [](const Tappable& t) { return t.area.y + t.area.h / 2; };
   // Stable, so clips of one place keep their order in the tree.
-  std::stable_sort(order.begin(), order.end(), [&](const Tappable& a, const Tappable& b) { return cy(a) < cy(b); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const Tappable& a, const Tappable& b) { return cy(a) < cy(b); });
   for (size_t row = 0; row < order.size();) {
     size_t end = row + 1;
     while (end < order.size() && cy(order[end]) - cy(order[row]) < kRowSlack) ++end;

@@ -11,7 +11,8 @@ ByKeys playedByKeys(const std::string& line) {
   if (end == std::string::npos) return {{line}};
   const std::string command = line.substr(start, end - start), rest = line.substr(end + 1);
   if (command == "tap") return {{"focus-to " + rest, "key Enter"}};
-  if (command == "select" && !rest.empty() && rest.size() < 7 && rest.find_first_not_of("0123456789") == std::string::npos)
+  if (command == "select" && !rest.empty() && rest.size() < 7 &&
+      rest.find_first_not_of("0123456789") == std::string::npos)
     return {{"focus-to item " + rest, "key Enter"}, std::stoi(rest)};
   return {{line}};
 }

@@ -17,12 +17,14 @@ struct KeyName {
   bool shift = false;
 };
 constexpr KeyName kKeyNames[] = {
-    {"Tab", Key::Tab},           {"Shift+Tab", Key::Tab, true}, {"Enter", Key::Enter},
-    {"Space", Key::Space},       {"1", Key::Digit1},            {"2", Key::Digit2},
-    {"3", Key::Digit3},          {"4", Key::Digit4},            {"5", Key::Digit5},
-    {"6", Key::Digit6},          {"PageUp", Key::PageUp},       {"PageDown", Key::PageDown},
-    {"Left", Key::Left},         {"Right", Key::Right},         {"Up", Key::Up},
-    {"Down", Key::Down},
+    {"Tab", Key::Tab},       {"Shift+Tab", Key::Tab, true},
+    {"Enter", Key::Enter},   {"Space", Key::Space},
+    {"1", Key::Digit1},      {"2", Key::Digit2},
+    {"3", Key::Digit3},      {"4", Key::Digit4},
+    {"5", Key::Digit5},      {"6", Key::Digit6},
+    {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+    {"Left", Key::Left},     {"Right", Key::Right},
+    {"Up", Key::Up},         {"Down", Key::Down},
 };
 
 std::string keyList() {

@@ -339,3 +339,38 @@ test('the back gesture closes one level at a time and never leaves the page', as
   assert.deepEqual(seen.errors, []);
   await context.close();
 });
+
+test('Tab and Enter play into the first room without a pointer, and the page keeps its own focus', async () => {
+  const context = await run.browser.newContext(PHONE);
+  const { page, seen } = await openGame(context, '');
+  const focus = () => page.evaluate(() => window.elevenrooms.focus());
+  async function focusTo(path) {
+    for (let i = 0; i < 40 && (await focus()) !== path; i++) await page.keyboard.press('Tab');
+    assert.equal(await focus(), path);
+  }
+  // The house's card over the play page is the topmost level: Tab goes round its close control alone.
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.interstitial') !== null, null, { timeout: 5000 });
+  await focusTo('overlay.interstitial.close_btn');
+  await page.keyboard.press('Tab');
+  assert.equal(await focus(), 'overlay.interstitial.close_btn');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.interstitial') === null, null, { timeout: 5000 });
+
+  await focusTo('play_btn');
+  await page.keyboard.press('Enter');
+  await waitForLabel(page, 'instrcutionpage');
+  await focusTo('next_btn');
+  await page.keyboard.press('Space');
+  await waitForLabel(page, 'main');
+  await focusTo('board.d4');
+  await page.keyboard.press('Enter');
+  // The view opens and the focus follows it onto its first control.
+  await page.waitForFunction(() => window.elevenrooms.focus() === 'board.m4.Symbol62_122.mc1', null, { timeout: 5000 });
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.elevenrooms.focus() === 'board.d4', null, { timeout: 5000 });
+  // Tab moved the game's focus only: the page's stayed where it was, and nothing scrolled.
+  assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+  assert.equal(await page.evaluate(() => window.scrollY), 0);
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});

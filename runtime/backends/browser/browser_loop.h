@@ -8,6 +8,7 @@
 
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/browser/canvas2d_canvas.h"
+#include "runtime/keys.h"
 #include "runtime/stage.h"
 #include "runtime/stage_fit.h"
 
@@ -34,7 +35,13 @@ class BrowserLoop {
   bool frame(double now);
   void pointerDown(double cssX, double cssY);
   void pointerUp(double cssX, double cssY);
+  void keyPress(const KeyPress& press);
   void unlockSound() { platform_.sound.unlock(); }
+
+  // Where the keys of play without a pointer go (browser_keys.h), and what runs after every step of the
+  // clock, before drawing; each optional.
+  std::function<void(const KeyPress&)> onKeyPress;
+  std::function<void()> afterStep;
 
   bool fingerDown = false;
   int finger = -1;
