@@ -575,6 +575,27 @@ int run(const std::filesystem::path& out, bool checkText) {
     waitForPlayPage(s);
     g.shot(s, "18_play_page_continue");
   }
+  {
+    // Play by keys: the ring around what Tab has focused, in the hall and on the button box's face.
+    MemoryPlatform doubles;
+    g.bannersOf(doubles.adService);
+    Session s(doubles.platform(), gameLibrary());
+    Stage& stage = s.stage();
+    enterFirstRoom(s);
+    KeyPlay& keys = s.ads().keys();
+    auto tabs = [&keys](int n) {
+      for (int i = 0; i < n; ++i) keys.key({.key = Key::Tab});
+    };
+    tabs(8);
+    g.shot(s, "74_focus_ring_room");
+    put(s.myVar().HitArr, 46, 0);
+    openView(s, "main", &MyVarFields::MArr1, 10);
+    tap(stage, at(stage, "board.m10.Symbol65_161.rc"));
+    s.advance(500);
+    keys.follow();
+    tabs(3);
+    g.shot(s, "75_focus_ring_puzzle");
+  }
   if (checkText) everyView(g);
   houseScreens(g);
   bool moving = true;

@@ -21,7 +21,8 @@ using testing::kInFirstRoom;
 using testing::kOnPlayPage;
 
 const std::string kViewFour =
-    std::string(kInFirstRoom) + "tap board.d4\nwait-until board.m4.frame == 2 3000\nwait-until gate == open 3000\n";
+    std::string(kInFirstRoom) +
+    "tap board.d4\nwait-until board.m4.frame == 2 3000\nwait-until gate == open 3000\n";
 // In the hall with item 59, taken from view 4, in the strip.
 const std::string kHallWith59 = std::string(kInFirstRoom) +
                                 "tap board.d4\nwait-until gate == open 3000\n"
@@ -49,14 +50,14 @@ const Screen kScreens[] = {
     {"PlayPage", kOnPlayPage, {"rateBtn", "play_btn", "privacy"}},
     {"Hall",
      kInFirstRoom,
-     {"walk_btn", "menubtn", "board.d16", "board.d15", "rateBtn", "board.d17", "door8.mc", "board.d4", "board.d20",
-      "door9.mc", "board.m2.mc1", "board.d6", "board.d13", "board.d14", "Left_btn", "pannals.Down_Arr",
-      "pannals.Up_Arr"}},
+     {"walk_btn", "menubtn", "board.d16", "board.d15", "rateBtn", "board.d17", "door8.mc", "board.d4",
+      "board.d20", "door9.mc", "board.m2.mc1", "board.d6", "board.d13", "board.d14", "Left_btn",
+      "pannals.Down_Arr", "pannals.Up_Arr"}},
     {"View",
      kViewFour,
      {"board.m4.Symbol62_122.mc1", "board.m4.Symbol82_850.mc1", "board.m4.Symbol530_341.pt2",
-      "board.m4.Symbol579copy19_858.hint", "board.m4.Symbol579_126.hint", "board.m4.Down_btn", "pannals.Down_Arr",
-      "pannals.Up_Arr"}},
+      "board.m4.Symbol579copy19_858.hint", "board.m4.Symbol579_126.hint", "board.m4.Down_btn",
+      "pannals.Down_Arr", "pannals.Up_Arr"}},
     {"MenuOverView",
      kViewFour + "tap root.menubtn\n",
      {"menubg.sytrhuj_688", "menubg.Symbol214_686.bg_snd", "menubg.Symbol214_686.e_snd", "menubg.rateBtn"}},
@@ -88,9 +89,10 @@ TEST_P(FocusRound, GoesBackwardsWithShiftTabAndTheArrows) {
   const Screen& s = GetParam();
   const std::string& last = s.round.back();
   const std::string& beforeLast = s.round.size() > 1 ? s.round[s.round.size() - 2] : last;
-  std::string script = s.setup + "key Shift+Tab\nexpect focus == \"" + last + "\"\nkey Left\nexpect focus == \"" +
-                       beforeLast + "\"\nkey Down\nexpect focus == \"" + last + "\"\nkey Right\nexpect focus == \"" +
-                       s.round.front() + "\"\nkey Up\nexpect focus == \"" + last + "\"\n";
+  std::string script = s.setup + "key Shift+Tab\nexpect focus == \"" + last +
+                       "\"\nkey Left\nexpect focus == \"" + beforeLast + "\"\nkey Down\nexpect focus == \"" +
+                       last + "\"\nkey Right\nexpect focus == \"" + s.round.front() +
+                       "\"\nkey Up\nexpect focus == \"" + last + "\"\n";
   testing::ScriptRun run = testing::runScript(script);
   EXPECT_EQ(run.exit, 0) << run.err;
 }
@@ -127,8 +129,8 @@ TEST_P(EnterAsTouch, LeavesTheGameAsATouchAtTheCentreDoes) {
   const SameTap& c = GetParam();
   const std::string after = "wait 1500\ndump state\ndump tree\n";
   testing::ScriptRun touched = testing::runScript(c.setup + "tap " + c.path + "\n" + after);
-  testing::ScriptRun keyed =
-      testing::runScript(c.setup + "focus-to " + c.path + "\nexpect focus == \"" + c.path + "\"\nkey Enter\n" + after);
+  testing::ScriptRun keyed = testing::runScript(c.setup + "focus-to " + c.path + "\nexpect focus == \"" +
+                                                c.path + "\"\nkey Enter\n" + after);
   ASSERT_EQ(touched.exit, 0) << touched.err;
   ASSERT_EQ(keyed.exit, 0) << keyed.err;
   EXPECT_EQ(touched.out, keyed.out);
@@ -138,20 +140,21 @@ INSTANTIATE_TEST_SUITE_P(Controls, EnterAsTouch, ::testing::ValuesIn(kSameTaps),
                          [](const ::testing::TestParamInfo<SameTap>& info) { return info.param.name; });
 
 TEST(KeyPlay, TheFocusFollowsALevelThatOpensAndComesBackWhereItWasWhenItCloses) {
-  testing::ScriptRun run = testing::runScript(std::string(kInFirstRoom) +
-                                              // a view opens: its first control
-                                              "focus-to board.d4\nkey Enter\nwait-until gate == open 3000\n"
-                                              "expect board.m4.frame == 2\n"
-                                              "expect focus == \"board.m4.Symbol62_122.mc1\"\n"
-                                              // the menu over it, then closed by the back key
-                                              "key Escape\nexpect board.m4.frame == 1\nexpect focus == \"board.d4\"\n"
-                                              "focus-to menubtn\nkey Enter\nwait 600\n"
-                                              "expect focus == \"menubg.sytrhuj_688\"\n"
-                                              "key Escape\nwait 600\nexpect Ads.menustart == false\n"
-                                              "expect focus == \"menubtn\"\n"
-                                              // another room: its first control
-                                              "focus-to door8.mc\nkey Enter\nwait-until gate == open 3000\n"
-                                              "expect root.label != \"main\"\nexpect focus == \"walk_btn\"\n");
+  testing::ScriptRun run =
+      testing::runScript(std::string(kInFirstRoom) +
+                         // a view opens: its first control
+                         "focus-to board.d4\nkey Enter\nwait-until gate == open 3000\n"
+                         "expect board.m4.frame == 2\n"
+                         "expect focus == \"board.m4.Symbol62_122.mc1\"\n"
+                         // the menu over it, then closed by the back key
+                         "key Escape\nexpect board.m4.frame == 1\nexpect focus == \"board.d4\"\n"
+                         "focus-to menubtn\nkey Enter\nwait 600\n"
+                         "expect focus == \"menubg.sytrhuj_688\"\n"
+                         "key Escape\nwait 600\nexpect Ads.menustart == false\n"
+                         "expect focus == \"menubtn\"\n"
+                         // another room: its first control
+                         "focus-to door8.mc\nkey Enter\nwait-until gate == open 3000\n"
+                         "expect root.label != \"main\"\nexpect focus == \"walk_btn\"\n");
   EXPECT_EQ(run.exit, 0) << run.err;
 }
 
@@ -179,18 +182,22 @@ TEST(KeyPlay, APickupTakenHandsTheFocusToWhatTakesItsPlace) {
 
 TEST(KeyPlay, HoldingSpaceScansOnTheGameClockAndLettingGoTaps) {
   const std::string step = std::to_string(kScanStepMs);
-  testing::ScriptRun run = testing::runScript(std::string(kInFirstRoom) +
-                                              "key Space down\nexpect focus == \"walk_btn\"\n"
-                                              "wait " + std::to_string(kScanStepMs - 1) +
-                                              "\nexpect focus == \"walk_btn\"\n"
-                                              "wait 1\nexpect focus == \"menubtn\"\n"
-                                              "wait " + step + "\nexpect focus == \"board.d16\"\n"
-                                              "key Space up\nwait-until board.m16.frame == 2 3000\n"
-                                              // released, it scans no more
-                                              "wait-until gate == open 3000\nwait 5000\n"
-                                              "expect focus == \"board.m16.Symbol66_257.pt3\"\n"
-                                              // a short press taps at once
-                                              "focus-to board.m16.Down_btn\nkey Space\nexpect board.m16.frame == 1\n");
+  testing::ScriptRun run =
+      testing::runScript(std::string(kInFirstRoom) +
+                         "key Space down\nexpect focus == \"walk_btn\"\n"
+                         "wait " +
+                         std::to_string(kScanStepMs - 1) +
+                         "\nexpect focus == \"walk_btn\"\n"
+                         "wait 1\nexpect focus == \"menubtn\"\n"
+                         "wait " +
+                         step +
+                         "\nexpect focus == \"board.d16\"\n"
+                         "key Space up\nwait-until board.m16.frame == 2 3000\n"
+                         // released, it scans no more
+                         "wait-until gate == open 3000\nwait 5000\n"
+                         "expect focus == \"board.m16.Symbol66_257.pt3\"\n"
+                         // a short press taps at once
+                         "focus-to board.m16.Down_btn\nkey Space\nexpect board.m16.frame == 1\n");
   EXPECT_EQ(run.exit, 0) << run.err;
 }
 
