@@ -87,6 +87,7 @@ void KeyPlay::focus(Clip* clip, int index) {
   Clip* before = focused();
   focused_ = clip ? clip->shared_from_this() : nullptr;
   index_ = index;
+  moved_ = true;
   level_ = currentLevel();
   showRing();
   if (clip != before && onFocusChange) onFocusChange(clip);
@@ -113,7 +114,7 @@ void KeyPlay::remember() {
 }
 
 void KeyPlay::follow() {
-  if (level_.holder.expired() && !focused()) return;  // no key has moved the focus yet
+  if (!moved_) return;
   Stage& stage = ads_.game().stage;
   Level now = currentLevel();
   const bool levelChanged = now.name != level_.name || now.holder.lock() != level_.holder.lock();

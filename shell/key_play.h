@@ -58,6 +58,7 @@ class KeyPlay {
 
   Ads& ads_;
   FocusRing ring_;
+  bool moved_ = false;  // a key has moved the focus: from then on it follows the game
   std::weak_ptr<Clip> focused_;
   int index_ = 0;  // the focused clip's place in the order when it was focused
   Level level_;

@@ -234,13 +234,28 @@ TEST(KeyPlay, TheRingLiesOnTheOverlayAloneAndTheHookHearsEachNewFocus) {
   EXPECT_EQ(stage.hitTest(stage.stageBounds(ring).x + 1, stage.stageBounds(ring).y + 1) == &ring, false);
 }
 
-// The whole walkthrough by keys saves what the walkthrough by touch saves, byte for byte.
-TEST(KeyPlay, TheWalkthroughByKeysSavesWhatItSavesByTouch) {
+std::string walkthrough() {
   std::ifstream file(std::string(ER_SOURCE_DIR) + "/tests/scripts/walkthrough.er");
-  ASSERT_TRUE(file);
+  EXPECT_TRUE(file);
   std::stringstream text;
   text << file.rdbuf();
-  const std::string script = text.str() + "quit\n";
+  return text.str();
+}
+
+// The last use in the front door's view ends the game: the view and the focused place go with the room,
+// and the focus comes back on the final page.
+TEST(KeyPlay, TheFocusComesBackOnAScreenThatTookItsLevelAway) {
+  const std::string whole = walkthrough(), end = "wait-until root.label == \"finalpages\" 10000\n";
+  size_t at = whole.find(end);
+  ASSERT_NE(at, std::string::npos);
+  testing::ScriptRun run = testing::runScript(
+      whole.substr(0, at + end.size()) + "expect focus == \"again_btn\"\n", {.byKeys = true});
+  EXPECT_EQ(run.exit, 0) << run.err;
+}
+
+// The whole walkthrough by keys saves what the walkthrough by touch saves, byte for byte.
+TEST(KeyPlay, TheWalkthroughByKeysSavesWhatItSavesByTouch) {
+  const std::string script = walkthrough() + "quit\n";
   auto saved = [&](bool byKeys) {
     Driver driver({.byKeys = byKeys});
     testing::ScriptRun run = testing::runScript(driver, script);
