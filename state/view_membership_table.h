@@ -62,7 +62,7 @@ inline constexpr ViewMembershipRow kRows[] = {
     {&MyVarFields::MArr5, 1, solved(3), {obj(34)}},
     {&MyVarFields::MArr6, 1, {}, {obj(32)}},
     {&MyVarFields::MArr6, 2, {}, {obj(35)}},
-    {&MyVarFields::MArr6, 3, {}, {solved(7)}},
+    {&MyVarFields::MArr6, 3, {}, {solved(7), obj(39), obj(40)}},
     {&MyVarFields::MArr8, 1, {}, {obj(41)}},
     {&MyVarFields::MArr8, 2, {}, {obj(43)}},
     {&MyVarFields::MArr8, 3, {}, {white(9)}},
