@@ -73,7 +73,7 @@ inline constexpr ViewMembershipRow kRows[] = {
     {&MyVarFields::MArr9, 4, {}, {obj(1)}},
     {&MyVarFields::MArr10, 1, {}, {solved(1)}},
     {&MyVarFields::MArr10, 2, {}, {obj(28), white(1), white(2)}},
-    {&MyVarFields::MArr10, 3, {}, {obj(11)}},
+    {&MyVarFields::MArr10, 3, {}, {obj(11), obj(60)}},
     {&MyVarFields::MArr10, 4, {}, {obj(31)}},
 };
 
