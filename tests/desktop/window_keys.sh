@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game in a real window played by keys alone: Tab reaches the house's card's close control and
-# Enter closes it, then Tab and Enter (the keypad's too) go through the play page and the instructions
-# into the first room. Run under xvfb-run by ctest.
+# The game in a real window played by keys alone: Tab and Enter (the keypad's too) go through the play
+# page and the instructions into the first room. (The house's card over the play page, by keys, is the
+# browser test's.) Each screen is given a second to come in from under its veil before the keys go.
+# Run under xvfb-run by ctest.
 set -euo pipefail
 bin="$1"
 work="$(mktemp -d)"
@@ -13,8 +14,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
-"$bin" --data-dir "$work/data" --report-screens >"$log" 2>&1 &
+# A key gone astray onto a link opens nothing.
+export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy BROWSER=true
+"$bin" --data-dir "$work/data" --report-screens --no-ads >"$log" 2>&1 &
 pid=$!
 
 await_screen() {
@@ -28,17 +30,13 @@ await_screen() {
 await_screen playpage
 win="$(timeout 30 xdotool search --sync --name '^Eleven Rooms$' | head -n1)"
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-# The card over the play page is the only level: its close control is the whole round.
-xdotool key --window "$win" Tab
-sleep 0.3
-xdotool key --window "$win" Return
-sleep 0.5
+sleep 1
 # rateBtn, play_btn, privacy: the second is the play button.
 xdotool key --window "$win" Tab Tab
 sleep 0.3
 xdotool key --window "$win" KP_Enter
 await_screen instrcutionpage
-sleep 0.5
+sleep 1
 # rateBtn (focused as the page came), next_btn.
 xdotool key --window "$win" Tab Return
 await_screen main
