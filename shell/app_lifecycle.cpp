@@ -25,6 +25,7 @@ void AppLifecycle::handleActivate() { ads_.game().platform.lifecycle.keepAwake(t
 void AppLifecycle::handleDeactivate() {
   Ads& a = ads_;
   a.sounds().stopAllSounds();
+  a.keys().dropScan();
   a.my().gamedeactive = true;
   if (a.root().currentFrame() == 1) {
     Clip& loader = a.child("LoadMC");

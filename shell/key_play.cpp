@@ -174,9 +174,13 @@ void KeyPlay::startScan() {
 
 void KeyPlay::stopScan() {
   if (!scan_) return;
-  ads_.game().stage.clearInterval(scan_);
-  scan_ = 0;
+  dropScan();
   tapFocused();
+}
+
+void KeyPlay::dropScan() {
+  if (scan_) ads_.game().stage.clearInterval(scan_);
+  scan_ = 0;
 }
 
 }  // namespace er

@@ -32,6 +32,9 @@ class KeyPlay {
   // does nothing until a key has moved the focus.
   void follow();
 
+  // A held switch stops scanning without a tap: the app left the front, and its release may never come.
+  void dropScan();
+
   // What the focus goes through now, in order: the level's controls, then the strip's.
   std::vector<Tappable> order() const;
   // Null when nothing is focused.

@@ -201,6 +201,15 @@ TEST(KeyPlay, HoldingSpaceScansOnTheGameClockAndLettingGoTaps) {
   EXPECT_EQ(run.exit, 0) << run.err;
 }
 
+TEST(KeyPlay, LeavingTheFrontLetsGoOfTheSwitchWithoutATap) {
+  testing::ScriptRun run = testing::runScript(std::string(kInFirstRoom) +
+                                              "key Space down\nexpect focus == \"walk_btn\"\nbackground\n"
+                                              "foreground\nwait 5000\nexpect focus == \"walk_btn\"\n"
+                                              // the release that comes late taps nothing
+                                              "key Space up\nwait 500\nexpect watch_vid.visible == false\n");
+  EXPECT_EQ(run.exit, 0) << run.err;
+}
+
 TEST(KeyPlay, DigitsTapTheStripsShownItemsAndThePageKeysPageIt) {
   testing::ScriptRun run = testing::runScript(kHallWith59 +
                                               // nothing focused: a digit taps, and shows no ring
