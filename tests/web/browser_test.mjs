@@ -363,6 +363,18 @@ test('Tab and Enter play into the first room without a pointer, and the page kee
   await page.keyboard.press('Space');
   await waitForLabel(page, 'main');
   await focusTo('board.d4');
+  // The ring is drawn: its yellow band runs 3 to 6 stage pixels left of the place's picture.
+  const ringAt = await page.evaluate(() => {
+    const b = window.elevenrooms.bounds('board.d4');
+    return { x: b.x - 4.5, y: b.y + b.h / 2 };
+  });
+  const fit = await stageFit(page);
+  const ink = await page.evaluate(({ x, y }) => {
+    const c = document.getElementById('canvas');
+    const ratio = c.width / c.clientWidth;
+    return Array.from(c.getContext('2d').getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data);
+  }, { x: fit.x + ringAt.x * fit.scale, y: fit.y + ringAt.y * fit.scale });
+  assert.ok(ink[0] > 200 && ink[1] > 170 && ink[2] < 90, `the ring's yellow at the place's edge, found ${ink}`);
   await page.keyboard.press('Enter');
   // The view opens and the focus follows it onto its first control.
   await page.waitForFunction(() => window.elevenrooms.focus() === 'board.m4.Symbol62_122.mc1', null, { timeout: 5000 });
