@@ -68,7 +68,12 @@ void KeyPlay::key(const KeyPress& press) {
     case Key::PageDown:
       if (once) page(press.key == Key::PageDown);
       break;
-    default:
+    case Key::Digit1:
+    case Key::Digit2:
+    case Key::Digit3:
+    case Key::Digit4:
+    case Key::Digit5:
+    case Key::Digit6:
       if (once) tapStripItem(int(press.key) - int(Key::Digit1) + 1);
       break;
   }

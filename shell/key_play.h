@@ -7,6 +7,7 @@
 // kScanStepMs of game time, and letting go taps. The ring shows once a key has moved the focus, follows a
 // level that opens or closes (back on a level, the focus returns to where it was there), and changes
 // nothing of the game.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
