@@ -15,9 +15,7 @@ class Ads : public Behaviour, public RunFields {
   // --- what clips call on the root by name ---
   void EnabledFunc() { context_.EnabledFunc(); }
   void DisabledFunc() { context_.DisabledFunc(); }
-  void playSound(const std::string& name) { context_.playSound(name); }
   void allremovedfuns() { context_.screens().allremovedfuns(); }
-  void Right_btnFun() { context_.navigation().Right_btnFun(); }
 
  private:
   Context& context_;
