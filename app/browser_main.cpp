@@ -39,8 +39,8 @@ class BrowserApp {
                                            gameLibrary())) {
     house_.attach(session_->stage());
     // Play by keys: the focus follows every step of the clock, before the page draws.
-    loop_.onKeyPress = [this](const KeyPress& press) { session_->ads().keys().key(press); };
-    loop_.afterStep = [this] { session_->ads().keys().follow(); };
+    loop_.onKeyPress = [this](const KeyPress& press) { session_->context().keys().key(press); };
+    loop_.afterStep = [this] { session_->context().keys().follow(); };
     loop_.run(session_->stage(), [this] { end(); });
   }
 
@@ -69,7 +69,7 @@ class BrowserApp {
   }
   // The path of the clip the keys have focused, as the driver's `focus` reads it; null for none.
   std::string focusText() {
-    const Clip* f = session_ ? session_->ads().keys().focused() : nullptr;
+    const Clip* f = session_ ? session_->context().keys().focused() : nullptr;
     return f ? Json(tapPathOf(*f)).dump() : "null";
   }
 

@@ -74,9 +74,9 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
     std::cout << "screen " << label << std::endl;
   };
   // Play by keys: the focus follows every step of the clock, before the window draws.
-  loop.onKeyPress = [&session](const KeyPress& press) { session->ads().keys().key(press); };
+  loop.onKeyPress = [&session](const KeyPress& press) { session->context().keys().key(press); };
   auto afterStep = [&](Stage& stage) {
-    session->ads().keys().follow();
+    session->context().keys().follow();
     if (options.reportScreens) reportScreen(stage);
   };
   loop.run(session->stage(), afterStep);

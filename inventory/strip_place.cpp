@@ -1,11 +1,11 @@
 // Where the strip is, for play by keys: the scroller `pannals`, whose Up_Arr pages onward to later items
 // and Down_Arr back, and the icons md<k> of its content.
 #include "inventory/inventory.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
-Clip* Inventory::stripClip() { return ads_.root().child("pannals"); }
+Clip* Inventory::stripClip() { return ctx_.root().child("pannals"); }
 
 Clip* Inventory::pageControl(bool onward) {
   Clip* strip = stripClip();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/geometry.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -17,20 +17,20 @@ int placeIn(const std::vector<Tappable>& order, const Clip* clip) {
 
 }  // namespace
 
-KeyPlay::KeyPlay(Ads& ads) : ads_(ads), ring_(ads.game().stage) {}
+KeyPlay::KeyPlay(Context& ctx) : ctx_(ctx), ring_(ctx.stage()) {}
 
 KeyPlay::Level KeyPlay::currentLevel() const {
-  auto [name, level] = ads_.topLevels().topLevel(ads_.game().stage);
+  auto [name, level] = ctx_.topLevels().topLevel(ctx_.stage());
   Clip* holder = level.holder ? level.holder : level.control ? level.control->parent() : nullptr;
-  if (!holder) holder = &ads_.root();
+  if (!holder) holder = &ctx_.root();
   return {name, holder->shared_from_this()};
 }
 
 std::vector<Tappable> KeyPlay::order() const {
-  Stage& stage = ads_.game().stage;
+  Stage& stage = ctx_.stage();
   Level level = currentLevel();
   ClipPtr scope = level.holder.lock();
-  Clip* strip = ads_.strip().stripClip();
+  Clip* strip = ctx_.strip().stripClip();
   std::vector<Tappable> out = tappablesIn(stage, *scope, strip);
   // The strip answers on every level a finger reaches it on; under a level that covers it, nothing of it
   // is reached.
@@ -100,7 +100,7 @@ void KeyPlay::focus(Clip* clip, int index) {
 
 void KeyPlay::showRing() {
   Clip* f = focused();
-  Stage& stage = ads_.game().stage;
+  Stage& stage = ctx_.stage();
   Rect area;
   if (f && f->onStage()) {
     Rect onStage{0, 0, stage.library().stageWidth(), stage.library().stageHeight()};
@@ -120,7 +120,7 @@ void KeyPlay::remember() {
 
 void KeyPlay::follow() {
   if (!moved_) return;
-  Stage& stage = ads_.game().stage;
+  Stage& stage = ctx_.stage();
   Level now = currentLevel();
   const bool levelChanged = now.name != level_.name || now.holder.lock() != level_.holder.lock();
   Clip* f = focused();
@@ -150,31 +150,31 @@ void KeyPlay::follow() {
 }
 
 void KeyPlay::tapFocused() {
-  if (Clip* f = focused()) tapThrough(ads_.game().stage, *f);
+  if (Clip* f = focused()) tapThrough(ctx_.stage(), *f);
   follow();
 }
 
 void KeyPlay::tapStripItem(int n) {
-  Clip* strip = ads_.strip().stripClip();
+  Clip* strip = ctx_.strip().stripClip();
   if (!strip) return;
   int seen = 0;
-  for (const Tappable& t : tappablesIn(ads_.game().stage, *strip)) {
-    if (!ads_.strip().isItemIcon(*t.clip) || ++seen != n) continue;
-    tapThrough(ads_.game().stage, *t.clip);
+  for (const Tappable& t : tappablesIn(ctx_.stage(), *strip)) {
+    if (!ctx_.strip().isItemIcon(*t.clip) || ++seen != n) continue;
+    tapThrough(ctx_.stage(), *t.clip);
     break;
   }
   follow();
 }
 
 void KeyPlay::page(bool onward) {
-  if (Clip* control = ads_.strip().pageControl(onward)) tapThrough(ads_.game().stage, *control);
+  if (Clip* control = ctx_.strip().pageControl(onward)) tapThrough(ctx_.stage(), *control);
   follow();
 }
 
 void KeyPlay::startScan() {
   if (scan_) return;
   if (!focused()) step(1);
-  scan_ = ads_.game().stage.setInterval(kScanStepMs, [this] { step(1); });
+  scan_ = ctx_.stage().setInterval(kScanStepMs, [this] { step(1); });
 }
 
 void KeyPlay::stopScan() {
@@ -184,7 +184,7 @@ void KeyPlay::stopScan() {
 }
 
 void KeyPlay::dropScan() {
-  if (scan_) ads_.game().stage.clearInterval(scan_);
+  if (scan_) ctx_.stage().clearInterval(scan_);
   scan_ = 0;
 }
 

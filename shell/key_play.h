@@ -19,13 +19,13 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 constexpr int64_t kScanStepMs = 1200;
 
 class KeyPlay {
  public:
-  explicit KeyPlay(Ads& ads);
+  explicit KeyPlay(Context& ctx);
 
   void key(const KeyPress& press);
   // Moves the focus and its ring after what changed since the last call: the focused thing moved, was
@@ -60,7 +60,7 @@ class KeyPlay {
   void showRing();
   void remember();
 
-  Ads& ads_;
+  Context& ctx_;
   FocusRing ring_;
   bool moved_ = false;  // a key has moved the focus: from then on it follows the game
   std::weak_ptr<Clip> focused_;

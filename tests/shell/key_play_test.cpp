@@ -227,7 +227,7 @@ TEST(KeyPlay, TheRingLiesOnTheOverlayAloneAndTheHookHearsEachNewFocus) {
   Driver driver;
   ASSERT_EQ(testing::runScript(driver, std::string(kInFirstRoom) + "dump tree\n").exit, 0);
   std::vector<std::string> heard;
-  driver.app()->session().ads().keys().onFocusChange = [&heard](const Clip* c) {
+  driver.app()->session().context().keys().onFocusChange = [&heard](const Clip* c) {
     heard.push_back(c ? tapPathOf(*c) : "none");
   };
   testing::ScriptRun before = testing::runScript(driver, "dump tree\n");
