@@ -13,7 +13,7 @@
 #include "runtime/backends/file/value_json.h"
 #include "services/build_settings.h"
 #include "services/house/house_services.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 

@@ -18,7 +18,7 @@
 #include "runtime/backends/file/file_store.h"
 #include "services/build_settings.h"
 #include "services/house/house_services.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 

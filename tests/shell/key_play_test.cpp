@@ -11,7 +11,7 @@
 
 #include "app/driver/clip_path.h"
 #include "runtime/focus_ring.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "tests/app/driver_harness.h"
 
 namespace er {
