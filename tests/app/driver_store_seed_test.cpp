@@ -31,13 +31,13 @@ TEST(StoreSeed, TheFirstLaunchContinuesTheSeededGame) {
 TEST(StoreSeed, AfterAnEndingTheRelaunchFindsOnlyTheSeed) {
   for (const char* ending : {"kill", "quit"}) {
     SCOPED_TRACE(ending);
-    testing::ScriptRun r = runScript(std::string(testing::kInFirstRoom) + "tap Left_btn\nbackground\n" +
-                                     ending + "\n" + "store-seed {\"lastFrame\": 4, \"HitClip\": false}\n" +
-                                     "relaunch\n" + kOnPlayPage +
-                                     "expect store.lastFrame == 4\n"
-                                     "expect store.array == none\n"
-                                     "tap loadbtn\n"
-                                     "expect root.label == \"main\"\n");
+    testing::ScriptRun r =
+        runScript(std::string(testing::kInFirstRoom) + "tap Left_btn\nbackground\n" + ending + "\n" +
+                  "store-seed {\"lastFrame\": 4, \"HitClip\": false}\n" + "relaunch\n" + kOnPlayPage +
+                  "expect store.lastFrame == 4\n"
+                  "expect store.array == none\n"
+                  "tap loadbtn\n"
+                  "expect root.label == \"main\"\n");
     EXPECT_EQ(r.exit, 0) << r.err;
   }
 }
@@ -66,9 +66,10 @@ class StoreSeedFile : public ::testing::Test {
 };
 
 TEST_F(StoreSeedFile, ReadsAFixtureBesideTheScript) {
-  testing::ScriptRun r = runScript(std::string("store-seed-file saves/f1.json\n") + kOnPlayPage +
-                                       "tap loadbtn\nexpect root.label == \"f1\"\nexpect MyVar.array == [25]\n",
-                                   options);
+  testing::ScriptRun r =
+      runScript(std::string("store-seed-file saves/f1.json\n") + kOnPlayPage +
+                    "tap loadbtn\nexpect root.label == \"f1\"\nexpect MyVar.array == [25]\n",
+                options);
   EXPECT_EQ(r.exit, 0) << r.err;
 }
 
