@@ -23,7 +23,8 @@ std::vector<std::string> wordsOf(const std::string& s) {
 }
 
 std::optional<int> whole(const std::string& w) {
-  if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos || w.size() > 9) return std::nullopt;
+  if (w.empty() || w.find_first_not_of("0123456789") != std::string::npos || w.size() > 9)
+    return std::nullopt;
   return std::stoi(w);
 }
 
@@ -79,9 +80,9 @@ bool GalleryScript::run(std::istream& script, std::ostream& err) {
     std::getline(in, rest);
     rest.erase(0, rest.find_first_not_of(' '));
     if (verb.empty() || verb[0] == '#') continue;
-    static const char* const kOwn[] = {"fresh", "shot",         "give",       "goto",     "play",
-                                       "set",   "call",         "enter-afresh", "open-view", "sweep",
-                                       "film",  "film-frame",   "film-save"};
+    static const char* const kOwn[] = {"fresh", "shot",       "give",         "goto",      "play",
+                                       "set",   "call",       "enter-afresh", "open-view", "sweep",
+                                       "film",  "film-frame", "film-save"};
     bool own = false;
     for (const char* v : kOwn) own = own || verb == v;
     if (!own) {
@@ -150,7 +151,8 @@ std::string GalleryScript::galleryLine(const std::string& verb, const std::strin
   if (verb == "set") {
     size_t cut = rest.find(' ');
     std::string target = rest.substr(0, cut);
-    std::string_view text = cut == std::string::npos ? std::string_view() : std::string_view(rest).substr(cut);
+    std::string_view text =
+        cut == std::string::npos ? std::string_view() : std::string_view(rest).substr(cut);
     if (!target.starts_with("MyVar.")) return "set changes a MyVar field";
     std::string field = target.substr(6);
     std::string error;
@@ -178,7 +180,8 @@ std::string GalleryScript::galleryLine(const std::string& verb, const std::strin
     return "";
   }
   if (verb == "enter-afresh" || verb == "open-view") {
-    if (w.size() != (verb == "open-view" ? 3u : 1u)) return "usage: enter-afresh SCENE | open-view SCENE MArrN K";
+    if (w.size() != (verb == "open-view" ? 3u : 1u))
+      return "usage: enter-afresh SCENE | open-view SCENE MArrN K";
     const std::string& scene = w[0];
     if (verb == "open-view") {
       std::optional<int> k = whole(w[2]);
