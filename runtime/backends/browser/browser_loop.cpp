@@ -75,9 +75,9 @@ EM_JS(void, er_loop_frame, (double x, double y, double w, double h, double r, do
   ctx.fillRect(x, y, w, h);
   ctx.restore();
 });
-// A page with a debug hook (window[hook], made by the app in a test mode and named by it) gains drawCost(n), the mean
-// ms of n draws of the current picture, and firstDrawMs, performance.now() at the first drawn frame (null
-// until then). A page without one gets none.
+// A page with a debug hook (window[hook], made and named by the app in a test mode) gains drawCost(n),
+// the mean ms of n draws of the current picture, and firstDrawMs, performance.now() at the first drawn
+// frame (null until then). A page without one gets none.
 EM_JS(int, er_loop_install_hook, (const char* hook), {
   const named = window[UTF8ToString(hook)];
   if (!named) return 0;
