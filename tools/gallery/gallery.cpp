@@ -35,7 +35,7 @@ class Gallery {
   // game's own clock (with the transitions on, so the screens are the ones a player comes to), and the
   // animated pictures show the veils themselves.
   bool shot(Session& s, const std::string& name) {
-    while (s.ads().transitions().running()) s.advance(1000 / s.stage().fps());
+    while (s.context().transitions().running()) s.advance(1000 / s.stage().fps());
     if (checkText_) {
       for (const std::string& fault : readingFaults(s.stage())) {
         if (excused(fault)) continue;

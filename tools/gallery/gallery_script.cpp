@@ -128,7 +128,7 @@ std::string GalleryScript::galleryLine(const std::string& verb, const std::strin
       ClipPtr found = stage.create("OkButton", "found");
       stage.root().addChild(found);
       stage.pointerDown(500, 200);
-      s.ads().inventory().subtakeInv(*found, *n);
+      s.inventory().subtakeInv(*found, *n);
       s.advance(600);
     }
     return "";
@@ -174,7 +174,7 @@ std::string GalleryScript::galleryLine(const std::string& verb, const std::strin
     else if (rest == "DisabledFunc")
       s.ads().DisabledFunc();
     else if (rest == "loopFun")
-      s.ads().inventory().loopFun();
+      s.inventory().loopFun();
     else
       return "call allremovedfuns|DisabledFunc|loopFun";
     return "";
