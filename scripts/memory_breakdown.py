@@ -7,15 +7,15 @@ import sys
 # Who holds a block: the first frame, from the allocation outwards, that names an owner.
 HEAP_OWNERS = [
     ("the symbol library's JSON text while it parses", r"nlohmann"),
-    ("the parsed symbol library", r"er::SymbolLibrary|er::parse(Path|Picture|Gradient|Placement)|er::flatten"),
-    ("the kept layer", r"CairoCanvas::keepLayer"),
+    ("the parsed symbol library", r": er::(SymbolLibrary|parse(Path|Picture|Gradient|Placement)|flatten)|\((symbol|picture_json|path_geometry)\.cpp:"),
+    ("the kept layer", r": er::CairoCanvas::keepLayer"),
     ("text layouts (Pango, HarfBuzz, FreeType)", r"pango_|hb_|FT_|er::TextLayouts"),
     ("fontconfig's configuration and caches", r"Fc[A-Z]"),
     ("Cairo surfaces and patterns", r"cairo_|pixman_"),
-    ("sounds (synthesized samples, mixer)", r"er::synthesize|er::Pcm|er::SdlSound|er::SoundRecipe|soundRecipes"),
+    ("sounds (synthesized samples, mixer)", r": er::(synthesize|Pcm|SdlSound|SoundRecipe|soundRecipes)"),
     ("SDL and the X connection", r"SDL_|X11_|_X|xcb_|Xlib"),
-    ("the embedded assets", r"embeddedAssets"),
-    ("the game's display tree and state", r"er::"),
+    ("the embedded assets", r": er::.*embeddedAssets"),
+    ("the game's display tree and state", r": er::"),
 ]
 
 
