@@ -15,7 +15,7 @@ HEAP_OWNERS = [
     ("sounds (synthesized samples, mixer)", r": er::(synthesize|Pcm|SdlSound|SoundRecipe|soundRecipes)"),
     ("SDL and the X connection", r"SDL_|X11_|_X|xcb_|Xlib"),
     ("the embedded assets", r": er::.*embeddedAssets"),
-    ("the game's display tree and state", r": er::"),
+    ("the game's display tree and state", r": er::|\((block_pool|clip|stage|timers|tweens)\.(h|cpp):"),
 ]
 
 
