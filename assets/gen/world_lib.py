@@ -10,6 +10,7 @@ import re
 
 import mechanisms_lib
 import puzzles_lib
+import tables
 import usespots_lib
 from world_places import BOARDS, SCENE_CLIPS
 
@@ -103,16 +104,10 @@ SPECIAL = {
 }
 # Classes the shell's library defines itself (timeline-only clips): placed here, defined there.
 DEFINED_ELSEWHERE = {"Symbol10copy_174"}
-HOTSPOTS = {"Symbol568_733": "pt1", "Symbol66_257": "pt3"}
-
-
-def _pickup_items():
-    """Clip -> the item it shows, read from the game's pickup table, the one place a pickup's item is named."""
-    src = open(os.path.join(os.path.dirname(__file__), "..", "..", "content", "pickup_table.h")).read()
-    return {cls: int(item) for cls, item in re.findall(r'\.cls = "(\w+)",\s*\.item = (\d+)', src)}
-
-
-PICKUP_ITEMS = _pickup_items()
+# The pickups (assets/tables/pickups.json): the item each shows, and the child that shows it where it is
+# not pt2.
+PICKUP_ITEMS = {row["cls"]: row["item"] for row in tables.rows("pickups")}
+HOTSPOTS = {row["cls"]: row["hotspot"] for row in tables.rows("pickups") if "hotspot" in row}
 
 
 def _view_class(board, k, cls):

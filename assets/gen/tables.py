@@ -1,0 +1,126 @@
+"""The game's tables, read from their one place (assets/tables/*.json) and checked on the way in.
+
+Both sides read them: the build writes their C++ rows from them (tables_cpp.py), and the picture
+generators take what they draw from them. A row names its fields exactly as the C++ row type does; each
+table's FIELDS below lists them in the row type's order with their kind, so a misspelt field, a missing
+one, an unknown item or a repeated class stops the build with the file and the row named.
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLES = os.path.join(HERE, "..", "tables")
+MESSAGES = os.path.join(HERE, "..", "messages.json")
+
+# Kinds: "cls" (the class a row is for, unique in its table), "what" (the thing in the player's words),
+# "str", "int", "bool", "item" (an item id), "items" (item ids), "ints", "enum:<Type>", "flag" (a record
+# flag: {"used": item}, {"taken": item} or {"solved": puzzle}), "data" (read by the picture generators
+# only), "note" (a remark for the reader). A name ending in "!" is required.
+FIELDS = {
+    "use_spots": [("cls!", "cls"), ("what!", "what"), ("item!", "item"), ("lastFrame!", "int"),
+                  ("gateFrame", "int"), ("finish", "enum:Finish"), ("released", "item"), ("spliceView", "int"),
+                  ("levels", "int"), ("group", "items"), ("message", "int"), ("effect", "enum:UseEffect"),
+                  ("needsDone", "item"), ("holderTo3At", "int"), ("funrAt", "int"), ("gateClosedAt", "int"),
+                  ("waitFrame", "int"), ("playFrom", "int"), ("opening", "int"), ("openingGateFrame", "int"),
+                  ("isView", "bool"), ("tap", "data"), ("picture", "data"), ("note", "note")],
+    "sockets": [("cls!", "cls"), ("what!", "what"), ("items!", "items"), ("ordered!", "bool"),
+                ("lastFrame!", "int"), ("atFill!", "enum:AtFill"), ("showsHint", "bool"), ("opensTheWayOn", "data")],
+    "tap_answers": [("cls!", "cls"), ("what!", "what"), ("wobble!", "data")],
+    "pickups": [("cls!", "cls"), ("what!", "what"), ("item!", "item"), ("after", "enum:AfterTake"),
+                ("view", "int"), ("levels", "int"), ("group", "items"), ("hotspot", "str"), ("handler", "str"),
+                ("piece", "int")],
+    "closeups": [("cls!", "cls"), ("what!", "what"), ("closedTest", "flag"), ("doneFrame", "int"),
+                 ("closedChild", "str"), ("childFlag", "flag"), ("childShownWhenDone", "bool"), ("clue", "int"),
+                 ("openTest", "flag"), ("afterItem", "item"), ("afterTest", "flag"), ("openFrames", "ints"),
+                 ("finale", "bool"), ("note", "note")],
+}
+CLOSEUP_ITEM_FIELDS = [("frame!", "int"), ("item!", "item"), ("cls!", "cls"), ("what!", "what")]
+WOBBLES = ("rattle", "bump", "jiggle")
+FLAGS = ("used", "taken", "solved")
+
+
+class TableError(Exception):
+    pass
+
+
+def item_names():
+    """Item id -> its name in the player's words (assets/messages.json, "items"): the one list of items."""
+    return {int(k): v for k, v in json.load(open(MESSAGES))["items"].items()}
+
+
+def _check_value(where, name, kind, v, items):
+    def fail(why):
+        raise TableError("%s: %s %s" % (where, name, why))
+
+    if kind in ("cls", "what", "str"):
+        if not isinstance(v, str) or not v:
+            fail("is not a text")
+    elif kind == "bool":
+        if not isinstance(v, bool):
+            fail("is not true or false")
+    elif kind in ("int", "item"):
+        if not isinstance(v, int) or isinstance(v, bool):
+            fail("is not a whole number")
+        if kind == "item" and v not in items:
+            fail("names item %d, which assets/messages.json does not list" % v)
+    elif kind in ("ints", "items"):
+        if not isinstance(v, list) or not all(isinstance(k, int) and not isinstance(k, bool) for k in v):
+            fail("is not a list of whole numbers")
+        if kind == "items":
+            for k in v:
+                if k not in items:
+                    fail("names item %d, which assets/messages.json does not list" % k)
+    elif kind.startswith("enum:"):
+        if not isinstance(v, str) or not v.isidentifier():
+            fail("is not a name of %s" % kind[5:])
+    elif kind == "flag":
+        if not isinstance(v, dict) or len(v) != 1 or next(iter(v)) not in FLAGS or not isinstance(
+                next(iter(v.values())), int):
+            fail("is not one of %s with a number" % ", ".join('{"%s": n}' % f for f in FLAGS))
+
+
+def check_rows(where, fields, rows, items):
+    known = {n.rstrip("!"): kind for n, kind in fields}
+    seen = set()
+    for i, row in enumerate(rows):
+        at = "%s, row %d (%s)" % (where, i + 1, row.get("cls", "?"))
+        for key in row:
+            if key not in known:
+                raise TableError("%s: unknown field %s" % (at, key))
+        for n, kind in fields:
+            name = n.rstrip("!")
+            if name not in row:
+                if n.endswith("!"):
+                    raise TableError("%s: %s is missing" % (at, name))
+                continue
+            _check_value(at, name, kind, row[name], items)
+        if row["cls"] in seen:
+            raise TableError("%s: class %s has a row already" % (at, row["cls"]))
+        seen.add(row["cls"])
+
+
+def load(name):
+    """The rows of assets/tables/<name>.json, checked; the whole document under "document"."""
+    path = os.path.join(TABLES, name + ".json")
+    where = os.path.relpath(path, os.path.join(HERE, "..", ".."))
+    try:
+        doc = json.load(open(path))
+    except (OSError, ValueError) as e:
+        raise TableError("%s: %s" % (where, e))
+    items = item_names()
+    check_rows(where, FIELDS[name], doc.get("rows", []), items)
+    if name == "closeups":
+        check_rows(where + ", items", CLOSEUP_ITEM_FIELDS, doc.get("items", []), items)
+    for i, row in enumerate(doc.get("rows", [])):
+        wobble = row.get("tap", row.get("wobble"))
+        if wobble is not None and wobble not in WOBBLES:
+            raise TableError("%s, row %d: the tap answer %r is none of %s" % (where, i + 1, wobble, ", ".join(WOBBLES)))
+    return doc
+
+
+def rows(name):
+    return load(name)["rows"]
+
+
+def by_class(name):
+    return {row["cls"]: row for row in rows(name)}
