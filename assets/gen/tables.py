@@ -33,7 +33,24 @@ FIELDS = {
                  ("closedChild", "str"), ("childFlag", "flag"), ("childShownWhenDone", "bool"), ("clue", "int"),
                  ("openTest", "flag"), ("afterItem", "item"), ("afterTest", "flag"), ("openFrames", "ints"),
                  ("finale", "bool"), ("note", "note")],
+    "puzzle_views": [("cls!", "cls"), ("what!", "what"), ("opener!", "str"), ("socket!", "placed"),
+                     ("faceFrame", "int"), ("puzzle", "int"), ("successDelay", "int"), ("playFrom", "int"),
+                     ("parentBackAt", "ints"), ("gateOpenAt", "ints"), ("solvedFrame", "int"), ("reward", "item"),
+                     ("rewardView", "int"), ("rewardGroup", "items"), ("alsoRemove", "removal"), ("face", "face"),
+                     ("resetFrame", "int"), ("placedMark", "str"), ("note", "note")],
+    "dials": [("cls!", "cls"), ("what!", "what"), ("crctArr!", "ints"), ("clueEntry!", "int"), ("symbols!", "int"),
+              ("hasHint", "bool")],
+    "swaps": [("cls!", "cls"), ("what!", "what"), ("frmArr!", "ints"), ("nextArr!", "nested"), ("goal!", "nested"),
+              ("clueEntry", "int"), ("trade", "enum:Trade"), ("token", "bool"), ("note", "note")],
+    "collections": [("cls!", "cls"), ("what!", "what"), ("view!", "int"), ("retireWhen!", "flags"),
+                    ("stack", "stack"), ("pieces", "named"), ("items", "named"), ("testsAfterRefusedTake", "bool"),
+                    ("parts", "strs"), ("pages", "int"), ("note", "note")],
 }
+# The mechanisms of the puzzle views' faces, by the name a row gives them.
+FACES = {"swap": "makeSwapFace", "sevenButtons": "makeSevenButtons", "dialLock": "makeDialLock",
+         "watchAndRepeat": "makeWatchAndRepeat"}
+STAGE_FIELDS = [("spot!", "cls"), ("what!", "what"), ("entry!", "int"), ("rest!", "int"), ("playFrom!", "int"),
+                ("end!", "int")]
 CLOSEUP_ITEM_FIELDS = [("frame!", "int"), ("item!", "item"), ("cls!", "cls"), ("what!", "what")]
 WOBBLES = ("rattle", "bump", "jiggle")
 FLAGS = ("used", "taken", "solved")
@@ -73,6 +90,33 @@ def _check_value(where, name, kind, v, items):
     elif kind.startswith("enum:"):
         if not isinstance(v, str) or not v.isidentifier():
             fail("is not a name of %s" % kind[5:])
+    elif kind == "nested":
+        if not isinstance(v, list) or not all(isinstance(r, list) and all(isinstance(k, int) for k in r) for r in v):
+            fail("is not a list of lists of whole numbers")
+    elif kind in ("placed", "named"):
+        first, second = (int, str) if kind == "placed" else (str, int)
+        if not isinstance(v, list) or not all(isinstance(r, list) and len(r) == 2 and isinstance(r[0], first)
+                                              and isinstance(r[1], second) for r in v):
+            fail("is not a list of [%s, %s] pairs" % (first.__name__, second.__name__))
+        for r in v:
+            if kind == "placed" and r[0] not in items:
+                fail("names item %d, which assets/messages.json does not list" % r[0])
+    elif kind == "flags":
+        if not isinstance(v, list) or not all(isinstance(r, list) and len(r) == 2 and isinstance(r[0], str)
+                                              and isinstance(r[1], int) for r in v):
+            fail("is not a list of [list, entry] pairs")
+    elif kind == "strs":
+        if not isinstance(v, list) or not all(isinstance(k, str) for k in v):
+            fail("is not a list of texts")
+    elif kind == "removal":
+        if not isinstance(v, dict) or sorted(v) != ["k", "list"]:
+            fail('is not {"k": view, "list": name}')
+    elif kind == "stack":
+        if not isinstance(v, dict) or sorted(v) != ["count", "item", "pieces"] or v["item"] not in items:
+            fail('is not {"item": item, "pieces": list, "count": field}')
+    elif kind == "face":
+        if v not in FACES:
+            fail("is none of %s" % ", ".join(FACES))
     elif kind == "flag":
         if not isinstance(v, dict) or len(v) != 1 or next(iter(v)) not in FLAGS or not isinstance(
                 next(iter(v.values())), int):
@@ -81,12 +125,17 @@ def _check_value(where, name, kind, v, items):
 
 def check_rows(where, fields, rows, items):
     known = {n.rstrip("!"): kind for n, kind in fields}
+    if not fields:
+        return
+    key = fields[0][0].rstrip("!")  # the field that names a row, unique in its table
     seen = set()
     for i, row in enumerate(rows):
-        at = "%s, row %d (%s)" % (where, i + 1, row.get("cls", "?"))
-        for key in row:
-            if key not in known:
-                raise TableError("%s: unknown field %s" % (at, key))
+        if not isinstance(row, dict):
+            raise TableError("%s, row %d: is not an object" % (where, i + 1))
+        at = "%s, row %d (%s)" % (where, i + 1, row.get(key, "?"))
+        for field in row:
+            if field not in known:
+                raise TableError("%s: unknown field %s" % (at, field))
         for n, kind in fields:
             name = n.rstrip("!")
             if name not in row:
@@ -94,9 +143,9 @@ def check_rows(where, fields, rows, items):
                     raise TableError("%s: %s is missing" % (at, name))
                 continue
             _check_value(at, name, kind, row[name], items)
-        if row["cls"] in seen:
-            raise TableError("%s: class %s has a row already" % (at, row["cls"]))
-        seen.add(row["cls"])
+        if row[key] in seen:
+            raise TableError("%s: %s has a row already" % (at, row[key]))
+        seen.add(row[key])
 
 
 def load(name):
@@ -108,7 +157,11 @@ def load(name):
     except (OSError, ValueError) as e:
         raise TableError("%s: %s" % (where, e))
     items = item_names()
-    check_rows(where, FIELDS[name], doc.get("rows", []), items)
+    check_rows(where, FIELDS.get(name, []), doc.get("rows", []), items)
+    if name == "six_stage_tool":
+        check_rows(where + ", stages", STAGE_FIELDS, doc.get("stages", []), items)
+        for key in ("fuelItem", "toolItem", "reward"):
+            _check_value(where, key, "item", doc.get(key), items)
     if name == "closeups":
         check_rows(where + ", items", CLOSEUP_ITEM_FIELDS, doc.get("items", []), items)
     for i, row in enumerate(doc.get("rows", [])):

@@ -32,6 +32,23 @@ def _cpp(kind, v, names):
     if kind == "flag":
         (test, k), = v.items()
         return "%s(%d)" % (test, k)
+    if kind == "nested":
+        return "{" + ", ".join(_cpp("ints", r, names) for r in v) + "}"
+    if kind == "placed":
+        return "{" + ", ".join("{%d /* %s */, %s}" % (k, names[k], json.dumps(p)) for k, p in v) + "}"
+    if kind == "named":
+        return "{" + ", ".join("{%s, %d}" % (json.dumps(n), k) for n, k in v) + "}"
+    if kind == "strs":
+        return "{" + ", ".join(json.dumps(n) for n in v) + "}"
+    if kind == "flags":
+        return "{" + ", ".join("{&MyVarFields::%s, %d}" % (n, k) for n, k in v) + "}"
+    if kind == "removal":
+        return "{%d, &MyVarFields::%s}" % (v["k"], v["list"])
+    if kind == "stack":
+        return "{.item = %s, .pieces = &MyVarFields::%s, .count = &MyVarFields::%s}" % (
+            _cpp("item", v["item"], names), v["pieces"], v["count"])
+    if kind == "face":
+        return tables.FACES[v]
     raise ValueError(kind)
 
 
@@ -98,6 +115,38 @@ def outputs():
         raise tables.TableError("assets/tables/closeups.json, items: the frames are not 2, 3, 4, ... in a row")
     out["inspectable_items.inc"] = _file("closeups", "inline constexpr int kInspectableItems[] = {%s};" % ", ".join(
         "%d /* %s */" % (r["item"], names[r["item"]]) for r in inspectable))
+
+    for name, decl in (("puzzle_views", "inline const std::array<PuzzleViewRow, %d> kPuzzleViews{{"),
+                       ("dials", "inline const std::array<DialRow, %d> kDials{{"),
+                       ("swaps", "inline const std::array<SwapRow, %d> kSwaps{{"),
+                       ("collections", "inline const std::array<CollectionRow, %d> kCollections{{")):
+        table = tables.rows(name)
+        out[name + ".inc"] = _file(name, _array(decl % len(table), [_row(tables.FIELDS[name], r, names) for r in table]))
+
+    seq = tables.load("sequences")
+
+    def order(const, key):
+        rows = seq[key]["order"]
+        return "// %s\ninline constexpr std::array<int, %d> %s{%s};" % (
+            seq[key]["what"], len(rows), const, ", ".join(str(k) for k in rows))
+    out["sequences.inc"] = _file("sequences", "\n".join([
+        order("kSevenButtonOrder", "sevenButtonOrder"), order("kLightOrder", "lightOrder"),
+        "inline constexpr int kLightClueEntry = %d;  // openArr" % seq["lightOrder"]["clueEntry"],
+        "inline constexpr int kLightCount = %d;" % seq["lightOrder"]["count"],
+        order("kWatchOrder", "watchOrder")]))
+
+    tool = tables.load("six_stage_tool")
+    consts = [("kToolFuelItem", "fuelItem", "placed first, at mc1; d2 shows it placed"),
+              ("kToolItem", "toolItem", "applied at every stage, spent at the last"),
+              ("kToolReward", "reward", "offered by pt2 on the last frame"),
+              ("kToolView", "view", "the zoom view the reward's take retires"), ("kToolLastFrame", "lastFrame", None)]
+    lines = ["// %s" % tool["what"]]
+    for const, key, why in consts:
+        named = " (%s)" % names[tool[key]] if key in ("fuelItem", "toolItem", "reward") else ""
+        lines.append("inline constexpr int %s = %d;%s" % (const, tool[key], "  // %s%s" % (why, named) if why else ""))
+    lines.append(_array("inline constexpr std::array<ToolStage, %d> kToolStages{{" % len(tool["stages"]),
+                        [_row(tables.STAGE_FIELDS, r, names) for r in tool["stages"]]))
+    out["six_stage_tool.inc"] = _file("six_stage_tool", "\n".join(lines))
     return out
 
 
