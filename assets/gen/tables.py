@@ -62,7 +62,8 @@ class TableError(Exception):
 
 def item_names():
     """Item id -> its name in the player's words (assets/messages.json, "items"): the one list of items."""
-    return {int(k): v for k, v in json.load(open(MESSAGES))["items"].items()}
+    with open(MESSAGES) as f:
+        return {int(k): v for k, v in json.load(f)["items"].items()}
 
 
 def _check_value(where, name, kind, v, items):
@@ -151,11 +152,16 @@ def check_rows(where, fields, rows, items):
 def load(name):
     """The rows of assets/tables/<name>.json, checked; the whole document under "document"."""
     path = os.path.join(TABLES, name + ".json")
-    where = os.path.relpath(path, os.path.join(HERE, "..", ".."))
+    where = "assets/tables/%s.json" % name
     try:
-        doc = json.load(open(path))
+        with open(path) as f:
+            doc = json.load(f)
     except (OSError, ValueError) as e:
         raise TableError("%s: %s" % (where, e))
+    if not isinstance(doc, dict):
+        raise TableError("%s: is not an object" % where)
+    if name in FIELDS and not isinstance(doc.get("rows"), list):
+        raise TableError("%s: has no list of rows" % where)
     items = item_names()
     check_rows(where, FIELDS.get(name, []), doc.get("rows", []), items)
     if name == "six_stage_tool":

@@ -2,9 +2,10 @@
 runs it: CMakeLists.txt). Each file is included by the header that declares its row type, so the rows are
 written once, in the data, and the code keeps the types and the behaviour.
 
-    python3 assets/gen/tables_cpp.py OUT_DIR
+    python3 assets/gen/tables_cpp.py OUT_DIR [--tables DIR]
 
-A table that does not pass its checks (tables.py) stops with the file and the row named.
+A table that does not pass its checks (tables.py) stops with the file and the row named. --tables reads
+the tables from another folder (the tables' own test plants faults in a copy).
 """
 import json
 import os
@@ -151,15 +152,20 @@ def outputs():
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: tables_cpp.py OUT_DIR")
+    args = sys.argv[1:]
+    if len(args) == 3 and args[1] == "--tables":
+        tables.TABLES = args[2]
+    elif len(args) != 1:
+        sys.exit("usage: tables_cpp.py OUT_DIR [--tables DIR]")
     try:
         files = outputs()
     except tables.TableError as e:
         sys.exit("tables_cpp.py: %s" % e)
-    os.makedirs(sys.argv[1], exist_ok=True)
+    except (KeyError, TypeError, IndexError, AttributeError) as e:
+        sys.exit("tables_cpp.py: a table in assets/tables lacks a part or holds it in another shape (%r)" % e)
+    os.makedirs(args[0], exist_ok=True)
     for name, text in files.items():
-        with open(os.path.join(sys.argv[1], name), "w") as f:
+        with open(os.path.join(args[0], name), "w") as f:
             f.write(text)
 
 
