@@ -1,5 +1,6 @@
 #pragma once
 // The eleven scenes: root frame, label, where the arrows lead, and when the right arrow shows on entry.
+// The rows are written in assets/tables/scenes.json, which the symbol library's generator reads too.
 #include <array>
 #include <string_view>
 
@@ -18,74 +19,12 @@ struct SceneRow {
   RightArrow rightShown;
 };
 
-inline constexpr std::array<SceneRow, 11> kScenes{{
-    {.frame = 4,
-     .label = "main",
-     .what = "the entrance hall",
-     .left = "f1",
-     .right = "f2",
-     .rightShown = RightArrow::AfterPuzzle8},
-    {.frame = 5,
-     .label = "f1",
-     .what = "the library",
-     .left = "main",
-     .right = "f2",
-     .rightShown = RightArrow::Always},
-    {.frame = 6,
-     .label = "f2",
-     .what = "the gallery",
-     .left = "main",
-     .right = "f3",
-     .rightShown = RightArrow::AfterF2Socket},
-    {.frame = 7,
-     .label = "f3",
-     .what = "the workshop",
-     .left = "f2",
-     .right = "f4",
-     .rightShown = RightArrow::Always},
-    {.frame = 8,
-     .label = "f4",
-     .what = "the observatory",
-     .left = "f3",
-     .right = "f5",
-     .rightShown = RightArrow::Always},
-    {.frame = 9,
-     .label = "f5",
-     .what = "the chapel",
-     .left = "f3",
-     .right = "f6",
-     .rightShown = RightArrow::Always},
-    {.frame = 10,
-     .label = "f6",
-     .what = "the cellar",
-     .left = "f2",
-     .right = "f7",
-     .rightShown = RightArrow::Always},
-    {.frame = 11,
-     .label = "f7",
-     .what = "the stable",
-     .left = "f2",
-     .right = "f6",
-     .rightShown = RightArrow::Always},
-    {.frame = 12,
-     .label = "f8",
-     .what = "the study",
-     .left = "main",
-     .right = "f6",
-     .rightShown = RightArrow::Always},
-    {.frame = 13,
-     .label = "f9",
-     .what = "the vault",
-     .left = "main",
-     .right = "f6",
-     .rightShown = RightArrow::Always},
-    {.frame = 14,
-     .label = "f10",
-     .what = "the attic",
-     .left = "f1",
-     .right = "f6",
-     .rightShown = RightArrow::Always},
-}};
+}  // namespace er
+
+// The rows: assets/tables/scenes.json, written out as C++ by the build (assets/gen/tables_cpp.py).
+#include "tables/scenes.inc"
+
+namespace er {
 
 inline const SceneRow* sceneAt(int frame) {
   for (auto& s : kScenes)

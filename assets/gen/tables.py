@@ -14,7 +14,7 @@ MESSAGES = os.path.join(HERE, "..", "messages.json")
 
 # Kinds: "cls" (the class a row is for, unique in its table), "what" (the thing in the player's words),
 # "str", "int", "bool", "item" (an item id), "items" (item ids), "ints", "enum:<Type>", "flag" (a record
-# flag: {"used": item}, {"taken": item} or {"solved": puzzle}), "data" (read by the picture generators
+# flag: {"used": item}, {"taken": item} or {"solved": puzzle}), "list" (a list of the record by name), "data" (read by the picture generators
 # only), "note" (a remark for the reader). A name ending in "!" is required.
 FIELDS = {
     "use_spots": [("cls!", "cls"), ("what!", "what"), ("item!", "item"), ("lastFrame!", "int"),
@@ -33,6 +33,13 @@ FIELDS = {
                  ("closedChild", "str"), ("childFlag", "flag"), ("childShownWhenDone", "bool"), ("clue", "int"),
                  ("openTest", "flag"), ("afterItem", "item"), ("afterTest", "flag"), ("openFrames", "ints"),
                  ("finale", "bool"), ("note", "note")],
+    "scenes": [("label!", "cls"), ("frame!", "int"), ("what!", "what"), ("left!", "str"), ("right!", "str"),
+               ("rightShown!", "enum:RightArrow")],
+    "two_gifts": [("cls!", "cls"), ("what!", "what"), ("item!", "item"), ("lastFrame!", "int"), ("pt2Item!", "item"),
+                  ("pt1Item!", "item"), ("group!", "ints"), ("view!", "int"), ("picture!", "data")],
+    "boards": [("cls!", "cls"), ("what!", "what"), ("scene!", "str"), ("list!", "list"), ("views!", "int"),
+               ("hidesFishAtSetup", "bool"), ("hasFunr", "bool"), ("hasStones", "bool")],
+    "hint_buttons": [("cls!", "cls"), ("what!", "what"), ("message!", "int")],
     "puzzle_views": [("cls!", "cls"), ("what!", "what"), ("opener!", "str"), ("socket!", "placed"),
                      ("faceFrame", "int"), ("puzzle", "int"), ("successDelay", "int"), ("playFrom", "int"),
                      ("parentBackAt", "ints"), ("gateOpenAt", "ints"), ("solvedFrame", "int"), ("reward", "item"),
@@ -88,9 +95,9 @@ def _check_value(where, name, kind, v, items):
             for k in v:
                 if k not in items:
                     fail("names item %d, which assets/messages.json does not list" % k)
-    elif kind.startswith("enum:"):
+    elif kind.startswith("enum:") or kind == "list":
         if not isinstance(v, str) or not v.isidentifier():
-            fail("is not a name of %s" % kind[5:])
+            fail("is not a name of %s" % (kind[5:] or "the record's lists"))
     elif kind == "nested":
         if not isinstance(v, list) or not all(isinstance(r, list) and all(isinstance(k, int) for k in r) for r in v):
             fail("is not a list of lists of whole numbers")
@@ -164,6 +171,22 @@ def load(name):
         raise TableError("%s: has no list of rows" % where)
     items = item_names()
     check_rows(where, FIELDS.get(name, []), doc.get("rows", []), items)
+    if name == "scenes":
+        frames = [row["frame"] for row in doc["rows"]]
+        if frames != list(range(4, 4 + len(frames))):
+            raise TableError("%s: the scenes' frames are not 4, 5, 6, ... in a row" % where)
+        labels = {row["label"] for row in doc["rows"]}
+        for row in doc["rows"]:
+            for side in ("left", "right"):
+                if row[side] not in labels:
+                    raise TableError("%s, scene %s: its %s arrow leads to %s, no scene" % (where, row["label"], side, row[side]))
+    if name == "hint_buttons":
+        with open(MESSAGES) as f:
+            frames = json.load(f)["panel1"]
+        for i, row in enumerate(doc["rows"]):
+            if str(row["message"]) not in frames:
+                raise TableError("%s, row %d (%s): message %d is no frame of panel1 in assets/messages.json" % (
+                    where, i + 1, row["cls"], row["message"]))
     if name == "six_stage_tool":
         check_rows(where + ", stages", STAGE_FIELDS, doc.get("stages", []), items)
         for key in ("fuelItem", "toolItem", "reward"):

@@ -30,6 +30,8 @@ def _cpp(kind, v, names):
         return "{" + ", ".join(str(k) for k in v) + "}"
     if kind.startswith("enum:"):
         return "%s::%s" % (kind[5:], v)
+    if kind == "list":
+        return "&MyVarFields::%s" % v
     if kind == "flag":
         (test, k), = v.items()
         return "%s(%d)" % (test, k)
@@ -117,7 +119,16 @@ def outputs():
     out["inspectable_items.inc"] = _file("closeups", "inline constexpr int kInspectableItems[] = {%s};" % ", ".join(
         "%d /* %s */" % (r["item"], names[r["item"]]) for r in inspectable))
 
-    for name, decl in (("puzzle_views", "inline const std::array<PuzzleViewRow, %d> kPuzzleViews{{"),
+    scenes = tables.rows("scenes")
+    out["scenes.inc"] = _file("scenes", _array(
+        "inline constexpr std::array<SceneRow, %d> kScenes{{" % len(scenes),
+        [_row([("frame", "int"), ("label", "str"), ("what", "what"), ("left", "str"), ("right", "str"),
+               ("rightShown", "enum:RightArrow")], r, names) for r in scenes]))
+
+    for name, decl in (("two_gifts", "inline constexpr std::array<TwoGiftRow, %d> kTwoGifts{{"),
+                       ("boards", "inline constexpr std::array<BoardRow, %d> kBoards{{"),
+                       ("hint_buttons", "inline constexpr std::array<HintRow, %d> kHintButtons{{"),
+                       ("puzzle_views", "inline const std::array<PuzzleViewRow, %d> kPuzzleViews{{"),
                        ("dials", "inline const std::array<DialRow, %d> kDials{{"),
                        ("swaps", "inline const std::array<SwapRow, %d> kSwaps{{"),
                        ("collections", "inline const std::array<CollectionRow, %d> kCollections{{")):

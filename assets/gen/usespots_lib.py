@@ -31,9 +31,10 @@ def _spot(row):
 SPOTS = {row["cls"]: _spot(row) for row in tables.rows("use_spots") if "picture" in row}
 SOCKETS = {row["cls"]: dict(last=row["lastFrame"], items=row["items"], hint=row.get("showsHint", False))
            for row in tables.rows("sockets")}
-OWN = set(SPOTS) | set(SOCKETS) | {
-    "Symbol95_1010", "Symbol111copy_1073", "Symbol387_1091", "Symbol73_318", "Symbol55_109", "Symbol61_247",
-    "Symbol80_732", "Symbol74_187", "Symbol5copy16_879", "Symbol432_881", "Symbol97_1037"}
+TWO_GIFTS = tables.by_class("two_gifts")
+OWN = set(SPOTS) | set(SOCKETS) | set(TWO_GIFTS) | {
+    "Symbol95_1010", "Symbol111copy_1073", "Symbol387_1091", "Symbol73_318", "Symbol55_109", "Symbol74_187",
+    "Symbol5copy16_879", "Symbol432_881", "Symbol97_1037"}
 
 
 def owns(cls):
@@ -357,10 +358,10 @@ def content(b, cls, name, x, y, frames, subs, scene, small=False):
         _two_openings(d)
     elif cls == "Symbol55_109":
         _three_uses(d)
-    elif cls == "Symbol61_247":
-        _two_gifts(d, cls, 22, 1, [("pt2", 7), ("pt1", 8)], "MapCase", "LockKeyhole")
-    elif cls == "Symbol80_732":
-        _two_gifts(d, cls, 7, 43, [("pt2", 15), ("pt1", 16)], "TrayBox", "LockCatch")
+    elif cls in TWO_GIFTS:
+        row = TWO_GIFTS[cls]
+        _two_gifts(d, cls, row["lastFrame"], row["item"], [("pt2", row["pt2Item"]), ("pt1", row["pt1Item"])],
+                   row["picture"]["art"], row["picture"]["lock"])
     elif cls == "Symbol74_187":
         _finale(d)
     elif cls == "Symbol5copy16_879":

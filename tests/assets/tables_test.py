@@ -53,6 +53,10 @@ FAULTS = [
     ("collections", _set("retireWhen", [["ObjArr"]]), "retireWhen is not a list of [list, entry] pairs"),
     ("six_stage_tool", _set("rest", "2", part=lambda d: d["stages"]), "stages, row 1 (mc2): rest is not a whole number"),
     ("swaps", lambda d: d.pop("rows"), "swaps.json: has no list of rows"),
+    ("scenes", _set("right", "f11", row=3), "scene f3: its right arrow leads to f11, no scene"),
+    ("scenes", _set("frame", 16, row=10), "the scenes' frames are not 4, 5, 6, ... in a row"),
+    ("boards", _set("list", "MArr 1"), "list is not a name of"),
+    ("hint_buttons", _set("message", 57), "row 1 (Symbol579_126): message 57 is no frame of panel1"),
     ("sequences", lambda d: d.pop("lightOrder"), "a table in assets/tables lacks a part"),
 ]
 
