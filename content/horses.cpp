@@ -16,13 +16,14 @@ namespace {
 
 struct HorseRow {
   const char* cls;
-  int gives = 0;  // the item handed over at the first click (its picture `pt2`); 0: none
+  const char* what;  // in the player's words
+  int gives = 0;     // the item handed over at the first click (its picture `pt2`); 0: none
   int64_t reactMs = 400;
 };
 
 inline constexpr HorseRow kHorses[] = {
-    {.cls = "Symbol4copy2_819"},
-    {.cls = "Symbol6copy_827", .gives = 12},
+    {.cls = "Symbol4copy2_819", .what = "the stable's horse"},
+    {.cls = "Symbol6copy_827", .what = "the toy horse in the library's toy chest", .gives = 12},
 };
 
 constexpr int kGiven = 1;  // the openArr entry that records the gift
