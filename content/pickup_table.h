@@ -25,7 +25,8 @@ struct PickupRow {
   std::array<int, 3> group{};  // items that must all be taken (0 = unused); none = always
   const char* hotspot = "pt2";
   const char* handler = "pt2_fun_2";
-  int piece = 0;  // the counted piece's entry in WhiteArr
+  int piece = 0;   // the counted piece's entry in WhiteArr
+  int solved = 0;  // a PuzzleArr entry that must read "Done" too (0 = none)
 };
 
 }  // namespace er

@@ -29,6 +29,9 @@ struct SocketItem {
 struct ListRemoval {
   int k = 0;
   List MyVarFields::*list = nullptr;
+  // Items lying in that view: while one is still there the view stays, and the take of the last
+  // removes it (the pickups' table says so), or the item would be out of reach for good.
+  std::array<int, 2> waitsFor{};
 };
 
 struct PuzzleViewRow {

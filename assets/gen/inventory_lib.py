@@ -20,7 +20,8 @@ CARD_CX, CARD_CY = 380, 270
 # names of assets/messages.json, their one place.
 NAMES = tables.item_names()
 # The inspectable items in overlay frame order (frame i + 1 for entry i of InwArr): assets/tables/closeups.json.
-CLOSEUPS = [(r["frame"], r["item"], r["cls"]) for r in sorted(tables.load("closeups")["items"], key=lambda r: r["frame"])]
+CLOSEUPS = [(r["frame"], r["item"], r["cls"])
+            for r in sorted(tables.load("closeups")["items"], key=lambda r: r["frame"])]
 # Hint buttons on the close-ups: class -> overlay frame; the hints family gives them their look and code.
 OVERLAY_HINTS = [("Symbol579copy29_393", 2, 610, 362), ("Symbol579copy30_395", 2, 610, 420),
                  ("Symbol579copy32_409", 5, 610, 420), ("Symbol579copy33_416", 6, 610, 420)]

@@ -12,9 +12,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TABLES = os.path.join(HERE, "..", "tables")
 MESSAGES = os.path.join(HERE, "..", "messages.json")
 
-# Kinds: "cls" (the class a row is for, unique in its table), "what" (the thing in the player's words),
-# "str", "int", "bool", "item" (an item id), "items" (item ids), "ints", "enum:<Type>", "flag" (a record
-# flag: {"used": item}, {"taken": item} or {"solved": puzzle}), "list" (a list of the record by name), "data" (read by the picture generators
+# Kinds: "cls" (the name of a row, unique in its table: its class), "what" (the thing in the player's
+# words), "str", "int", "bool", "item" (an item id), "items" (item ids), "ints", "nested" (lists of ints),
+# "enum:<Type>", "flag" (a record flag: {"used": item}, {"taken": item} or {"solved": puzzle}), "list" (a
+# list of the record by name), "flags" ([list, entry] pairs), "placed" ([item, child] pairs), "named"
+# ([child, number] pairs), "strs", "removal", "stack", "face", "data" (read by the picture generators
 # only), "note" (a remark for the reader). A name ending in "!" is required.
 FIELDS = {
     "use_spots": [("cls!", "cls"), ("what!", "what"), ("item!", "item"), ("lastFrame!", "int"),
@@ -28,7 +30,7 @@ FIELDS = {
     "tap_answers": [("cls!", "cls"), ("what!", "what"), ("wobble!", "data")],
     "pickups": [("cls!", "cls"), ("what!", "what"), ("item!", "item"), ("after", "enum:AfterTake"),
                 ("view", "int"), ("levels", "int"), ("group", "items"), ("hotspot", "str"), ("handler", "str"),
-                ("piece", "int")],
+                ("piece", "int"), ("solved", "int"), ("note", "note")],
     "closeups": [("cls!", "cls"), ("what!", "what"), ("closedTest", "flag"), ("doneFrame", "int"),
                  ("closedChild", "str"), ("childFlag", "flag"), ("childShownWhenDone", "bool"), ("clue", "int"),
                  ("openTest", "flag"), ("afterItem", "item"), ("afterTest", "flag"), ("openFrames", "ints"),
@@ -117,8 +119,11 @@ def _check_value(where, name, kind, v, items):
         if not isinstance(v, list) or not all(isinstance(k, str) for k in v):
             fail("is not a list of texts")
     elif kind == "removal":
-        if not isinstance(v, dict) or sorted(v) != ["k", "list"]:
-            fail('is not {"k": view, "list": name}')
+        if not isinstance(v, dict) or sorted(set(v) - {"waitsFor"}) != ["k", "list"]:
+            fail('is not {"k": view, "list": name, "waitsFor": [items]}')
+        for k in v.get("waitsFor", []):
+            if k not in items:
+                fail("names item %d, which assets/messages.json does not list" % k)
     elif kind == "stack":
         if not isinstance(v, dict) or sorted(v) != ["count", "item", "pieces"] or v["item"] not in items:
             fail('is not {"item": item, "pieces": list, "count": field}')
@@ -179,7 +184,8 @@ def load(name):
         for row in doc["rows"]:
             for side in ("left", "right"):
                 if row[side] not in labels:
-                    raise TableError("%s, scene %s: its %s arrow leads to %s, no scene" % (where, row["label"], side, row[side]))
+                    raise TableError("%s, scene %s: its %s arrow leads to %s, no scene" % (
+                        where, row["label"], side, row[side]))
     if name == "hint_buttons":
         with open(MESSAGES) as f:
             frames = json.load(f)["panel1"]

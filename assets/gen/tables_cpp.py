@@ -46,7 +46,8 @@ def _cpp(kind, v, names):
     if kind == "flags":
         return "{" + ", ".join("{&MyVarFields::%s, %d}" % (n, k) for n, k in v) + "}"
     if kind == "removal":
-        return "{%d, &MyVarFields::%s}" % (v["k"], v["list"])
+        waits = ", {%s}" % ", ".join(str(k) for k in v["waitsFor"]) if "waitsFor" in v else ""
+        return "{%d, &MyVarFields::%s%s}" % (v["k"], v["list"], waits)
     if kind == "stack":
         return "{.item = %s, .pieces = &MyVarFields::%s, .count = &MyVarFields::%s}" % (
             _cpp("item", v["item"], names), v["pieces"], v["count"])
@@ -71,8 +72,9 @@ def _file(source, body):
 
 
 def _array(decl, rows):
-    return decl + "\n" + "".join("    %s,\n" % r for r in rows) + "}};" if decl.endswith("{{") else \
-        decl + "\n" + "".join("    %s,\n" % r for r in rows) + "};"
+    """The declaration, one row a line, closed as it opens (a std::array's "{{" or a plain "{")."""
+    close = "}};" if decl.endswith("{{") else "};"
+    return decl + "\n" + "".join("    %s,\n" % r for r in rows) + close
 
 
 def outputs():
@@ -86,8 +88,8 @@ def outputs():
         [_row(fields, r, names) for r in spots]))
 
     # A use spot shakes only before its use; the other things that answer a tap do so at any time.
-    answers = [_row(tables.FIELDS["tap_answers"], r, names, [("wobble", WOBBLE[r["tap"]]), ("firstFrameOnly", "true")])
-               for r in spots if "tap" in r]
+    answers = [_row(tables.FIELDS["tap_answers"], r, names,
+                    [("wobble", WOBBLE[r["tap"]]), ("firstFrameOnly", "true")]) for r in spots if "tap" in r]
     answers += [_row(tables.FIELDS["tap_answers"], r, names, [("wobble", WOBBLE[r["wobble"]])])
                 for r in tables.rows("tap_answers")]
     out["tap_answers.inc"] = _file("use_spots.json and assets/tables/tap_answers",
@@ -99,7 +101,8 @@ def outputs():
         [_row(tables.FIELDS["sockets"], r, names) for r in sockets]))
     way_on = [r for r in sockets if r.get("opensTheWayOn") == "f2"]
     if len(way_on) != 1:
-        raise tables.TableError("assets/tables/sockets.json: %d sockets open the way on from f2, not one" % len(way_on))
+        raise tables.TableError("assets/tables/sockets.json: %d sockets open the way on from f2, not one" % len(
+            way_on))
     items = way_on[0]["items"]
     out["way_on_socket.inc"] = _file("sockets", "// %s\ninline constexpr std::array<int, %d> kF2SocketItems{%s};" % (
         way_on[0]["what"], len(items), ", ".join("%d /* %s */" % (k, names[k]) for k in items)))
@@ -133,7 +136,8 @@ def outputs():
                        ("swaps", "inline const std::array<SwapRow, %d> kSwaps{{"),
                        ("collections", "inline const std::array<CollectionRow, %d> kCollections{{")):
         table = tables.rows(name)
-        out[name + ".inc"] = _file(name, _array(decl % len(table), [_row(tables.FIELDS[name], r, names) for r in table]))
+        out[name + ".inc"] = _file(name, _array(decl % len(table),
+                                                [_row(tables.FIELDS[name], r, names) for r in table]))
 
     seq = tables.load("sequences")
 
