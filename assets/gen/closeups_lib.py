@@ -5,7 +5,7 @@ The tables here mirror what the code of these families names: the pictures a vie
 after-look frame shows or hides, the frames of each after-look, and the motion between scripted frames.
 The pictures are SVG files under assets/art/.
 """
-import tables
+import game_tables as tables
 from world_lib import PLACES
 from world_places import BOARDS
 

@@ -6,7 +6,7 @@ and the close control. The card sits low in the scene area, between the arrows a
 buttons, clear of the strip, the menu and the hint buttons of the views (near their right edge), so the
 game stays playable while a hint is read.
 """
-import tables
+import game_tables as tables
 
 MESSAGE_FRAMES = 38
 

@@ -5,7 +5,7 @@ hold the page buttons (previous page on top, next page below), so the page windo
 shows at (45, 84) of the root; each page holds SLOTS_PER_PAGE slots, and every slot centre lies in the
 page's first 390 px of the strip's own coordinates.
 """
-import tables
+import game_tables as tables
 
 SLOTS_PER_PAGE = 6
 PAGES = 5

@@ -14,7 +14,7 @@ import hints_lib  # noqa: E402
 import house_lib  # noqa: E402
 import inventory_lib  # noqa: E402
 import puzzles_lib  # noqa: E402
-import tables  # noqa: E402
+import game_tables as tables  # noqa: E402
 import world_lib  # noqa: E402
 
 FPS = 30

@@ -6,7 +6,7 @@ collection view from its row (assets/tables/collections.json), the files the gam
 from, so what is built is what the game plays by.
 The pictures are SVG files under assets/art/.
 """
-import tables
+import game_tables as tables
 
 BACK_AT = (470, 412)  # where a view's own back button lies, in stage coordinates
 PANEL = (130, 62, 640, 330)  # the open view's framed panel, in stage coordinates (world_lib.PANEL)

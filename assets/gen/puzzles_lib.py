@@ -10,7 +10,7 @@ import math
 import os
 import re
 
-import tables
+import game_tables as tables
 
 HERE = os.path.dirname(__file__)
 PANEL = (130, 62, 640, 330)       # the open view's framed panel, in stage coordinates (world_lib.PANEL)

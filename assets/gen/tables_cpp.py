@@ -4,14 +4,14 @@ written once, in the data, and the code keeps the types and the behaviour.
 
     python3 assets/gen/tables_cpp.py OUT_DIR [--tables DIR]
 
-A table that does not pass its checks (tables.py) stops with the file and the row named. --tables reads
+A table that does not pass its checks (game_tables.py) stops with the file and the row named. --tables reads
 the tables from another folder (the tables' own test plants faults in a copy).
 """
 import json
 import os
 import sys
 
-import tables
+import game_tables as tables
 
 SOURCE = "assets/gen/tables_cpp.py"
 WOBBLE = {"rattle": "&kRattle", "bump": "&kBump", "jiggle": "&kJiggle"}
@@ -128,7 +128,8 @@ def outputs():
         [_row([("frame", "int"), ("label", "str"), ("what", "what"), ("left", "str"), ("right", "str"),
                ("rightShown", "enum:RightArrow")], r, names) for r in scenes]))
 
-    for name, decl in (("two_gifts", "inline constexpr std::array<TwoGiftRow, %d> kTwoGifts{{"),
+    for name, decl in (("horses", "inline constexpr HorseRow kHorses[] = {"),
+                       ("two_gifts", "inline constexpr std::array<TwoGiftRow, %d> kTwoGifts{{"),
                        ("boards", "inline constexpr std::array<BoardRow, %d> kBoards{{"),
                        ("hint_buttons", "inline constexpr std::array<HintRow, %d> kHintButtons{{"),
                        ("puzzle_views", "inline const std::array<PuzzleViewRow, %d> kPuzzleViews{{"),
@@ -136,7 +137,7 @@ def outputs():
                        ("swaps", "inline const std::array<SwapRow, %d> kSwaps{{"),
                        ("collections", "inline const std::array<CollectionRow, %d> kCollections{{")):
         table = tables.rows(name)
-        out[name + ".inc"] = _file(name, _array(decl % len(table),
+        out[name + ".inc"] = _file(name, _array(decl % len(table) if "%d" in decl else decl,
                                                 [_row(tables.FIELDS[name], r, names) for r in table]))
 
     seq = tables.load("sequences")

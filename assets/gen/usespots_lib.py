@@ -5,7 +5,7 @@ frames. The pictures are SVG files under assets/art/.
 world_lib.Builder hands every class named here to `content` (and the views to `view_children`), so the
 world map keeps placing them while this module decides what they hold.
 """
-import tables
+import game_tables as tables
 
 PANEL = (130, 62, 640, 330)  # the open view's framed panel, in stage coordinates (world_lib.PANEL)
 LOCK = (44, 34)  # where the lock plate (mc1) and the used item (d2) sit, top-left of a 32 x 32 box

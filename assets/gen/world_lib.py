@@ -10,7 +10,7 @@ import re
 
 import mechanisms_lib
 import puzzles_lib
-import tables
+import game_tables as tables
 import usespots_lib
 from world_places import BOARDS, SCENE_CLIPS
 
@@ -98,7 +98,7 @@ SPECIAL = {
     "Symbol421_355": {"frames": 37, "stops": [1]},
     "Symbol68copy7_210": {"frames": 9, "stops": [1]},
     "Symbol425_873": {"extra": [("mc", "TapArea", 2)]},
-    "Symbol6copy_827": {"item": 12, "extra": [("horse", "HorseBody", 2)]},
+    "Symbol6copy_827": {"extra": [("horse", "HorseBody", 2)]},
     "Symbol4copy2_819": {"extra": [("horse", "HorseBody", 2)]},
     "Symbol435_946": {"sub_step": 46},
 }
@@ -108,6 +108,10 @@ DEFINED_ELSEWHERE = {"Symbol10copy_174"}
 # not pt2.
 PICKUP_ITEMS = {row["cls"]: row["item"] for row in tables.rows("pickups")}
 HOTSPOTS = {row["cls"]: row["hotspot"] for row in tables.rows("pickups") if "hotspot" in row}
+# A horse that gives an item shows it as its pt2 (assets/tables/horses.json).
+for _horse in tables.rows("horses"):
+    if "gives" in _horse:
+        SPECIAL[_horse["cls"]]["item"] = _horse["gives"]
 
 
 def _view_class(board, k, cls):

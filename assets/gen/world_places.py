@@ -7,7 +7,7 @@ view (or the board) itself, else the name or class of the clip that holds it; lo
 view's open close-up, "closed" = on its closed look in the scene, "inner" = the inner close-up of its holder.
 SCENE_CLIPS: clips lying directly on a scene, same form.
 """
-import tables
+import game_tables as tables
 
 BOARDS = {
     'Symbol2_79': {

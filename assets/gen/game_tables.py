@@ -39,6 +39,7 @@ FIELDS = {
                ("rightShown!", "enum:RightArrow")],
     "two_gifts": [("cls!", "cls"), ("what!", "what"), ("item!", "item"), ("lastFrame!", "int"), ("pt2Item!", "item"),
                   ("pt1Item!", "item"), ("group!", "ints"), ("view!", "int"), ("picture!", "data")],
+    "horses": [("cls!", "cls"), ("what!", "what"), ("gives", "item")],
     "boards": [("cls!", "cls"), ("what!", "what"), ("scene!", "str"), ("list!", "list"), ("views!", "int"),
                ("hidesFishAtSetup", "bool"), ("hasFunr", "bool"), ("hasStones", "bool")],
     "hint_buttons": [("cls!", "cls"), ("what!", "what"), ("message!", "int")],
