@@ -9,8 +9,6 @@
 namespace er {
 namespace {
 
-constexpr char kStoreName[] = "morvath31kel";
-
 using F = MyVarFields;
 const FieldRow<F> kFields[] = {
     {"ObjArr", &F::ObjArr},

@@ -99,6 +99,9 @@ bool sameProgress(const MyVarFields& now, MyVarFields& seen);
 std::optional<std::string> inconsistentSave(const Store& store);
 
 struct MyVar : MyVarFields {
+  // The name of the game's local store.
+  static constexpr const char* kStoreName = "morvath31kel";
+
   explicit MyVar(StoreProvider& stores) : stores_(stores) {}
   MyVar(const MyVar&) = delete;
   MyVar& operator=(const MyVar&) = delete;

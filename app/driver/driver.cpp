@@ -77,6 +77,7 @@ const Driver::Command Driver::kCommands[] = {
     {"press", kRestOfLine, "PATH", &Driver::press},
     {"release", kRestOfLine, "PATH", &Driver::release},
     {"tap-at", 2, "X Y", &Driver::tapAt},
+    {"pointer", 3, "down|move|up X Y", &Driver::pointerAt},
     {"select", 1, "N", &Driver::select},
     {"background", 0, "", &Driver::background},
     {"foreground", 0, "", &Driver::foreground},

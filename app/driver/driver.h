@@ -91,11 +91,12 @@ class Driver {
   Step shot(const Args& a);
 
   // pointer.cpp: the pointer and the inventory strip
-  enum class Gesture { Tap, Press, Release };
+  enum class Gesture { Tap, Press, Release, Move };
   Step tap(const Args& a) { return pointAt(Gesture::Tap, a.rest, "tap " + a.rest); }
   Step press(const Args& a) { return pointAt(Gesture::Press, a.rest, "press " + a.rest); }
   Step release(const Args& a) { return pointAt(Gesture::Release, a.rest, "release " + a.rest); }
   Step tapAt(const Args& a);
+  Step pointerAt(const Args& a);
   Step select(const Args& a);
   Step pointAt(Gesture g, const std::string& path, const std::string& label);
   void pointer(Gesture g, double x, double y, const std::string& label);
