@@ -33,8 +33,8 @@ DesktopRecording::DesktopRecording(const Platform& host, const std::string& file
                                    std::filesystem::path dataFolder)
     : dataFolder_(std::move(dataFolder)),
       file_(openFile(file)),
-      play_(host, recordingTitle("in the window"), file_ && file_->opened() ? file_->sink() : Recorder::Sink{},
-            file) {}
+      play_(host, recordingTitle("in the window"),
+            file_ && file_->opened() ? file_->sink() : Recorder::Sink{}, file) {}
 
 Platform DesktopRecording::platform() {
   Platform p = play_.platform();

@@ -27,6 +27,7 @@ int runScript(const er::CommandLine& args) {
   er::DriverOptions options;
   options.dataFolder = args.dataDir;
   options.echo = args.demo;
+  options.record = args.record;
   std::unique_ptr<er::WindowPresenter> window;
   if (args.window) {
     std::string error;

@@ -20,6 +20,8 @@
 #include "app/driver/expectation.h"
 #include "app/driver/headless_app.h"
 #include "app/driver/scratch_folder.h"
+#include "app/recorder/play_recording.h"
+#include "app/recorder/recording_file.h"
 
 namespace er {
 
@@ -28,6 +30,8 @@ struct DriverOptions {
   bool echo = false;                   // print every step (and what each tap hit) before it runs
   // Shows the stage as it stands (the window); called after every frame of a wait and every command.
   std::function<void(Stage&)> present{};
+  // A file the first launch is recorded into, as the window records a game (empty: none).
+  std::string record{};
 };
 
 // Why a step failed: either what it wanted and what it met, or, for a line that cannot run at all,
@@ -124,6 +128,10 @@ class Driver {
   void say(const std::string& line);  // echo only
 
   DriverOptions options_;
+  // The recording of the first launch (options_.record), kept until the driver goes.
+  std::unique_ptr<RecordingFile> recordFile_;
+  std::unique_ptr<PlayRecording> recording_;
+  bool recorded_ = false;  // the first launch was recorded; later ones are not
   std::unique_ptr<ScratchFolder> scratch_;
   std::filesystem::path folder_;
   std::unique_ptr<HeadlessApp> app_;

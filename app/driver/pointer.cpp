@@ -50,8 +50,15 @@ void Driver::pointer(Gesture g, double x, double y, const std::string& label) {
   Clip* first = stage.hitTest(x, y);
   ClipPtr firstHeld = first ? first->shared_from_this() : nullptr;
   std::string entry = label + (g == Gesture::Move ? " -> over " : " -> hit ") + describe(first);
-  if (g == Gesture::Tap || g == Gesture::Press) stage.pointerDown(x, y);
+  using Seen = HostInputObserver::Pointer;
+  HostInputObserver* seen = recording_ ? &recording_->recorder() : nullptr;
+  if (seen && g == Gesture::Move) seen->pointer(Seen::Move, x, y);
+  if (g == Gesture::Tap || g == Gesture::Press) {
+    if (seen) seen->pointer(Seen::Down, x, y);
+    stage.pointerDown(x, y);
+  }
   if (g == Gesture::Tap || g == Gesture::Release) {
+    if (seen) seen->pointer(Seen::Up, x, y);
     if (g == Gesture::Tap) {
       Clip* up = stage.hitTest(x, y);
       if (up != firstHeld.get()) entry += ", released on " + describe(up);

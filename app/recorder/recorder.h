@@ -71,9 +71,9 @@ class Recorder : public HostInputObserver {
   std::string what_;
   const Stage* stage_ = nullptr;
   std::string text_;
-  int64_t writtenAt_ = 0;       // the virtual time the script has reached
-  std::optional<Held> down_;    // a press not written yet: it may become a tap-at with its release
-  std::optional<Held> move_;    // the last move of its frame, not written yet
+  int64_t writtenAt_ = 0;     // the virtual time the script has reached
+  std::optional<Held> down_;  // a press not written yet: it may become a tap-at with its release
+  std::optional<Held> move_;  // the last move of its frame, not written yet
   bool over_ = false;
   bool pressed_ = false;        // the pointer is down on the game
   bool pressedOnHost_ = false;  // the pointer went down on the host's layer: the game never saw it

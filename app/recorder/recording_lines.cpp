@@ -10,7 +10,7 @@ namespace er {
 namespace {
 
 // The root's fields a replay must reach as well: the clocks, the score and the phase of the game.
-constexpr const char* kRootFields[] = {"timerunss", "timeCnt",       "score",        "gameStatus",
+constexpr const char* kRootFields[] = {"timerunss",     "timeCnt",       "score",        "gameStatus",
                                        "gametimeStart", "gametimePause", "timedeactive", "once"};
 
 bool online(const Network& network) {

@@ -33,9 +33,8 @@ class RecordingLifecycle : public Lifecycle {
   }
   // The launch's own invoke comes on every host by itself; only a later one is the platform's doing.
   void onInvoke(std::function<void()> h) override {
-    host_.onInvoke(recorded(r_, std::move(h), [this] {
-      return invoked_++ ? std::string("service invoke") : std::string();
-    }));
+    host_.onInvoke(recorded(r_, std::move(h),
+                            [this] { return invoked_++ ? std::string("service invoke") : std::string(); }));
   }
   void keepAwake(bool on) override { host_.keepAwake(on); }
   void exit() override { host_.exit(); }
@@ -178,13 +177,10 @@ struct RecordingPlatform::Parts {
 };
 
 RecordingPlatform::RecordingPlatform(const Platform& host, Recorder& r)
-    : parts_(std::make_unique<Parts>(Parts{{host.lifecycle, r},
-                                           {host.network, r},
-                                           {host.adService, r},
-                                           {host.video, r},
-                                           {host.rating, r}})),
-      platform_{host.sound,   host.stores,   parts_->network, parts_->lifecycle, parts_->ads,
-                parts_->video, parts_->rating, host.web,       host.trace,        host.problemReport} {}
+    : parts_(std::make_unique<Parts>(Parts{
+          {host.lifecycle, r}, {host.network, r}, {host.adService, r}, {host.video, r}, {host.rating, r}})),
+      platform_{host.sound,    host.stores,    parts_->network, parts_->lifecycle, parts_->ads,
+                parts_->video, parts_->rating, host.web,        host.trace,        host.problemReport} {}
 
 RecordingPlatform::~RecordingPlatform() = default;
 
