@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -50,6 +51,7 @@ int runScript(const er::CommandLine& args) {
       return 2;
     }
     script = &file;
+    options.scriptFolder = std::filesystem::path(args.script).parent_path();
   }
   if (!args.killEvery.empty()) {
     std::vector<std::string> lines;

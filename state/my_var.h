@@ -13,6 +13,9 @@
 
 namespace er {
 
+// The store the game saves its record in (the file <data folder>/<name>.json, the browser's key).
+inline constexpr char kSaveStoreName[] = "morvath31kel";
+
 // The fields with their defaults. The member initializers are the one place the defaults live: both a
 // new record and reset_fun() take them from here.
 struct MyVarFields {
@@ -99,9 +102,6 @@ bool sameProgress(const MyVarFields& now, MyVarFields& seen);
 std::optional<std::string> inconsistentSave(const Store& store);
 
 struct MyVar : MyVarFields {
-  // The name of the game's local store.
-  static constexpr const char* kStoreName = "morvath31kel";
-
   explicit MyVar(StoreProvider& stores) : stores_(stores) {}
   MyVar(const MyVar&) = delete;
   MyVar& operator=(const MyVar&) = delete;

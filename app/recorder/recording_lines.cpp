@@ -58,12 +58,13 @@ std::vector<std::string> recordingHeader(const Platform& host, const std::string
   support("ads", host.adService.supported());
   support("video", host.video.supported());
   support("rating", host.rating.supported());
-  if (std::string save = storeJson(host.stores.open(MyVar::kStoreName)); !save.empty())
+  // The services' lines started the app; the save is laid out for the launch the recording plays.
+  lines.push_back("kill");
+  if (std::string save = storeJson(host.stores.open(kSaveStoreName)); !save.empty())
     lines.push_back("store-seed " + save);
   // The house's prompt decides from these when to ask; the replay hears its answers instead.
   if (std::string counters = storeJson(host.stores.open(HouseRatingService::kStoreName)); !counters.empty())
     lines.push_back("# the rating prompt's counters: " + counters);
-  lines.push_back("kill");
   lines.push_back("relaunch");
   if (!online(host.network)) lines.push_back("network off");
   return lines;

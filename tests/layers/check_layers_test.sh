@@ -32,6 +32,7 @@ cases=(
   'inventory/scroller.cpp|#include "content/take.h"|loop (content inventory)'
   'content/zoom.cpp|#include "../shell/ads.h"|content/zoom.cpp:1: includes "../shell/ads.h": name the folder'
   'content/zoom.cpp|#include "services/links.h"|'
+  'app/main.cpp|#include "tools/gallery/apng.h"|app/main.cpp:3: includes "tools/gallery/apng.h": app/ sits below tools/'
   'shell/notes.h|// #include "content/take.h" in a comment is no include|'
   'tests/any_test.cpp|#include "runtime/backends/desktop/window.h"|'
 )

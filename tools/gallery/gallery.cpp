@@ -8,10 +8,6 @@
 #include <string>
 
 #include "app/driver/scratch_folder.h"
-#include "app/gallery/moving_picture.h"
-#include "app/gallery/reading_exceptions.h"
-#include "app/gallery/tap_targets.h"
-#include "app/gallery/text_overlap.h"
 #include "app/session.h"
 #include "content/board_table.h"
 #include "content/hints.h"
@@ -26,6 +22,10 @@
 #include "services/house/house_services.h"
 #include "shell/ads.h"
 #include "shell/scene_table.h"
+#include "tools/gallery/moving_picture.h"
+#include "tools/gallery/reading_exceptions.h"
+#include "tools/gallery/tap_targets.h"
+#include "tools/gallery/text_overlap.h"
 
 namespace er {
 namespace {
