@@ -116,8 +116,9 @@ void Driver::setOutput(std::ostream& out, std::ostream& err) {
 
 void Driver::launch() {
   std::function<Platform(const Platform&)> through;
-  if (!options_.record.empty() && !recorded_) {
-    recorded_ = true;
+  if (!options_.record.empty()) {
+    // Each launch is recorded afresh, so the file holds the last one, standing alone from its start.
+    recording_.reset();
     recordFile_ = std::make_unique<RecordingFile>(options_.record);
     if (!recordFile_->opened()) *err_ << "elevenrooms: cannot record into " << options_.record << "\n";
     through = [this](const Platform& doubles) {

@@ -32,7 +32,8 @@ struct DriverOptions {
   bool echo = false;                   // print every step (and what each tap hit) before it runs
   // Shows the stage as it stands (the window); called after every frame of a wait and every command.
   std::function<void(Stage&)> present{};
-  // A file the first launch is recorded into, as the window records a game (empty: none).
+  // A file each launch is recorded into, as the window records a game, replacing the last launch's
+  // recording (empty: none).
   std::string record{};
   // The folder `store-seed-file` paths are relative to (the script's); empty: the current folder.
   std::filesystem::path scriptFolder{};
@@ -145,10 +146,9 @@ class Driver {
   void say(const std::string& line);  // echo only
 
   DriverOptions options_;
-  // The recording of the first launch (options_.record), kept until the driver goes.
+  // The recording of the last launch (options_.record), kept until the next launch or the driver goes.
   std::unique_ptr<RecordingFile> recordFile_;
   std::unique_ptr<PlayRecording> recording_;
-  bool recorded_ = false;  // the first launch was recorded; later ones are not
   std::unique_ptr<ScratchFolder> scratch_;
   std::filesystem::path folder_;
   std::unique_ptr<HeadlessApp> app_;

@@ -20,6 +20,18 @@ namespace fs = std::filesystem;
 constexpr const char* kContinue[] = {"wait-until root.label == \"playpage\" 20000", "tap loadbtn", "wait 100",
                                      "wait-until gate == open 10000"};
 
+// The play clock and what counts with it: a continue starts the clock's second afresh, so after a kill
+// the game reaches its own reading of them. A script's check of them (a recording ends with one) holds
+// only for the game that was never killed.
+constexpr const char* kClockChecks[] = {"expect Ads.timerunss ", "expect Ads.timeCnt ", "expect Ads.score ",
+                                        "expect Ads.min ", "expect Ads.sec "};
+
+bool checksTheClock(const std::string& line) {
+  for (const char* check : kClockChecks)
+    if (line.starts_with(check)) return true;
+  return false;
+}
+
 bool isStep(const std::string& line) {
   size_t at = line.find_first_not_of(" \t");
   return at != std::string::npos && line[at] != '#';
@@ -70,6 +82,7 @@ int replayWithKills(const std::vector<std::string>& lines, int every, std::ostre
   int steps = 0, sinceKill = 0, kills = 0, deferred = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     const int n = int(i) + 1;
+    if (kills > 0 && checksTheClock(lines[i])) continue;
     if (!game->run(lines[i], n)) {
       err << "line " << n << " failed after " << kills << " kills: " << game->err.str();
       return 1;

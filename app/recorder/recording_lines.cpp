@@ -1,5 +1,7 @@
 #include "app/recorder/recording_lines.h"
 
+#include <algorithm>
+
 #include "app/recorder/recorder.h"
 #include "runtime/backends/file/value_json.h"
 #include "services/house/house_rating.h"
@@ -18,6 +20,15 @@ bool online(const Network& network) {
   for (const NetworkInterface& i : network.interfaces())
     if (i.active) return true;
   return false;
+}
+
+// Fields of the record that follow the app's place on the device or this launch, not the player's
+// progress: a continue starts them again, so a replay killed and continued (--kill-every) differs there.
+constexpr std::string_view kNotProgress[] = {"gamedeactive",  "monopen",     "monVal",    "Hint_clicked",
+                                             "screenDismiss", "yes_Clicked", "no_Clicked"};
+
+bool isProgress(std::string_view name) {
+  return std::find(std::begin(kNotProgress), std::end(kNotProgress), name) == std::end(kNotProgress);
 }
 
 }  // namespace
@@ -76,7 +87,7 @@ std::vector<std::string> finalStateLines(Session& session) {
   lines.push_back("expect root.label == " + scriptLiteral(Value(session.stage().root().currentLabel())));
   lines.push_back(std::string("expect gate == ") + (ads.gateOpen() ? "open" : "closed"));
   for (std::string_view name : MyVar::names())
-    if (std::optional<Value> v = session.myVar().get(name))
+    if (std::optional<Value> v = session.myVar().get(name); v && isProgress(name))
       lines.push_back("expect MyVar." + std::string(name) + " == " + scriptLiteral(*v));
   for (const char* name : kRootFields)
     if (std::optional<Value> v = ads.readField(name))

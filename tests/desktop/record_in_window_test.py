@@ -25,6 +25,7 @@ import time
 
 SKIP = 77
 MARGIN_S = 0.35  # real time added to every gap: the window must have finished what the script waited for
+STRETCH = 1.25  # and each gap a little longer: a loaded machine runs the window's clock behind the wall clock
 
 
 def fail(message, log=None):
@@ -137,7 +138,7 @@ def main():
             xdotool("mousemove", "--window", win, 762, 38, "click", 1)
         time.sleep(1)
         for gap, kind, x, y in actions:
-            time.sleep(gap / 1000 + MARGIN_S)
+            time.sleep(gap / 1000 * STRETCH + MARGIN_S)
             if kind == "tap":
                 xdotool("mousemove", "--window", win, x, y, "click", 1)
             elif kind in ("down", "up"):

@@ -1,0 +1,186 @@
+// A game recorded as it is played is a driver script that replays it and checks itself: played through
+// the driver with --record, every recording replays to the same state; changed by one tap it fails at a
+// state check; started on a saved game it carries the save; killed and continued it still passes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/driver/scratch_folder.h"
+#include "app/explore/killed_replay.h"
+#include "app/recorder/recorder.h"
+#include "tests/app/driver_harness.h"
+
+namespace er {
+namespace {
+
+using testing::kInFirstRoom;
+using testing::runScript;
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Plays `script` with the first launch recorded; returns the recording.
+std::string record(const std::string& script, const std::filesystem::path& dataFolder = {}) {
+  ScratchFolder scratch;
+  std::filesystem::path file = scratch.path() / "recording.er";
+  {
+    Driver driver({.dataFolder = dataFolder, .record = file.string()});
+    testing::ScriptRun played = runScript(driver, script);
+    EXPECT_EQ(played.exit, 0) << played.err;
+  }
+  return readFile(file);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// In the first room: the view of the fuel, its piece taken, then the use of the key by the note.
+const std::string kTakeAndUse = std::string(kInFirstRoom) +
+                                "tap board.d16\n"
+                                "tap board.m16.Symbol66_257.pt3\n"
+                                "wait-until gate == open 2000\n"
+                                "tap board.m16.Down_btn\n"
+                                "tap board.d15\n"
+                                "tap board.m15.Symbol404_345.pt2\n"
+                                "wait-until gate == open 2000\n"
+                                "select 62\n"
+                                "tap board.m15.Symbol67copy2_212.mc1\n"
+                                "wait-until gate == open 2000\n";
+
+struct RecordedPlay {
+  const char* name;
+  std::string script;
+  std::vector<std::string> lines;  // each must be in the recording
+};
+
+class RecordedPlays : public ::testing::TestWithParam<RecordedPlay> {};
+
+TEST_P(RecordedPlays, ReplayPassesItsOwnChecks) {
+  const RecordedPlay& p = GetParam();
+  std::string recording = record(p.script);
+  for (const std::string& line : p.lines)
+    EXPECT_NE(recording.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << recording;
+  EXPECT_NE(recording.find("\nexpect root.label == "), std::string::npos) << recording;
+  testing::ScriptRun replay = runScript(recording);
+  EXPECT_EQ(replay.exit, 0) << replay.err << "\n" << recording;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recording, RecordedPlays,
+    ::testing::Values(
+        RecordedPlay{"TakeAndUse", kTakeAndUse, {"tap-at 400 302", "service banner arrives"}},
+        RecordedPlay{"PressHeldOverFrames",
+                     std::string(kInFirstRoom) + "press board.d16\nwait 200\nrelease board.d16\n",
+                     {"pointer down 261 86", "wait 200", "pointer up 261 86"}},
+        RecordedPlay{"DeviceAndNetwork",
+                     std::string(kInFirstRoom) +
+                         "tap board.d16\nback\nwait 500\nbackground\nwait 3000\nforeground\nnetwork off\n"
+                         "wait 2000\nnetwork on\nwait 1000\n",
+                     {"back", "background", "foreground", "network off", "network on"}},
+        RecordedPlay{"ServicesAnsweredByTheScript",
+                     std::string("service ads answers off\n") + kInFirstRoom +
+                         "wait 100\nservice banner fails\nwait 100\nservice interstitial arrives\n",
+                     {"service banner fails", "service interstitial arrives"}},
+        RecordedPlay{"NoAdvertisementsAfterARelaunch",
+                     "service ads unsupported\nservice video unsupported\nkill\nrelaunch\n" + kTakeAndUse,
+                     {"service ads unsupported", "service video unsupported"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Recording, WithoutOneTapTheReplayFailsAtAStateCheck) {
+  std::vector<std::string> lines = linesOf(record(kTakeAndUse));
+  // The fourth touch is the take (play, next and the view's button come first).
+  int touches = 0;
+  std::string cut;
+  for (const std::string& line : lines) {
+    if (line.starts_with("tap-at ") && ++touches == 4) continue;
+    cut += line + "\n";
+  }
+  ASSERT_GE(touches, 4);
+  testing::ScriptRun replay = runScript(cut);
+  EXPECT_EQ(replay.exit, 1);
+  EXPECT_NE(replay.err.find(": expect MyVar."), std::string::npos) << replay.err;
+}
+
+TEST(Recording, StartedOnASavedGameReplaysOnAnEmptyFolder) {
+  ScratchFolder data;
+  testing::ScriptRun first = runScript(kTakeAndUse + "quit\n", {.dataFolder = data.path()});
+  ASSERT_EQ(first.exit, 0) << first.err;
+  std::string recording = record(
+      "wait-until root.label == \"playpage\" 20000\ntap loadbtn\nexpect root.label == \"main\"\n"
+      "tap board.m15.Down_btn\ntap board.d14\ntap board.m14.box.Symbol262_241.pt2\n"
+      "wait-until gate == open 2000\n",
+      data.path());
+  EXPECT_NE(recording.find("\nstore-seed {"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("\nexpect MyVar.HitArr == "), std::string::npos);
+  testing::ScriptRun replay = runScript(recording);  // a fresh temporary folder
+  EXPECT_EQ(replay.exit, 0) << replay.err << "\n" << recording;
+}
+
+TEST(Recording, KilledAndContinuedEveryFewStepsItStillPasses) {
+  std::vector<std::string> lines = linesOf(record(kTakeAndUse));
+  std::ostringstream out, err;
+  EXPECT_EQ(explore::replayWithKills(lines, 3, out, err), 0) << err.str();
+}
+
+TEST(Recording, ADiskThatRefusesStopsTheRecordingWithOneLineAndTheGamePlaysOn) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ::testing::internal::CaptureStderr();
+  testing::ScriptRun played = runScript(kTakeAndUse + "expect MyVar.HitArr[62] == 0\n", {.record = "/dev/full"});
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(played.exit, 0) << played.err;
+  EXPECT_EQ(said, "elevenrooms: the recording stopped: /dev/full could not be written\n");
+}
+
+// The timing rules on a bare stage: what lands between which frame ticks.
+class RecorderTiming : public ::testing::Test {
+ protected:
+  RecorderTiming() : stage(gameLibrary()) { recorder.attach(stage); }
+  std::string body() const { return recorder.text(); }
+  Stage stage;
+  Recorder recorder;
+};
+
+TEST_F(RecorderTiming, APressAndReleaseInOneFrameIsOneTapAndOthersAreSplit) {
+  using P = HostInputObserver::Pointer;
+  stage.advance(50);
+  recorder.pointer(P::Down, 10, 20);
+  recorder.pointer(P::Up, 10, 20);
+  recorder.pointer(P::Down, 10.25, 20);
+  stage.advance(40);
+  recorder.pointer(P::Move, 11, 20);
+  recorder.pointer(P::Move, 12, 20);  // the same frame: only the last is kept
+  stage.advance(34);
+  recorder.pointer(P::Move, 13, 21);
+  recorder.pointer(P::Up, 13, 21);
+  EXPECT_EQ(body(),
+            "wait 50\ntap-at 10 20\npointer down 10.25 20\nwait 40\npointer move 12 20\nwait 34\n"
+            "pointer move 13 21\npointer up 13 21\n");
+}
+
+TEST_F(RecorderTiming, AnAnswerBeforeTheFrameTickOfItsMillisecondLandsOneEarlier) {
+  // Frame tick 3 falls at 100 ms and tick 6 at 200: a timer due then runs before the tick; the host's
+  // input comes between steps of the clock, after the ticks of its time.
+  stage.setTimeout(100, [this] { recorder.command("service banner arrives"); });
+  stage.advance(150);
+  stage.advance(50);
+  recorder.command("background");
+  EXPECT_EQ(body(), "wait 99\nservice banner arrives\nwait 101\nbackground\n");
+}
+
+TEST_F(RecorderTiming, NumbersAreWrittenSoTheyReadBackExactly) {
+  for (double v : {0.0, 1.0 / 3, 503.6, -100000.0, 1e-7})
+    EXPECT_EQ(std::strtod(exactNumber(v).c_str(), nullptr), v) << exactNumber(v);
+}
+
+}  // namespace
+}  // namespace er
