@@ -7,8 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/desktop_recording.h"
+#include "app/driver/clip_path.h"
 #include "app/driver/scratch_folder.h"
 #include "app/explore/killed_replay.h"
+#include "app/game_documents.h"
 #include "app/recorder/recorder.h"
 #include "tests/app/driver_harness.h"
 
@@ -135,10 +138,82 @@ TEST(Recording, KilledAndContinuedEveryFewStepsItStillPasses) {
 TEST(Recording, ADiskThatRefusesStopsTheRecordingWithOneLineAndTheGamePlaysOn) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   ::testing::internal::CaptureStderr();
-  testing::ScriptRun played = runScript(kTakeAndUse + "expect MyVar.HitArr[62] == 0\n", {.record = "/dev/full"});
+  testing::ScriptRun played =
+      runScript(kTakeAndUse + "expect MyVar.HitArr[62] == 0\n", {.record = "/dev/full"});
   std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(played.exit, 0) << played.err;
   EXPECT_EQ(said, "elevenrooms: the recording stopped: /dev/full could not be written\n");
+}
+
+// The window's host in miniature: the doubles in place of the house, the recorder between them and the
+// game as the window puts it, and taps handed over as the window's loop hands them.
+class WindowLikeHost : public ::testing::Test {
+ protected:
+  WindowLikeHost() : stores(data.path()), doubles(&stores) {
+    doubles.sound.setAssets(soundNames());
+    recording = std::make_unique<DesktopRecording>(doubles.platform(), "", data.path());
+    session = std::make_unique<Session>(recording->platform(), gameLibrary());
+    recording->play().attach(*session);
+  }
+  ~WindowLikeHost() override {
+    session.reset();
+    recording.reset();
+  }
+  void advance(int64_t ms) {
+    for (int64_t i = 0; i < ms; i += 10) {
+      session->stage().advance(10);
+      doubles.deliverServiceEvents();
+    }
+  }
+  void tap(const std::string& path) {
+    Stage& stage = session->stage();
+    Clip* c = findClip(stage.root(), path).clip;
+    ASSERT_NE(c, nullptr) << path;
+    Rect r = stage.stageBounds(*c);
+    double x = r.x + r.w / 2, y = r.y + r.h / 2;
+    using P = HostInputObserver::Pointer;
+    recording->play().recorder().pointer(P::Down, x, y);
+    stage.pointerDown(x, y);
+    recording->play().recorder().pointer(P::Up, x, y);
+    stage.pointerUp(x, y);
+    doubles.deliverServiceEvents();
+  }
+  ScratchFolder data;
+  FileStoreProvider stores;
+  MemoryPlatform doubles;
+  std::unique_ptr<DesktopRecording> recording;
+  std::unique_ptr<Session> session;
+};
+
+TEST_F(WindowLikeHost, ReportingAProblemWritesOneFileThatReplaysToThatMoment) {
+  advance(14000);
+  ASSERT_EQ(session->stage().root().currentLabel(), "playpage");
+  tap("play_btn");
+  tap("next_btn");
+  advance(500);
+  tap("board.d16");
+  advance(300);
+  tap("menubtn");
+  tap("menubg.reportBtn");
+  const std::string note = session->stage().root().get("menubg").get("reportNote").text;
+  const std::string said = "Saved for a report: ";
+  ASSERT_TRUE(note.starts_with(said)) << note;
+  std::filesystem::path file = note.substr(said.size());
+  EXPECT_EQ(file.parent_path(), data.path());
+  std::string report = readFile(file);
+  EXPECT_NE(report.find("\nexpect Ads.gametimePause == true\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("\n# the save as it stands: {"), std::string::npos) << report;
+  testing::ScriptRun replay = runScript(report);
+  EXPECT_EQ(replay.exit, 0) << replay.err << "\n" << report;
+}
+
+TEST(ProblemReport, WhereNoRecordingIsKeptTheMenuSaysSo) {
+  Driver driver;
+  testing::ScriptRun played = runScript(driver, std::string(kInFirstRoom) +
+                                                    "tap menubtn\ntap menubg.reportBtn\n"
+                                                    "expect menubg.reportNote.text != \"\"\n"
+                                                    "expect menubg.saveRecBtn.visible == false\n");
+  EXPECT_EQ(played.exit, 0) << played.err;
 }
 
 // The timing rules on a bare stage: what lands between which frame ticks.
