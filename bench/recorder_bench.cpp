@@ -25,7 +25,8 @@ struct RecordedPlaying {
     if (how != kOff)
       recording = std::make_unique<PlayRecording>(platform.platform(), "bench",
                                                   file ? file->sink() : Recorder::Sink{}, "/dev/null");
-    session = std::make_unique<Session>(recording ? recording->platform() : platform.platform(), gameLibrary());
+    session =
+        std::make_unique<Session>(recording ? recording->platform() : platform.platform(), gameLibrary());
     if (recording) recording->attach(*session);
     Stage& s = session->stage();
     while (s.root().currentLabel() != "playpage") s.advance(100);

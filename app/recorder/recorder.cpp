@@ -1,6 +1,8 @@
 #include "app/recorder/recorder.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace er {
@@ -13,10 +15,20 @@ constexpr double kNowhere = -100000;
 
 }  // namespace
 
+// The fewest digits that read back to the same double (the browser's C++ library has no to_chars for
+// floating point).
 std::string exactNumber(double v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : "0";
+  if (!std::isfinite(v)) return "0";
+  char buf[40];
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+  }
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
 }
 
 Recorder::Recorder(Sink sink, std::string what) : sink_(std::move(sink)), what_(std::move(what)) {}

@@ -131,6 +131,7 @@ bool BrowserLoop::frame(double now) {
 void BrowserLoop::pointerDown(double cssX, double cssY) {
   if (!stage_) return;
   auto [x, y] = toStage(cssX, cssY);
+  if (observer_) observer_->pointer(HostInputObserver::Pointer::Down, x, y);
   stage_->pointerDown(x, y);
 }
 
@@ -139,6 +140,7 @@ void BrowserLoop::pointerUp(double cssX, double cssY) {
   platform_.sound.unlock();
   if (!stage_) return;
   auto [x, y] = toStage(cssX, cssY);
+  if (observer_) observer_->pointer(HostInputObserver::Pointer::Up, x, y);
   stage_->pointerUp(x, y);
 }
 
