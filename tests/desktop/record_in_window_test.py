@@ -36,7 +36,8 @@ def fail(message, log=None):
 
 
 def actions_of(recording):
-    """The script's touches and lifecycle moves, each with the game time before it since the last."""
+    """The script's touches and lifecycle moves, each with the game time before it since the last, and
+    the game time after the last (the end of what the script waited for)."""
     actions, gap, started = [], 0, False
     for line in recording.splitlines():
         words = line.split("#")[0].split()
@@ -53,7 +54,9 @@ def actions_of(recording):
         elif words[0] in ("background", "foreground") and started:
             actions.append((gap, words[0], 0, 0))
             gap = 0
-    return actions
+        elif words[0] == "expect" and words[1:2] == ["root.label"]:
+            break  # the final state begins
+    return actions, gap
 
 
 def touches(lines):
@@ -126,7 +129,7 @@ def main():
         if made.returncode != 0:
             fail("the script does not play headless:\n" + made.stderr)
         with open(os.path.join(work, "points.er")) as f:
-            actions = actions_of(f.read())
+            actions, rest = actions_of(f.read())
 
         game = Game(o.game, work, o.no_ads)
         game.await_screen("playpage", 90)
@@ -147,7 +150,7 @@ def main():
                 xdotool("windowunmap", "--sync", win)
             else:
                 xdotool("windowmap", "--sync", win)
-        time.sleep(1.5)
+        time.sleep(rest / 1000 * STRETCH + 1.5)
         game.proc.terminate()
         try:
             status = game.proc.wait(timeout=60)

@@ -37,6 +37,8 @@ std::string downloadText(const std::string& prefix, const std::string& text) {
   return out;
 }
 
-bool keepText(const std::string& key, const std::string& text) { return er_keep_text(key.c_str(), text.c_str()) != 0; }
+bool keepText(const std::string& key, const std::string& text) {
+  return er_keep_text(key.c_str(), text.c_str()) != 0;
+}
 
 }  // namespace er
