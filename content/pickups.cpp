@@ -15,7 +15,7 @@ namespace {
 bool groupTaken(const MyVar& my, const PickupRow& row) {
   for (int id : row.group)
     if (id && !isDone(my.ObjArr, id)) return false;
-  return true;
+  return !row.solved || at(my.PuzzleArr, row.solved) == Value("Done");
 }
 
 class PickupSpot : public Behaviour {

@@ -13,6 +13,7 @@
 #include "inventory/inventory.h"
 #include "inventory/use_step.h"
 #include "shell/ads.h"
+#include "state/record_lists.h"
 
 namespace er {
 
@@ -111,16 +112,16 @@ class UseSpot : public Behaviour {
   void remembersView9() {
     MyVar& my = ads().my();
     my.TopCount = 9;
-    my.MArr1.push_back(9);
+    joinView(my.MArr1, 9);
   }
 
   void addsFiveViews() {
     if (ZoomBoard* board = boardAbove(spot_, 2)) board->arrSpliceFun(9);
-    for (int k : {10, 11, 12, 21, 3}) ads().my().MArr1.push_back(k);
+    for (int k : {10, 11, 12, 21, 3}) joinView(ads().my().MArr1, k);
   }
 
   void addsView2() {
-    ads().my().MArr1.push_back(2);
+    joinView(ads().my().MArr1, 2);
     if (ZoomBoard* board = boardAbove(spot_, 1)) board->MoveFun1();
   }
 

@@ -3,6 +3,7 @@
 #include "shell/ads.h"
 #include "shell/controls.h"
 #include "shell/scene_table.h"
+#include "state/record_lists.h"
 
 namespace er {
 
@@ -169,7 +170,7 @@ void ZoomBoard::arrSpliceFun(int k) {
 }
 
 void ZoomBoard::addObjFun(int k) {
-  list().push_back(k);
+  joinView(list(), k);
   MoveFun1();
 }
 

@@ -1,5 +1,6 @@
 #include "puzzles/puzzle_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/take.h"
@@ -147,7 +148,10 @@ void PuzzleView::face() {
 void PuzzleView::markSolved() {
   MyVar& my = ads().my();
   if (row_.puzzle) put(my.PuzzleArr, row_.puzzle, "Done");
-  if (row_.alsoRemove.list) MarrSpliceFun40(row_.alsoRemove.k, my.*row_.alsoRemove.list);
+  const ListRemoval& removal = row_.alsoRemove;
+  const bool itemsLeft = std::any_of(removal.waitsFor.begin(), removal.waitsFor.end(),
+                                     [&](int id) { return id && !isDone(my.ObjArr, id); });
+  if (removal.list && !itemsLeft) MarrSpliceFun40(removal.k, my.*removal.list);
 }
 
 void PuzzleView::playSuccess() {
