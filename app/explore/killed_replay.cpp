@@ -48,6 +48,9 @@ std::string screenOf(HeadlessApp& app) {
 bool atRest(HeadlessApp& app) {
   Session& s = app.session();
   if (!s.ads().gateOpen()) return false;
+  // In a game: before its first scene entry (the play page of a launch on a saved game, as a recording
+  // begins) the record does not yet hold what the store does, and the continue would load the store.
+  if (!s.ads().once) return false;
   Clip* content = s.stage().root().child("pannals");
   content = content ? content->child("content") : nullptr;
   if (content)

@@ -11,6 +11,7 @@
 #include "app/driver/clip_path.h"
 #include "app/driver/scratch_folder.h"
 #include "app/explore/killed_replay.h"
+#include "app/explore/playthrough.h"
 #include "app/game_documents.h"
 #include "app/recorder/recorder.h"
 #include "tests/app/driver_harness.h"
@@ -133,6 +134,21 @@ TEST(Recording, KilledAndContinuedEveryFewStepsItStillPasses) {
   std::vector<std::string> lines = linesOf(record(kTakeAndUse));
   std::ostringstream out, err;
   EXPECT_EQ(explore::replayWithKills(lines, 3, out, err), 0) << err.str();
+}
+
+// The explorer's scripts and recordings are one language: a run of the explorer, sent to the background,
+// killed and continued on the way, played again with --record gives a recording of its last launch.
+TEST(Recording, AnExplorerRunRecordedReplaysAndBearsKills) {
+  explore::RunSettings settings;
+  settings.seed = 5;
+  settings.maxActions = 200;
+  explore::RunReport run = explore::playthrough(settings);
+  ASSERT_FALSE(run.script.empty());
+  std::string recording = record(explore::replayScript(run));
+  testing::ScriptRun replay = runScript(recording);
+  EXPECT_EQ(replay.exit, 0) << replay.err << "\n" << recording;
+  std::ostringstream out, err;
+  EXPECT_EQ(explore::replayWithKills(linesOf(recording), 10, out, err), 0) << err.str();
 }
 
 TEST(Recording, ADiskThatRefusesStopsTheRecordingWithOneLineAndTheGamePlaysOn) {
