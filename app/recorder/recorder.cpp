@@ -106,6 +106,13 @@ bool Recorder::onHostLayer(double x, double y) const {
   return false;
 }
 
+bool Recorder::hostScreenShown() const {
+  if (!stage_ || !stage_->hasOverlay()) return false;
+  for (const ClipPtr& c : const_cast<Stage*>(stage_)->overlay().children())
+    if (c->visible && (c->mouseEnabled || c->mouseChildren)) return true;
+  return false;
+}
+
 void Recorder::pointer(Pointer phase, double x, double y) {
   switch (phase) {
     case Pointer::Down:

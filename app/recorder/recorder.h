@@ -43,6 +43,10 @@ class Recorder : public HostInputObserver {
   void pointer(Pointer phase, double x, double y) override;
   void resized(int width, int height) override;
 
+  // Whether the host shows a screen of its own over the game (a card, a video, a prompt; not the banner,
+  // which takes no touch): the back key then closes that screen, which the replay does not have.
+  bool hostScreenShown() const;
+
   // Ends the input: what is held back (a press waiting for its release, the last move) is written.
   void flushPending();
   // Writes what is held back and a wait up to the clock's time now: the lines after it run there.

@@ -27,8 +27,10 @@ class RecordingLifecycle : public Lifecycle {
     host_.onDeactivate(recorded(r_, std::move(h), [] { return std::string("background"); }));
   }
   void onKey(std::function<void(int)> h) override {
-    host_.onKey(recorded(r_, std::move(h), [](int key) {
-      return key == kBackKey ? std::string("back") : "# key " + std::to_string(key) + " (no driver command)";
+    host_.onKey(recorded(r_, std::move(h), [this](int key) {
+      if (key != kBackKey) return "# key " + std::to_string(key) + " (no driver command)";
+      // On the house's own screen the key reaches the game as that screen's event, written when it comes.
+      return std::string(r_.hostScreenShown() ? "# back, on the house's screen" : "back");
     }));
   }
   // The launch's own invoke comes on every host by itself; only a later one is the platform's doing.

@@ -223,6 +223,23 @@ TEST_F(WindowLikeHost, ReportingAProblemWritesOneFileThatReplaysToThatMoment) {
   EXPECT_EQ(replay.exit, 0) << replay.err << "\n" << report;
 }
 
+TEST_F(WindowLikeHost, TheBackKeyOnTheHousesOwnScreenIsLeftToThatScreensEvent) {
+  advance(14000);
+  tap("play_btn");
+  tap("next_btn");
+  Stage& stage = session->stage();
+  ClipPtr card = stage.create("HouseInterstitial", "interstitial");
+  ASSERT_NE(card, nullptr);
+  stage.overlay().addChild(card);
+  doubles.lifecycle.key(kBackKey);
+  card->removeFromParent();
+  doubles.lifecycle.key(kBackKey);
+  const std::string& text = recording->play().recorder().text();
+  size_t onCard = text.find("\n# back, on the house's screen\n");
+  ASSERT_NE(onCard, std::string::npos) << text;
+  EXPECT_NE(text.find("\nback\n", onCard), std::string::npos) << text;
+}
+
 TEST(ProblemReport, WhereNoRecordingIsKeptTheMenuSaysSo) {
   Driver driver;
   testing::ScriptRun played = runScript(driver, std::string(kInFirstRoom) +
