@@ -1,5 +1,5 @@
 // The clips of the in-game menu: the two mute toggles, the close area and the problem report.
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/shell_clips.h"
 
@@ -9,30 +9,30 @@ namespace {
 
 class MuteToggles : public Behaviour {
  public:
-  explicit MuteToggles(Clip& clip) {
-    clip.setScript(1, [&clip] {
-      Ads& ads = adsOf(clip);
+  MuteToggles(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
+      RunFields& fields = ctx.fields();
       Clip& music = clip.get("bg_snd");
       Clip& effects = clip.get("e_snd");
-      music.gotoAndStop(ads.bg_mut ? 2 : 1);
-      effects.gotoAndStop(ads.ef_mut ? 2 : 1);
+      music.gotoAndStop(fields.bg_mut ? 2 : 1);
+      effects.gotoAndStop(fields.ef_mut ? 2 : 1);
       for (Clip* c : {&music, &effects}) c->buttonMode = true, c->tabEnabled = false;
-      music.on("click", "bg_sndFun", [&clip, &music] {
-        Ads& a = adsOf(clip);
-        if (!a.bg_mut) {
-          a.bg_mut = true;
-          a.sounds().stopAllSounds();
+      music.on("click", "bg_sndFun", [&ctx, &music] {
+        RunFields& f = ctx.fields();
+        if (!f.bg_mut) {
+          f.bg_mut = true;
+          ctx.sounds().stopAllSounds();
           music.gotoAndStop(2);
         } else {
-          a.bg_mut = false;
+          f.bg_mut = false;
           music.gotoAndStop(1);
-          a.sounds().BgonFun();
+          ctx.sounds().BgonFun();
         }
       });
-      effects.on("click", "e_sndFun", [&clip, &effects] {
-        Ads& a = adsOf(clip);
-        a.ef_mut = !a.ef_mut;
-        effects.gotoAndStop(a.ef_mut ? 2 : 1);
+      effects.on("click", "e_sndFun", [&ctx, &effects] {
+        RunFields& f = ctx.fields();
+        f.ef_mut = !f.ef_mut;
+        effects.gotoAndStop(f.ef_mut ? 2 : 1);
       });
     });
   }
@@ -40,12 +40,12 @@ class MuteToggles : public Behaviour {
 
 class MenuClose : public Behaviour {
  public:
-  explicit MenuClose(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  MenuClose(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
       clip.stop();
       clip.buttonMode = true;
       clip.tabEnabled = false;
-      clip.on("click", "menuTween", [&clip] { adsOf(clip).menu().menuTween(); });
+      clip.on("click", "menuTween", [&ctx] { ctx.menu().menuTween(); });
     });
   }
 };
@@ -54,13 +54,12 @@ class MenuClose : public Behaviour {
 // and the note under the button says where it went.
 class ReportButton : public Behaviour {
  public:
-  explicit ReportButton(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  ReportButton(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
       makeButton(clip);
-      clip.on("click", "reportProblem", [&clip] {
-        Ads& a = adsOf(clip);
-        a.playSound("Button");
-        ProblemReport* report = a.game().platform.problemReport;
+      clip.on("click", "reportProblem", [&clip, &ctx] {
+        ctx.playSound("Button");
+        ProblemReport* report = ctx.game().platform.problemReport;
         std::string said = report ? report->reportProblem() : "No recording of the play is kept here.";
         if (Clip* note = clip.parent() ? clip.parent()->child("reportNote") : nullptr) note->text = said;
       });
@@ -71,19 +70,18 @@ class ReportButton : public Behaviour {
 // "Save recording", only where the host offers the recording on its own.
 class SaveRecordingButton : public Behaviour {
  public:
-  explicit SaveRecordingButton(Clip& clip) {
-    clip.setScript(1, [&clip] {
-      ProblemReport* report = adsOf(clip).game().platform.problemReport;
+  SaveRecordingButton(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
+      ProblemReport* report = ctx.game().platform.problemReport;
       clip.visible = report && report->savesRecording();
       if (!clip.visible) return;
       // The two side by side, where the report alone stands in the middle.
       if (Clip* report = clip.parent() ? clip.parent()->child("reportBtn") : nullptr)
         report->x = clip.x - 200;
       makeButton(clip);
-      clip.on("click", "saveRecording", [&clip] {
-        Ads& a = adsOf(clip);
-        a.playSound("Button");
-        if (ProblemReport* r = a.game().platform.problemReport) r->saveRecording();
+      clip.on("click", "saveRecording", [&ctx] {
+        ctx.playSound("Button");
+        if (ProblemReport* r = ctx.game().platform.problemReport) r->saveRecording();
       });
     });
   }
@@ -91,12 +89,12 @@ class SaveRecordingButton : public Behaviour {
 
 }  // namespace
 
-void registerMenuClips(Stage& stage) {
-  stage.registerBehaviour("ReportButton", [](Clip& c) { return std::make_unique<ReportButton>(c); });
+void registerMenuClips(Stage& stage, Context& ctx) {
+  stage.registerBehaviour("ReportButton", [&ctx](Clip& c) { return std::make_unique<ReportButton>(c, ctx); });
   stage.registerBehaviour("SaveRecordingButton",
-                          [](Clip& c) { return std::make_unique<SaveRecordingButton>(c); });
-  stage.registerBehaviour("Symbol214_686", [](Clip& c) { return std::make_unique<MuteToggles>(c); });
-  stage.registerBehaviour("sytrhuj_688", [](Clip& c) { return std::make_unique<MenuClose>(c); });
+                          [&ctx](Clip& c) { return std::make_unique<SaveRecordingButton>(c, ctx); });
+  stage.registerBehaviour("Symbol214_686", [&ctx](Clip& c) { return std::make_unique<MuteToggles>(c, ctx); });
+  stage.registerBehaviour("sytrhuj_688", [&ctx](Clip& c) { return std::make_unique<MenuClose>(c, ctx); });
 }
 
 }  // namespace er

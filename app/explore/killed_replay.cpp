@@ -47,7 +47,7 @@ std::string screenOf(HeadlessApp& app) {
 
 bool atRest(HeadlessApp& app) {
   Session& s = app.session();
-  if (!s.ads().gateOpen()) return false;
+  if (!s.context().gateOpen()) return false;
   // In a game: before its first scene entry (the play page of a launch on a saved game, as a recording
   // begins) the record does not yet hold what the store does, and the continue would load the store.
   if (!s.ads().once) return false;

@@ -5,7 +5,7 @@
 #include "app/recorder/recorder.h"
 #include "runtime/backends/file/value_json.h"
 #include "services/house/house_rating.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -83,14 +83,14 @@ std::vector<std::string> recordingHeader(const Platform& host, const std::string
 
 std::vector<std::string> finalStateLines(Session& session) {
   std::vector<std::string> lines{"# the state the game reached"};
-  Ads& ads = session.ads();
+  Context& game = session.context();
   lines.push_back("expect root.label == " + scriptLiteral(Value(session.stage().root().currentLabel())));
-  lines.push_back(std::string("expect gate == ") + (ads.gateOpen() ? "open" : "closed"));
+  lines.push_back(std::string("expect gate == ") + (game.gateOpen() ? "open" : "closed"));
   for (std::string_view name : MyVar::names())
     if (std::optional<Value> v = session.myVar().get(name); v && isProgress(name))
       lines.push_back("expect MyVar." + std::string(name) + " == " + scriptLiteral(*v));
   for (const char* name : kRootFields)
-    if (std::optional<Value> v = ads.readField(name))
+    if (std::optional<Value> v = game.readField(name))
       lines.push_back("expect Ads." + std::string(name) + " == " + scriptLiteral(*v));
   return lines;
 }

@@ -174,7 +174,7 @@ TEST_P(SwapPuzzle, AFingerAnywhereOnAPiecePicksThatPiece) {
   ASSERT_NO_FATAL_FAILURE(toTheFace(g, true));
   const SwapRow& row = rowOf(GetParam().cls);
   Stage& stage = g.driver().app()->session().stage();
-  Clip& face = g.ads().child("board").get("m" + std::to_string(GetParam().zoom)).get(GetParam().cls);
+  Clip& face = g.ctx().child("board").get("m" + std::to_string(GetParam().zoom)).get(GetParam().cls);
   const int pieces = row.token ? 1 : int(row.frmArr.size()) - 1;
   for (int k = 1; k <= pieces; ++k) {
     Clip& m = face.get("m" + std::to_string(k));
