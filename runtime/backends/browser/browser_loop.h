@@ -35,6 +35,7 @@ class BrowserLoop {
   bool frame(double now);
   void pointerDown(double cssX, double cssY);
   void pointerUp(double cssX, double cssY);
+  void pointerMove(double cssX, double cssY);  // while the pointer is down; only the observer sees it
   void unlockSound() { platform_.sound.unlock(); }
   // Sees the pointer input just before the game (null: nothing does).
   void observe(HostInputObserver* observer) { observer_ = observer; }
