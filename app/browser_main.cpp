@@ -7,12 +7,14 @@
 
 #include "app/driver/clip_path.h"
 #include "app/game_documents.h"
+#include "app/game_name.h"
 #include "app/recorder/play_recording.h"
 #include "app/session.h"
 #include "runtime/backends/browser/browser_files.h"
 #include "runtime/backends/browser/browser_loop.h"
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/file/value_json.h"
+#include "runtime/backends/message_name.h"
 #include "services/build_settings.h"
 #include "services/house/house_services.h"
 
@@ -35,7 +37,7 @@ EM_JS(int, er_page_records, (), {
 // clang-format on
 
 // The localStorage item that holds the last recording of a `?record=1` page.
-constexpr const char* kLastRecording = "elevenrooms/last-recording";
+const std::string kLastRecording = std::string(kGameName) + "/last-recording";
 
 // The page's recording of the game, kept in memory: "Report a problem" downloads it with the save, and
 // on a recording page "Save recording" downloads it too.
@@ -56,9 +58,10 @@ class BrowserRecording : public ProblemReport {
   }
 
   bool savesRecording() const override { return offered_; }
-  void saveRecording() override { downloadText("elevenrooms-recording-", play_.report()); }
+  void saveRecording() override { downloadText(std::string(kGameName) + "-recording-", play_.report()); }
   std::string reportProblem() override {
-    return "Downloaded " + downloadText("elevenrooms-problem-", play_.report()) + ": send it to us.";
+    return "Downloaded " + downloadText(std::string(kGameName) + "-problem-", play_.report()) +
+           ": send it to us.";
   }
 
  private:
@@ -69,9 +72,10 @@ class BrowserRecording : public ProblemReport {
 class BrowserApp {
  public:
   BrowserApp()
-      : platform_(soundRecipes(), {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)}),
+      : platform_(soundRecipes(), {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)},
+                  std::string(kGameName) + "/"),
         house_(platform_.stores, platform_.web, platform_.network, kRatingUrl),
-        loop_(platform_, kCanvas),
+        loop_(platform_, kCanvas, kGameName),
         recording_(house_.platform(platform_.platform(), er_page_wants_ads() != 0), er_page_records() != 0),
         session_(std::make_unique<Session>(recording_.platform(), gameLibrary())) {
     house_.attach(session_->stage());
@@ -150,12 +154,13 @@ EMSCRIPTEN_KEEPALIVE void er_app_page_hide() {
 }
 }
 
-// The page's debug hook, only in the test mode: window.elevenrooms with state() and tree(), the driver's
-// `dump state` and `dump tree` documents, and bounds(path), the stage rectangle of a clip named as in
-// driver scripts. The loop adds its own members.
+// The page's debug hook, only in the test mode: window[kGameName] (window.elevenrooms) with state() and
+// tree(), the driver's `dump state` and `dump tree` documents, and bounds(path), the stage rectangle of a
+// clip named as in driver scripts. The loop adds its own members.
 // clang-format off
-EM_JS(void, er_install_hook, (), {
-  window.elevenrooms = Object.assign(window.elevenrooms || {}, {
+EM_JS(void, er_install_hook, (const char* hook), {
+  const name = UTF8ToString(hook);
+  window[name] = Object.assign(window[name] || {}, {
     state: function() { return JSON.parse(UTF8ToString(_er_hook_state())); },
     tree: function() { return JSON.parse(UTF8ToString(_er_hook_tree())); },
     bounds: function(path) {
@@ -177,8 +182,9 @@ EM_JS(void, er_listen_page_hide, (), {
 // clang-format on
 
 int main() {
+  er::setMessageName(er::kGameName);
   er::testMode = er_page_in_test_mode() != 0;
-  if (er::testMode) er_install_hook();
+  if (er::testMode) er_install_hook(er::kGameName);
   er_listen_page_hide();
   er::app = new er::BrowserApp();  // lives as long as the page
   return 0;

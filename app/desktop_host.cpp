@@ -10,6 +10,7 @@
 
 #include "app/desktop_recording.h"
 #include "app/game_documents.h"
+#include "app/game_name.h"
 #include "app/session.h"
 #include "runtime/backends/cairo/font_warmup.h"
 #include "runtime/backends/desktop/desktop_loop.h"
@@ -51,7 +52,7 @@ void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
 
 // Everything that needs the window, from the store to the session; ends the way closing the app does.
 void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary& library) {
-  std::string folder = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+  std::string folder = options.dataFolder.empty() ? defaultDataFolder(kGameName) : options.dataFolder;
   FileStoreProvider stores(folder);
   DesktopPlatform desktop(stores, soundRecipes(),
                           {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)});

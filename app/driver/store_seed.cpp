@@ -63,6 +63,7 @@ Driver::Step Driver::seedStore(const std::string& json) {
   std::string error;
   std::optional<StoreEntries> entries = parseDocument(json, &error);
   if (!entries) return problem("the seed is not a save the store can hold: " + error);
+  if (folder_.empty()) return problem("no folder for the saves could be made");
   FileStoreProvider stores(folder_);
   FileStore& store = stores.open(kSaveStoreName);
   store.damageReport();  // what was there is replaced, damaged or not

@@ -22,7 +22,7 @@ EM_JS(int, er_keep_text, (const char* key, const char* text), {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
     return 1;
   } catch (e) {
-    console.warn('elevenrooms: cannot keep ' + UTF8ToString(key) + ': ' + e);
+    console.warn('cannot keep ' + UTF8ToString(key) + ': ' + e);
     return 0;
   }
 });
