@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <ostream>
 #include <sstream>
 
@@ -109,6 +110,14 @@ int replayWithKills(const std::vector<std::string>& lines, int every, std::ostre
         err << "the continue after line " << n << " failed: " << continued->err.str();
         return 1;
       }
+    // The continued game stands where the killed one stood among its frame ticks (tick k falls at
+    // k * 1000 / fps ms, a pattern that repeats every 1000 / gcd(1000, fps) ms, 100 at 30 fps): the lines
+    // after land on the same ticks, as a recording's exact waits need.
+    const Stage& before = app->session().stage();
+    const int64_t pattern = 1000 / std::gcd(int64_t{1000}, int64_t{before.fps()});
+    const int64_t was = before.now(), is = continued->driver->app()->session().stage().now();
+    if (int64_t align = ((was - is) % pattern + pattern) % pattern; align > 0)
+      if (!continued->run("wait " + std::to_string(align), n)) return err << continued->err.str(), 1;
     if (std::string d = recordDifferences(saved, savedRecord(*continued->driver->app())); !d.empty()) {
       err << "after line " << n << " the continued game differs from the saved one:" << d << "\n";
       return 1;
