@@ -12,6 +12,7 @@
 #include "runtime/backends/desktop/linux_network.h"
 #include "runtime/backends/desktop/netlink_watch.h"
 #include "runtime/backends/desktop/sdl_window.h"
+#include "runtime/host_input.h"
 #include "runtime/keys.h"
 #include "runtime/stage.h"
 
@@ -38,6 +39,8 @@ class DesktopLoop {
   bool quitRequested() const { return quit_; }
   // Where the keys of play without a pointer go (runtime/backends/desktop/sdl_keys.h); none: nowhere.
   std::function<void(const KeyPress&)> onKeyPress;
+  // Sees the pointer input and the window's size changes just before the game (null: nothing does).
+  void observe(HostInputObserver* observer) { observer_ = observer; }
 
  private:
   SdlWindow& window_;
@@ -50,6 +53,7 @@ class DesktopLoop {
   SDL_FingerID finger_ = 0;
   bool cursorKnown_ = false;
   double cursorX_ = 0, cursorY_ = 0;
+  HostInputObserver* observer_ = nullptr;
   Uint32 networkWoke_;  // the event type the network watch wakes the wait with
   NetworkWatch networkWatch_;
 };
