@@ -365,7 +365,8 @@ test('Tab and Enter play into the first room without a pointer, and the page kee
   await page.keyboard.press('Space');
   await waitForLabel(page, 'main');
   await focusTo('board.d4');
-  // The ring is drawn: its yellow band runs 3 to 6 stage pixels left of the place's picture.
+  // The ring is drawn (by the next frames): its yellow band runs 3 to 6 stage pixels left of the place.
+  await frames(page);
   const ringAt = await page.evaluate(() => {
     const b = window.elevenrooms.bounds('board.d4');
     return { x: b.x - 4.5, y: b.y + b.h / 2 };
@@ -385,6 +386,9 @@ test('Tab and Enter play into the first room without a pointer, and the page kee
   // Tab moved the game's focus only: the page's stayed where it was, and nothing scrolled.
   assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
   assert.equal(await page.evaluate(() => window.scrollY), 0);
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
 
 test('a recording page saves the game as a driver script that replays headless, and keeps it over a reload', async () => {
   const context = await run.browser.newContext({ ...PHONE, acceptDownloads: true });
