@@ -18,10 +18,10 @@ const SymbolLibrary* tryGameLibrary(std::string* error) {
   } loaded = [] {
     Loaded out;
     auto& assets = embeddedAssets();
-    auto it = assets.find("symbols.json");
+    auto it = assets.find("symbols.bin");
     if (it == assets.end())
       out.error = "the symbol library is missing from this build";
-    else if (auto err = out.library.load(it->second))
+    else if (auto err = out.library.loadPacked(it->second))
       out.error = "the symbol library does not validate: " + *err;
     return out;
   }();

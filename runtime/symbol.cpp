@@ -200,6 +200,16 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
         fail(name, e.what());
       }
     }
+  } catch (const LoadError& e) {
+    return e.message;
+  } catch (const std::exception& e) {
+    return std::string("symbol library: ") + e.what();
+  }
+  return adopt(std::move(parsed));
+}
+
+std::optional<std::string> SymbolLibrary::adopt(std::map<std::string, Symbol> parsed) {
+  try {
     for (auto& [name, s] : parsed)
       for (auto& p : s.placements)
         if (!parsed.count(p.cls)) fail(name + "." + p.name, "unknown class " + p.cls);
@@ -209,8 +219,6 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
         if (auto chain = holdsItself(parsed, name)) fail(name, "holds itself (" + *chain + ")");
   } catch (const LoadError& e) {
     return e.message;
-  } catch (const std::exception& e) {
-    return std::string("symbol library: ") + e.what();
   }
   symbols_ = std::move(parsed);
   resolvePlacements();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace er {
@@ -139,6 +140,9 @@ class SymbolLibrary {
 
   // Parses and validates; on failure returns a message naming the symbol and leaves the library empty.
   std::optional<std::string> load(const std::string& json);
+  // The same from the packed form assets/gen/pack_symbols.py writes (runtime/symbol_pack.cpp): the very
+  // library the JSON it was packed from loads to, read without a JSON parse.
+  std::optional<std::string> loadPacked(std::string_view bytes);
   const Symbol* find(const std::string& name) const;
   const std::map<std::string, Symbol>& all() const { return symbols_; }
   int fps() const { return fps_; }
@@ -146,6 +150,8 @@ class SymbolLibrary {
   double stageHeight() const { return height_; }
 
  private:
+  // Checks that every placement's class exists and none holds itself, then takes the symbols.
+  std::optional<std::string> adopt(std::map<std::string, Symbol> parsed);
   void resolvePlacements();
 
   std::map<std::string, Symbol> symbols_;
