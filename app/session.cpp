@@ -1,10 +1,10 @@
 #include "app/session.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <map>
 
 #include "app/game_assembly.h"
+#include "runtime/diagnostic.h"
 #include "shell/ads.h"
 
 namespace er {
@@ -34,7 +34,7 @@ const SymbolLibrary& gameLibrary() {
   std::string error;
   const SymbolLibrary* library = tryGameLibrary(&error);
   if (!library) {
-    std::cerr << "elevenrooms: " << error << "\n";
+    printDiagnostic("elevenrooms: " + error);
     std::exit(1);
   }
   return *library;
@@ -44,7 +44,7 @@ Session::Session(const Platform& platform, const SymbolLibrary& library)
     : my_(std::make_unique<MyVar>(platform.stores)), stage_(std::make_unique<Stage>(library)) {
   game_ = std::make_unique<Game>(Game{*stage_, platform, *my_});
   // Content errors are reported, never fatal; hosts that keep their own log replace this.
-  stage_->errorSink = [](const std::string& message) { std::cerr << "elevenrooms: " << message << "\n"; };
+  stage_->errorSink = [](const std::string& message) { printDiagnostic("elevenrooms: " + message); };
   assembleGame(*stage_, *game_);
   stage_->start("Ads");
 }

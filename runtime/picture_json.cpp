@@ -6,7 +6,7 @@
 
 namespace er {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;  // the one JSON type the game builds, so the browser carries one
 
 namespace {
 

@@ -8,10 +8,11 @@
 
 namespace er {
 
-Rect parseRect(const nlohmann::json& j);                             // [x, y, w, h]
-std::pair<int, int> parseSpan(const nlohmann::json& j, int frames);  // N or [from, to] within 1..frames
+Rect parseRect(const nlohmann::ordered_json& j);  // [x, y, w, h]
+std::pair<int, int> parseSpan(const nlohmann::ordered_json& j,
+                              int frames);  // N or [from, to] within 1..frames
 
 // Throws PictureError (or a JSON error for a value of the wrong type).
-Shape parsePicture(const nlohmann::json& j, int frames);
+Shape parsePicture(const nlohmann::ordered_json& j, int frames);
 
 }  // namespace er

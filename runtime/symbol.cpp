@@ -10,7 +10,7 @@
 
 namespace er {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;  // the one JSON type the game builds, so the browser carries one
 
 bool Shape::contains(double px, double py) const {
   if (kind == ShapeKind::Text) return box.contains(px, py);

@@ -2,22 +2,24 @@
 """Writes the symbol library the game embeds in its compact form: the JSON that build_symbols.py wrote,
 packed so that the game reads it without a JSON parse and decodes exactly the same library.
 
-Usage: pack_symbols.py SYMBOLS.json OUT.bin
+Usage: pack_symbols.py SYMBOLS.json|- OUT.bin|-   (- for standard input or output)
 
-The layout, read by runtime/symbol_pack.cpp (which says it field by field):
-  "ERSYMB1\\n", fps, stage width and height, the string table, the symbols.
-Integers are LEB128 varints (signed ones zigzagged). A number is one varint v: v % 8 = k below 7 gives
-zigzag(v // 8) / 10^k, which is the very double the JSON text parses to (both are the correctly rounded
-value of one decimal); k = 7 is followed by the IEEE double's 8 bytes. A path's points share one k and
-are stored as differences from the point before on the same axis. Fields with a default carry a bit in
-a flag word and are present only when the JSON gives them.
+The layout, read by runtime/symbol_pack.cpp (which says it field by field): "ERSYMB2\n", the lengths
+of the first three of four streams, then the streams one after another: the structure (counts, flags,
+kinds, frames, path verbs, the string table), the numbers, the paths' points, the string indices.
+Like things side by side compress better. Integers are LEB128 varints (signed ones zigzagged). A number
+is one varint v: v % 8 = k below 7 gives zigzag(v // 8) / 10^k, which is the very double the JSON text
+parses to (both are the correctly rounded value of one decimal); k = 7 is followed by the IEEE double's
+8 bytes. A path's points share one k and are stored as differences from the point before on the same
+axis. Fields with a default carry a bit in a flag word and are present only when the JSON gives them. A
+picture met before is its number among the distinct pictures, plus one; 0 is a new one that follows.
 """
 import json
 import math
 import struct
 import sys
 
-MAGIC = b"ERSYMB1\n"
+MAGIC = b"ERSYMB2\n"
 RAW = 7
 
 PLACEMENT_FLAGS = ["frames", "x", "y", "scaleX", "scaleY", "alpha", "hidden", "text", "keys"]
@@ -30,9 +32,18 @@ SYMBOL_FLAGS = ["hit", "mask"]
 
 
 class Writer:
+    STREAMS = ["structure", "numbers", "points", "names"]
+
     def __init__(self, strings):
-        self.out = bytearray()
+        self.streams = {name: bytearray() for name in self.STREAMS}
+        self.out = self.streams["structure"]
         self.index = {s: i for i, s in enumerate(strings)}
+        self.pictures = {}
+
+    def into(self, stream):
+        """Writes what follows into `stream`; gives back the stream written before."""
+        before, self.out = self.out, self.streams[stream]
+        return before
 
     def uint(self, n):
         if not isinstance(n, int) or isinstance(n, bool) or n < 0:
@@ -48,7 +59,9 @@ class Writer:
         self.uint(n * 2 if n >= 0 else -n * 2 - 1)
 
     def string(self, s):
+        before = self.into("names")
         self.uint(self.index[s])
+        self.out = before
 
     def flags(self, names, present):
         self.uint(sum(1 << i for i, n in enumerate(names) if n in present))
@@ -57,18 +70,25 @@ class Writer:
         self.out += struct.pack("<d", f)
 
     def number(self, f):
+        before = self.into("numbers")
         k, m = decimal(f)
         if k == RAW:
             self.uint(RAW)
             self.raw(f)
         else:
             self.uint(zigzag(m) * 8 + k)
+        self.out = before
 
     def numbers(self, values):
         for v in values:
             self.number(v)
 
     def points(self, pts):
+        before = self.into("points")
+        self.point_run(pts)
+        self.out = before
+
+    def point_run(self, pts):
         k = max((decimal(v)[0] for v in pts), default=0)
         ms = [scaled(v, k) for v in pts] if k != RAW else None
         if ms is None or None in ms:
@@ -112,11 +132,10 @@ def span(value):
 
 
 def strings_of(doc):
-    """Every string the library holds, the most used first (small indices take one byte)."""
-    counts = {}
-
-    def add(s):
-        counts[s] = counts.get(s, 0) + 1
+    """Every string the library holds, in order: each is stored as what it shares with the one before
+    and the rest."""
+    found = set()
+    add = found.add
 
     def paint(p):
         if isinstance(p, str):
@@ -140,7 +159,7 @@ def strings_of(doc):
             for key in ("text", "align"):
                 if key in p:
                     add(p[key])
-    return sorted(counts, key=lambda s: (-counts[s], s))
+    return sorted(found)
 
 
 def placement(w, c):
@@ -192,6 +211,12 @@ def paint(w, p):
 
 
 def picture(w, p):
+    key = json.dumps(p, sort_keys=True)
+    if key in w.pictures:
+        w.uint(w.pictures[key] + 1)
+        return
+    w.pictures[key] = len(w.pictures)
+    w.uint(0)
     kind = next(k for k in PICTURE_KINDS if k in p)
     w.uint(PICTURE_KINDS.index(kind))
     w.flags(PICTURE_FLAGS, p)
@@ -234,15 +259,19 @@ def picture(w, p):
 def pack(doc):
     strings = strings_of(doc)
     w = Writer(strings)
-    w.out += MAGIC
     w.uint(doc.get("fps", 30))
     stage = doc.get("stage", [800, 480])
     w.numbers(stage)
     w.uint(len(strings))
+    before = b""
     for s in strings:
         data = s.encode("utf-8")
-        w.uint(len(data))
-        w.out += data
+        shared = 0
+        while shared < min(len(data), len(before)) and data[shared] == before[shared]:
+            shared += 1
+        w.uint(shared), w.uint(len(data) - shared)
+        w.out += data[shared:]
+        before = data
     w.uint(len(doc["symbols"]))
     for name, s in doc["symbols"].items():
         w.string(name)
@@ -267,13 +296,21 @@ def pack(doc):
         w.uint(len(stops))
         for f in stops:
             w.uint(f)
-    return bytes(w.out)
+    head = Writer([])
+    head.out += MAGIC
+    for name in Writer.STREAMS[:-1]:
+        head.uint(len(w.streams[name]))
+    return bytes(head.out) + b"".join(bytes(w.streams[name]) for name in Writer.STREAMS)
 
 
 def main():
     if len(sys.argv) != 3:
-        sys.exit("usage: pack_symbols.py SYMBOLS.json OUT.bin")
-    data = pack(json.load(open(sys.argv[1])))
+        sys.exit("usage: pack_symbols.py SYMBOLS.json|- OUT.bin|-")
+    source = sys.stdin if sys.argv[1] == "-" else open(sys.argv[1])
+    data = pack(json.load(source))
+    if sys.argv[2] == "-":
+        sys.stdout.buffer.write(data)
+        return
     # Unchanged output keeps its time stamp, so the embedding step after it does not run again.
     try:
         if open(sys.argv[2], "rb").read() == data:

@@ -45,19 +45,19 @@ std::string describe(const Symbol& s) {
   for (auto& [f, l] : s.labels) out << " label " << f << " " << l << "\n";
   for (const Placement& p : s.placements) {
     out << " child " << p.name << " " << p.cls << " " << p.fromFrame << "-" << p.toFrame << " "
-        << (p.symbol ? p.symbol->name : "?") << " " << p.nameHash << " " << p.numberAt << " " << p.number << " "
-        << hex(p.x) << " " << hex(p.y) << " " << hex(p.scaleX) << " " << hex(p.scaleY) << " " << hex(p.alpha)
-        << " " << p.visible << " '" << p.text << "'\n";
+        << (p.symbol ? p.symbol->name : "?") << " " << p.nameHash << " " << p.numberAt << " " << p.number
+        << " " << hex(p.x) << " " << hex(p.y) << " " << hex(p.scaleX) << " " << hex(p.scaleY) << " "
+        << hex(p.alpha) << " " << p.visible << " '" << p.text << "'\n";
     for (const Keyframe& k : p.keys)
       out << "  key " << k.frame << " " << hex(k.x) << " " << hex(k.y) << " " << hex(k.scaleX) << " "
           << hex(k.scaleY) << " " << hex(k.alpha) << "\n";
   }
   for (const Shape& sh : s.shapes) {
     out << " shape " << int(sh.kind) << " " << describe(sh.box) << " r " << hex(sh.radius) << " fill "
-        << describe(sh.style.fill) << " stroke " << describe(sh.style.stroke) << " " << hex(sh.style.width) << " "
-        << int(sh.style.join) << int(sh.style.cap) << int(sh.style.rule) << " " << hex(sh.style.miterLimit)
-        << " '" << sh.text << "' " << sh.field << " " << hex(sh.fontSize) << " " << sh.bold << " " << sh.align
-        << " " << sh.fromFrame << "-" << sh.toFrame << "\n";
+        << describe(sh.style.fill) << " stroke " << describe(sh.style.stroke) << " " << hex(sh.style.width)
+        << " " << int(sh.style.join) << int(sh.style.cap) << int(sh.style.rule) << " "
+        << hex(sh.style.miterLimit) << " '" << sh.text << "' " << sh.field << " " << hex(sh.fontSize) << " "
+        << sh.bold << " " << sh.align << " " << sh.fromFrame << "-" << sh.toFrame << "\n";
     if (sh.path) {
       out << "  path " << sh.path->verbs;
       for (double v : sh.path->points) out << " " << hex(v);
@@ -157,10 +157,16 @@ TEST(SymbolPackTest, BrokenContentIsRefusedAsItsJsonIs) {
       {R"({"symbols": {"A": {"frames": 2, "labels": {"x": 3}}}})", "label \"x\" on frame 3 past the end"},
       {R"({"symbols": {"A": {"pictures": [{"path": "LM", "pts": [0, 0, 1, 1]}]}}})", "a path begins with M"},
       {R"({"symbols": {"A": {"pictures": [{"rect": [0, 0, 1, 1], "frames": 2}]}}})", "outside 1..1"},
+      // The same picture again, in a holder too short for its frames.
+      {R"({"symbols": {"A": {"frames": 3, "pictures": [{"rect": [0, 0, 1, 1], "frames": 2}]},
+          "B": {"pictures": [{"rect": [0, 0, 1, 1], "frames": 2}]}}})",
+       "B: picture 1: frames [2, 2] outside 1..1"},
       {R"({"symbols": {"A": {"pictures": [{"text": "t", "fill": {"linear": [0, 0, 1, 1],
-          "stops": [[0, "#000000"], [1, "#ffffff"]]}}]}}})", "a text is filled with a colour"},
+          "stops": [[0, "#000000"], [1, "#ffffff"]]}}]}}})",
+       "a text is filled with a colour"},
       {R"({"symbols": {"A": {"pictures": [{"rect": [0, 0, 1, 1], "fill": {"linear": [0, 0, 1, 1],
-          "stops": [[0.5, "#000000"], [0.2, "#ffffff"]]}}]}}})", "offsets from 0 to 1 in order"},
+          "stops": [[0.5, "#000000"], [0.2, "#ffffff"]]}}]}}})",
+       "offsets from 0 to 1 in order"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -189,9 +195,12 @@ TEST(SymbolPackTest, DamagedPackIsAClearError) {
       {"the JSON form", R"({"symbols": {}})", "not a packed library"},
       {"wrong head", "X" + whole.substr(1), "not a packed library"},
       {"a byte too many", whole + '\0', "bytes after the packed library's end"},
-      {"a count past the end", std::string("ERSYMB1\n\x1e\x80\x32\x80\x1e\xff\x7f", 15), "past the packed library's end"},
+      {"a stream past the end", std::string("ERSYMB2\n\xff\xff\x03\x00\x00", 13), "ends early"},
+      {"a count past the end", std::string("ERSYMB2\n\x03\x02\x00\x1e\xff\x7f\x00\x00", 16),
+       "a count runs past the packed library's end"},
   };
-  for (size_t cut = 8; cut < whole.size(); cut += whole.size() / 97) damages.push_back({"cut", whole.substr(0, cut), ""});
+  for (size_t cut = 8; cut < whole.size(); cut += whole.size() / 97)
+    damages.push_back({"cut", whole.substr(0, cut), ""});
   for (const Damage& d : damages) {
     SCOPED_TRACE(std::string(d.what) + " at " + std::to_string(d.bytes.size()));
     auto failure = library.loadPacked(d.bytes);

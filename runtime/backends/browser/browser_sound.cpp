@@ -3,9 +3,9 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <iostream>
 #include <vector>
 
+#include "runtime/diagnostic.h"
 #include "runtime/sound_recipes.h"
 
 // Module.erSound holds the context, the buffers by name and the sources still playing.
@@ -69,7 +69,7 @@ BrowserSound::BrowserSound(const std::string& recipesText) {
   std::string error;
   auto recipes = parseSoundRecipes(recipesText, &error);
   if (!recipes) {
-    std::cerr << "elevenrooms: " << error << "; the game runs without sound\n";
+    printDiagnostic("elevenrooms: " + error + "; the game runs without sound");
     return;
   }
   recipes_ = std::move(*recipes);
