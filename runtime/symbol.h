@@ -123,6 +123,9 @@ struct Symbol {
   std::optional<Rect> hitArea;
   std::optional<Rect> mask;  // only what lies inside shows and takes the pointer: the clip and its subtree
   std::vector<int> stops;  // frames whose script begins with a stop, for clips that need no code of their own
+  // Where any of its pictures, on any frame, could take the pointer: a hit test outside it looks at none of
+  // them. Set when the library resolves; none: look at every picture.
+  std::optional<Rect> pointerBounds;
 
   std::optional<int> frameOf(const std::string& label) const;
   std::string labelAt(int frame) const;  // the last label at or before frame, "" when none

@@ -94,11 +94,13 @@ const Driver::Command Driver::kCommands[] = {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std::cout), err_(&std::cerr) {
   folder_ = options_.dataFolder;
-  if (folder_.empty()) {
+  if (folder_.empty() && !options_.fileStore) {
+    memory_ = std::make_unique<MemoryStoreProvider>();
+  } else if (folder_.empty()) {
     scratch_ = std::make_unique<ScratchFolder>();
     folder_ = scratch_->path();
   }
-  if (!folder_.empty()) launch();
+  if (memory_ || !folder_.empty()) launch();
 }
 
 // The app goes before the scratch folder it saves to.
@@ -110,14 +112,16 @@ void Driver::setOutput(std::ostream& out, std::ostream& err) {
 }
 
 void Driver::launch() {
-  app_ = std::make_unique<HeadlessApp>(folder_, gameLibrary(), [this](MemoryPlatform& doubles) {
+  auto prepare = [this](MemoryPlatform& doubles) {
     const ServiceSettings& s = serviceSettings_;
     doubles.adService.setSupported(s.ads);
     doubles.video.setSupported(s.video);
     doubles.rating.setSupported(s.rating);
     doubles.adService.setAnswers(s.adAnswers);
     doubles.video.setAnswers(s.videoAnswers);
-  });
+  };
+  app_ = memory_ ? std::make_unique<HeadlessApp>(*memory_, gameLibrary(), prepare)
+                 : std::make_unique<HeadlessApp>(folder_, gameLibrary(), prepare);
   errorsShown_ = 0;
   session().stage().errorSink = [this](const std::string& message) {
     *err_ << "elevenrooms: " << message << "\n";
@@ -137,7 +141,7 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
     ~Restore() { d.setOutput(*out, *err); }
   } restore{*this, out_, err_};
   setOutput(out, err);
-  if (folder_.empty()) {
+  if (!memory_ && folder_.empty()) {
     err << "elevenrooms: no temporary folder for the saves could be made\n";
     return 1;
   }
@@ -297,10 +301,27 @@ Driver::Step Driver::kill(const Args&) {
 Driver::Step Driver::relaunch(const Args&) {
   if (endedBy_.empty()) return problem("the app is still running: quit or kill it before relaunch");
   app_.reset();
+  if (memory_ && !savesToFiles()) return problem("no temporary folder for the saves could be made");
   endedBy_.clear();
   hits_.clear();
   launch();
   return std::nullopt;
+}
+
+// A continue after a kill reads the real store, as the crash-loss figures and the kill harnesses need.
+bool Driver::savesToFiles() {
+  scratch_ = std::make_unique<ScratchFolder>();
+  if (scratch_->path().empty()) return false;
+  folder_ = scratch_->path();
+  FileStoreProvider files(folder_);
+  for (const auto& [name, store] : memory_->stores()) {
+    if (store->flushCount() == 0) continue;  // never written: no file, as on disk
+    FileStore& file = files.open(name);
+    for (const std::string& key : store->device().keys()) file.write(key, *store->device().find(key));
+    if (!file.flush()) return false;
+  }
+  memory_.reset();
+  return true;
 }
 
 Driver::Step Driver::clearLog(const Args&) {

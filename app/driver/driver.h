@@ -24,10 +24,14 @@
 namespace er {
 
 struct DriverOptions {
-  std::filesystem::path dataFolder{};  // empty: a fresh temporary folder, removed with the driver
-  bool echo = false;                   // print every step (and what each tap hit) before it runs
+  // Empty: the saves stay in memory (checkpoints cost no disk) until the first relaunch, which continues
+  // from the real file store in a fresh temporary folder, removed with the driver.
+  std::filesystem::path dataFolder{};
+  bool echo = false;  // print every step (and what each tap hit) before it runs
   // Shows the stage as it stands (the window); called after every frame of a wait and every command.
   std::function<void(Stage&)> present{};
+  // The file store from the start, in a fresh temporary folder when no data folder is given.
+  bool fileStore = false;
 };
 
 // Why a step failed: either what it wanted and what it met, or, for a line that cannot run at all,
@@ -51,7 +55,8 @@ class Driver {
   bool execute(const std::string& line, int lineNo);
   void setOutput(std::ostream& out, std::ostream& err);
 
-  // For tests: the running app (null after quit or kill) and the folder it saves to.
+  // For tests: the running app (null after quit or kill) and the folder it saves to (empty while the
+  // saves are in memory).
   HeadlessApp* app() { return app_ && app_->running() ? app_.get() : nullptr; }
   const std::filesystem::path& dataFolder() const { return folder_; }
   // What taps hit since launch or the last clear-log, one line each.
@@ -118,11 +123,15 @@ class Driver {
   void advance(int64_t ms);
   MemoryPlatform& doubles() { return app_->doubles(); }
   void launch();
+  // The saves so far, as their device copies hold them, written to the real file store in a fresh
+  // temporary folder, where the app saves from now on. False when no folder could be made.
+  bool savesToFiles();
   // What the doubles answer, queued so far: delivered between frames and after every command.
   void deliverServiceEvents();
   void say(const std::string& line);  // echo only
 
   DriverOptions options_;
+  std::unique_ptr<MemoryStoreProvider> memory_;  // the saves until the first relaunch, when asked for
   std::unique_ptr<ScratchFolder> scratch_;
   std::filesystem::path folder_;
   std::unique_ptr<HeadlessApp> app_;

@@ -6,8 +6,16 @@ namespace er {
 
 HeadlessApp::HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
                          const std::function<void(MemoryPlatform&)>& prepare)
-    : stores_(std::make_unique<FileStoreProvider>(dataFolder)),
-      doubles_(std::make_unique<MemoryPlatform>(stores_.get())),
+    : HeadlessApp(std::make_unique<FileStoreProvider>(dataFolder), nullptr, library, prepare) {}
+
+HeadlessApp::HeadlessApp(MemoryStoreProvider& stores, const SymbolLibrary& library,
+                         const std::function<void(MemoryPlatform&)>& prepare)
+    : HeadlessApp(nullptr, &stores, library, prepare) {}
+
+HeadlessApp::HeadlessApp(std::unique_ptr<FileStoreProvider> files, StoreProvider* stores,
+                         const SymbolLibrary& library, const std::function<void(MemoryPlatform&)>& prepare)
+    : files_(std::move(files)),
+      doubles_(std::make_unique<MemoryPlatform>(files_ ? files_.get() : stores)),
       platform_(doubles_->platform()) {
   doubles_->sound.setAssets(soundNames());
   if (prepare) prepare(*doubles_);

@@ -71,14 +71,14 @@ TEST(DriverData, AGivenFolderKeepsTheSaveAfterTheDriverGoes) {
   EXPECT_EQ(next.exit, 0) << next.err;
 }
 
-TEST(DriverData, WithoutAFolderSavesGoToAFreshTemporaryOneThatIsRemovedAtTheEnd) {
+TEST(DriverData, TheFileStoreWithoutAFolderSavesToAFreshTemporaryOneThatIsRemovedAtTheEnd) {
   testing::TempFolder tmp;
   const char* old = std::getenv("TMPDIR");
   std::string saved = old ? old : "";
   ::setenv("TMPDIR", tmp.path().c_str(), 1);
   fs::path used;
   {
-    Driver driver;
+    Driver driver(DriverOptions{.fileStore = true});
     used = driver.dataFolder();
     ASSERT_EQ(testing::runScript(driver, std::string(kInFirstRoom) + "background\n").exit, 0);
     EXPECT_EQ(used.parent_path(), tmp.path());
@@ -90,8 +90,35 @@ TEST(DriverData, WithoutAFolderSavesGoToAFreshTemporaryOneThatIsRemovedAtTheEnd)
     ::unsetenv("TMPDIR");
   EXPECT_FALSE(fs::exists(used));
   // Two drivers never share a temporary folder.
-  Driver a, b;
+  Driver a(DriverOptions{.fileStore = true}), b(DriverOptions{.fileStore = true});
   EXPECT_NE(a.dataFolder(), b.dataFolder());
+}
+
+// Without a folder the saves stay in memory, which `dump store` reads like the file; a kill's continue
+// reads the real file store, written from what the memory's device copy held.
+TEST(DriverData, WithoutAFolderSavesStayInMemoryUntilAKillIsContinuedFromFiles) {
+  testing::TempFolder tmp;
+  const char* old = std::getenv("TMPDIR");
+  std::string saved = old ? old : "";
+  ::setenv("TMPDIR", tmp.path().c_str(), 1);
+  {
+    Driver driver;
+    EXPECT_TRUE(driver.dataFolder().empty());
+    testing::ScriptRun first =
+        testing::runScript(driver, std::string(kInFirstRoom) + "background\ndump store\n");
+    ASSERT_EQ(first.exit, 0) << first.err;
+    EXPECT_NE(first.out.find("\"lastFrame\": 4"), std::string::npos) << first.out;
+    EXPECT_TRUE(fs::is_empty(tmp.path()));
+    testing::ScriptRun next = testing::runScript(driver, "kill\nrelaunch\nexpect store.lastFrame == 4\n");
+    ASSERT_EQ(next.exit, 0) << next.err;
+    EXPECT_EQ(driver.dataFolder().parent_path(), tmp.path());
+    EXPECT_TRUE(fs::exists(driver.dataFolder() / "morvath31kel.json"));
+  }
+  if (old)
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_TRUE(fs::is_empty(tmp.path()));
 }
 
 TEST(DriverClock, WaitUntilStopsAtTheFirstFrameTickThatMakesItTrue) {
