@@ -23,7 +23,8 @@ void BM_ExplorerGame(benchmark::State& state) {
     }
   }
   // Per second of CPU time, times sixty.
-  state.counters["games_per_cpu_minute"] = benchmark::Counter(double(state.iterations()) * 60, benchmark::Counter::kIsRate);
+  state.counters["games_per_cpu_minute"] =
+      benchmark::Counter(double(state.iterations()) * 60, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ExplorerGame)->Unit(benchmark::kMillisecond)->Iterations(32);
 

@@ -209,12 +209,22 @@ void Driver::advance(int64_t ms) {
     deliverServiceEvents();
     return;
   }
+  // Whether the doubles surely hold no event: their last delivery, within this wait, found none.
+  bool noEventQueued = false;
   for (int64_t left = ms; left > 0;) {
     int64_t nextTick = (stage.frameTicks() + 1) * 1000 / stage.fps();
     int64_t step = std::clamp<int64_t>(nextTick - stage.now(), 1, left);
+    // With no frame to show and no answer waiting, the frames before the next due moment change nothing:
+    // one step crosses them, to the frame boundary at or after that moment, as the frames would.
+    if (!options_.present && noEventQueued) {
+      int64_t due = stage.msUntilDue();
+      int64_t at = stage.now() + (due < 0 ? left : due);
+      int64_t tick = (at * stage.fps() + 999) / 1000;  // the first tick at or after `at`
+      step = std::clamp<int64_t>(tick * 1000 / stage.fps() - stage.now(), step, left);
+    }
     stage.advance(step);
     left -= step;
-    deliverServiceEvents();
+    noEventQueued = app_->running() && doubles().deliverServiceEvents() == 0;
     if (options_.present) options_.present(stage);
   }
 }
