@@ -135,6 +135,32 @@ TEST(DriverClock, WaitUntilStopsAtTheFirstFrameTickThatMakesItTrue) {
 }
 
 // Long waits end: the play page is idle and is crossed in one step; a room counts its clock on.
+// A wait with no frame to show crosses the frames where nothing is due in one step; a presenter makes the
+// driver step every frame. Both must leave the game in the same state, at the same tick, with the same
+// calls to the services, over waits that span idle stretches, timers, animations and the clock.
+TEST(DriverClock, CrossingIdleFramesInOneStepChangesNothing) {
+  const std::string script = std::string(kInFirstRoom) +
+                             "wait 5000\ntap board.d16\nwait 33\nwait 2500\ntap board.m16.Down_btn\nwait 61000\n"
+                             "background\nwait 1000\nforeground\nwait 7000\n";
+  struct Seen {
+    std::string out;
+    int64_t now = 0, ticks = 0;
+  };
+  auto play = [&](bool present) {
+    DriverOptions options;
+    if (present) options.present = [](Stage&) {};
+    Driver driver(std::move(options));
+    testing::ScriptRun run = testing::runScript(driver, script + "dump state\ndump log\ndump store\n");
+    EXPECT_EQ(run.exit, 0) << run.err;
+    Stage& stage = driver.app()->session().stage();
+    return Seen{run.out, stage.now(), stage.frameTicks()};
+  };
+  Seen stepped = play(true), crossed = play(false);
+  EXPECT_EQ(crossed.now, stepped.now);
+  EXPECT_EQ(crossed.ticks, stepped.ticks);
+  EXPECT_EQ(crossed.out, stepped.out);
+}
+
 TEST(DriverClock, TheLongestWaitEnds) {
   testing::ScriptRun r = testing::runScript(std::string(kOnPlayPage) +
                                             "wait 1000000000\nexpect root.label == \"playpage\"\n"
