@@ -5,7 +5,7 @@
 
 #include "puzzles/puzzle_view.h"
 #include "puzzles/swap_table.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -82,7 +82,7 @@ class SwapFace : public PuzzleFace {
     mark(p, true);
     temp->fm = picture(*temp);
     secondclip->fm = picture(*secondclip);
-    ads().DisabledFunc();
+    ctx().DisabledFunc();
     trade();
   }
 
@@ -115,14 +115,14 @@ class SwapFace : public PuzzleFace {
     b.clip->gotoAndStop(a.fm);
     temp = secondclip = nullptr;
     correctCount = 0;
-    ads().EnabledFunc();
+    ctx().EnabledFunc();
     test();
   }
 
   void test() {
     for (auto [k, frame] : row_.goal)
       if (picture(at(k)) != frame) return;
-    if (row_.clueEntry && !isDone(ads().my().openArr, row_.clueEntry)) return;
+    if (row_.clueEntry && !isDone(ctx().my().openArr, row_.clueEntry)) return;
     for (size_t i = 1; i < pieces_.size(); ++i) {
       pieces_[i].clip->buttonMode = false;
       pieces_[i].clip->off("click", "m_fun");

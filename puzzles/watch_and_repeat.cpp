@@ -6,7 +6,7 @@
 
 #include "puzzles/puzzle_view.h"
 #include "puzzles/sequence_table.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -37,7 +37,7 @@ class WatchAndRepeat : public PuzzleFace {
       makeButton(m);
       m.on("click", "m_fun", [this, k] { tap(k); });
     }
-    ads().DisabledFunc();
+    ctx().DisabledFunc();
     after(kLeadInMs, [this] { demonstrate(); });
   }
 
@@ -51,7 +51,7 @@ class WatchAndRepeat : public PuzzleFace {
           piece("m", kWatchOrder[size_t(i)]).glow = glow;
           return;
         }
-        ads().EnabledFunc();
+        ctx().EnabledFunc();
         clip().get("gtn").visible = false;
       });
     }
@@ -67,7 +67,7 @@ class WatchAndRepeat : public PuzzleFace {
       clip().gotoAndStop("reset");
       return;
     }
-    ads().DisabledFunc();
+    ctx().DisabledFunc();
     m.glow = glow;
     m.buttonMode = false;
     m.off("click", "m_fun");
@@ -78,14 +78,14 @@ class WatchAndRepeat : public PuzzleFace {
       to.y = kAwayY;
     clip().stage().tween(m, kSlideSeconds, to, held([this] {
                            if (clip_) clip_->glow.reset();
-                           ads().EnabledFunc();
+                           ctx().EnabledFunc();
                          }));
     if (str == str1) {
       view().markSolved();
-      ads().DisabledFunc();
+      ctx().DisabledFunc();
       // The last slide opens the gate at 2 s; the success then starts with the gate open.
       after(view().row().successDelay, [this] {
-        ads().EnabledFunc();
+        ctx().EnabledFunc();
         view().playSuccess();
       });
     }

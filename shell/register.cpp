@@ -2,13 +2,13 @@
 
 namespace er {
 
-void registerShell(Stage& stage) {
-  registerLoader(stage);
-  registerDoors(stage);
-  registerGateClips(stage);
-  registerBreakOverlay(stage);
-  registerMenuClips(stage);
-  registerNoticeClips(stage);
+void registerShell(Stage& stage, Context& ctx) {
+  registerLoader(stage, ctx);
+  registerDoors(stage, ctx);
+  registerGateClips(stage, ctx);
+  registerBreakOverlay(stage, ctx);
+  registerMenuClips(stage, ctx);
+  registerNoticeClips(stage, ctx);
 }
 
 }  // namespace er

@@ -46,7 +46,7 @@ Driver::Reading Driver::read(const Probe& p) {
       field(session().myVar().get(p.name), "MyVar");
       break;
     case Probe::Source::Ads:
-      field(session().ads().readField(p.name), "Ads");
+      field(session().context().readField(p.name), "Ads");
       break;
     case Probe::Source::Store: {
       Store& store = app_->saveStore();
@@ -57,7 +57,7 @@ Driver::Reading Driver::read(const Probe& p) {
       break;
     }
     case Probe::Source::Gate:
-      r.value = Value(session().ads().gateOpen() ? "open" : "closed");
+      r.value = Value(session().context().gateOpen() ? "open" : "closed");
       break;
     case Probe::Source::Sound: {
       const MemorySound& sound = doubles().sound;
