@@ -139,9 +139,10 @@ TEST(DriverClock, WaitUntilStopsAtTheFirstFrameTickThatMakesItTrue) {
 // driver step every frame. Both must leave the game in the same state, at the same tick, with the same
 // calls to the services, over waits that span idle stretches, timers, animations and the clock.
 TEST(DriverClock, CrossingIdleFramesInOneStepChangesNothing) {
-  const std::string script = std::string(kInFirstRoom) +
-                             "wait 5000\ntap board.d16\nwait 33\nwait 2500\ntap board.m16.Down_btn\nwait 61000\n"
-                             "background\nwait 1000\nforeground\nwait 7000\n";
+  const std::string script =
+      std::string(kInFirstRoom) +
+      "wait 5000\ntap board.d16\nwait 33\nwait 2500\ntap board.m16.Down_btn\nwait 61000\n"
+      "background\nwait 1000\nforeground\nwait 7000\n";
   struct Seen {
     std::string out;
     int64_t now = 0, ticks = 0;
