@@ -207,7 +207,7 @@ std::shared_ptr<const PathData> readPath(Pack& r) {
 }
 
 Paint readPaint(Pack& r) {
-  uint64_t v = r.structure.uint();
+  uint64_t v = r.names.uint();
   if (!(v & 1))
     return Paint{parseColor(r.stringAt(v >> 1)), nullptr};  // a colour: its string's index, doubled
   auto g = std::make_shared<Gradient>();

@@ -6,7 +6,8 @@ Usage: pack_symbols.py SYMBOLS.json|- OUT.bin|-   (- for standard input or outpu
 
 The layout, read by runtime/symbol_pack.cpp (which says it field by field): "ERSYMB2\n", the lengths
 of the first three of four streams, then the streams one after another: the structure (counts, flags,
-kinds, frames, path verbs, the string table), the numbers, the paths' points, the string indices.
+kinds, frames, path verbs, the string table), the numbers, the paths' points, the string indices
+(with each paint's: a colour's string index doubled, or 1 for a gradient).
 Like things side by side compress better. Integers are LEB128 varints (signed ones zigzagged). A number
 is one varint v: v % 8 = k below 7 gives zigzag(v // 8) / 10^k, which is the very double the JSON text
 parses to (both are the correctly rounded value of one decimal); k = 7 is followed by the IEEE double's
@@ -194,10 +195,12 @@ def placement(w, c):
 
 
 def paint(w, p):
+    # Which paint it is goes with the string indices: a colour is its string's, doubled.
+    before = w.into("names")
+    w.uint(w.index[p] * 2 if isinstance(p, str) else 1)
+    w.out = before
     if isinstance(p, str):
-        w.uint(w.index[p] * 2)
         return
-    w.uint(1)
     if "linear" in p:
         w.uint(0), w.numbers(p["linear"])
     else:
@@ -273,7 +276,9 @@ def pack(doc):
         w.out += data[shared:]
         before = data
     w.uint(len(doc["symbols"]))
-    for name, s in doc["symbols"].items():
+    # Symbols of one family side by side (their names without the numbers), so like pictures lie near.
+    for name in sorted(doc["symbols"], key=lambda n: ("".join(ch for ch in n if not ch.isdigit()), n)):
+        s = doc["symbols"][name]
         w.string(name)
         w.uint(s.get("frames", 1))
         labels = s.get("labels", {})
