@@ -311,7 +311,7 @@ Driver::Step Driver::kill(const Args&) {
 Driver::Step Driver::relaunch(const Args&) {
   if (endedBy_.empty()) return problem("the app is still running: quit or kill it before relaunch");
   app_.reset();
-  if (memory_ && !savesToFiles()) return problem("no temporary folder for the saves could be made");
+  if (memory_ && !savesToFiles()) return problem("the saves could not be written to a temporary folder");
   endedBy_.clear();
   hits_.clear();
   launch();

@@ -124,7 +124,7 @@ class Driver {
   MemoryPlatform& doubles() { return app_->doubles(); }
   void launch();
   // The saves so far, as their device copies hold them, written to the real file store in a fresh
-  // temporary folder, where the app saves from now on. False when no folder could be made.
+  // temporary folder, where the app saves from now on. False when no folder could be made or written.
   bool savesToFiles();
   // What the doubles answer, queued so far: delivered between frames and after every command.
   void deliverServiceEvents();
