@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "runtime/backends/message_name.h"
 #include "runtime/diagnostic.h"
 
 // The new tab must not reach back into the game's page.
@@ -22,11 +23,11 @@ bool BrowserWebOpener::open(const std::string& address) {
   bool web = address.starts_with("http://") || address.starts_with("https://");
   bool allowed = std::find(allowed_.begin(), allowed_.end(), address) != allowed_.end();
   if (!allowed || !web) {
-    printDiagnostic("elevenrooms: refused to open \"" + address + "\": not an address this build opens");
+    printDiagnostic(messagePrefix() + "refused to open \"" + address + "\": not an address this build opens");
     return false;
   }
   if (er_web_open(address.c_str())) return true;
-  printDiagnostic("elevenrooms: the browser blocked the new tab for " + address);
+  printDiagnostic(messagePrefix() + "the browser blocked the new tab for " + address);
   return false;
 }
 
