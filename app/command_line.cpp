@@ -48,6 +48,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       value(&c.script);
     else if (arg == "--data-dir")
       value(&c.dataDir);
+    else if (arg == "--record")
+      value(&c.record);
     else
       c.error = "unknown argument \"" + arg + "\"";
   }
@@ -69,6 +71,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     c.error = "--crash-loss plays on its own; it takes --script FILE and no --headless, --window or --demo";
   else if (c.crashLoss && (!whole(c.sample) || c.sample == "0" || !whole(c.pace)))
     c.error = "--sample takes a whole number above 0 and --pace whole milliseconds";
+  else if (!c.record.empty() && (c.explore || c.crashLoss || c.demo || !c.killEvery.empty()))
+    c.error = "--record records a game played in the window, or a script's last launch";
   else if (c.headless && c.window)
     c.error = "--headless and --window exclude each other";
   else if (!c.script.empty() && c.demo)
@@ -93,6 +97,8 @@ std::string usageText() {
          "                    \"window WxH\" once a picture of a new window size is on screen\n"
          "  --report-draw-cost  playing: print the frames drawn and their CPU cost at the end\n"
          "  --no-ads          playing: no advertisements (the rating prompt and the links stay)\n"
+         "  --record FILE     write the game as a driver script that replays it headless (playing in\n"
+         "                    the window, or a script's last launch)\n"
          "  --kill-every N    headless: kill and continue the app after every N steps of the script\n"
          "       elevenrooms --crash-loss --script FILE [--sample N] [--pace MS]\n"
          "  --crash-loss      play the script with MS (600) between actions, kill it at every Nth frame,\n"

@@ -1,6 +1,7 @@
 #include "app/desktop_host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <future>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "app/desktop_recording.h"
 #include "app/game_documents.h"
 #include "app/game_name.h"
 #include "app/session.h"
@@ -51,15 +53,18 @@ void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
 
 // Everything that needs the window, from the store to the session; ends the way closing the app does.
 void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary& library) {
-  FileStoreProvider stores(options.dataFolder.empty() ? defaultDataFolder(kGameName) : options.dataFolder);
+  std::string folder = options.dataFolder.empty() ? defaultDataFolder(kGameName) : options.dataFolder;
+  FileStoreProvider stores(folder);
   DesktopPlatform desktop(stores, soundRecipes(),
                           {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)});
   HouseServices house(stores, desktop.web, desktop.network, kRatingUrl);
-  Platform platform = house.platform(desktop.platform(), options.ads);
-  auto session = std::make_unique<Session>(platform, library);
+  DesktopRecording recording(house.platform(desktop.platform(), options.ads), options.record, folder);
+  auto session = std::make_unique<Session>(recording.platform(), library);
   house.attach(session->stage());
+  recording.play().attach(*session);
 
   DesktopLoop loop(window, desktop.lifecycle, desktop.network);
+  loop.observe(&recording.play().recorder());
   std::string shown;
   std::pair<int, int> drawn{0, 0};
   // The screen's label when it changes, and the window's size once a picture of that size is on screen.
@@ -77,6 +82,7 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
 
   desktop.lifecycle.leaveFront();
   session->flushStore();
+  recording.play().finish();
   house.detach();
   session.reset();
 }
@@ -95,6 +101,9 @@ int runDesktop(const DesktopOptions& options) {
   std::string error;
   bool video = startSdlVideo(&error);
   auto [parsed, libraryError] = parsing.get();
+  // Reading the library built a tree of its whole text on the parsing thread, now freed; its pages go
+  // back to the system rather than staying resident for the game's whole life.
+  ::malloc_trim(0);
   if (!parsed) {
     std::cerr << "elevenrooms: " << libraryError << "\n";
     if (video) SDL_Quit();

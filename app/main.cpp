@@ -30,6 +30,7 @@ int runScript(const er::CommandLine& args) {
   er::DriverOptions options;
   options.dataFolder = args.dataDir;
   options.echo = args.demo;
+  options.record = args.record;
   std::unique_ptr<er::WindowPresenter> window;
   if (args.window) {
     std::string error;
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
                                .reportDrawCost = args.reportDrawCost,
                                .started = started,
                                .reportScreens = args.reportScreens,
-                               .ads = args.ads});
+                               .ads = args.ads,
+                               .record = args.record});
   if (played != er::kNoWindowExit) return played;
   std::cout << kNoDisplay;
   args.headless = args.demo = true;

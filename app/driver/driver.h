@@ -22,6 +22,8 @@
 #include "app/driver/expectation.h"
 #include "app/driver/headless_app.h"
 #include "app/driver/scratch_folder.h"
+#include "app/recorder/play_recording.h"
+#include "app/recorder/recording_file.h"
 
 namespace er {
 
@@ -34,6 +36,9 @@ struct DriverOptions {
   std::function<void(Stage&)> present{};
   // The file store from the start, in a fresh temporary folder when no data folder is given.
   bool fileStore = false;
+  // A file each launch is recorded into, as the window records a game, replacing the last launch's
+  // recording (empty: none).
+  std::string record{};
   // The folder `store-seed-file` paths are relative to (the script's); empty: the current folder.
   std::filesystem::path scriptFolder{};
 };
@@ -109,11 +114,12 @@ class Driver {
   Step seedStore(const std::string& json);
 
   // pointer.cpp: the pointer and the inventory strip
-  enum class Gesture { Tap, Press, Release };
+  enum class Gesture { Tap, Press, Release, Move };
   Step tap(const Args& a) { return pointAt(Gesture::Tap, a.rest, "tap " + a.rest); }
   Step press(const Args& a) { return pointAt(Gesture::Press, a.rest, "press " + a.rest); }
   Step release(const Args& a) { return pointAt(Gesture::Release, a.rest, "release " + a.rest); }
   Step tapAt(const Args& a);
+  Step pointerAt(const Args& a);
   Step select(const Args& a);
   Step pointAt(Gesture g, const std::string& path, const std::string& label);
   void pointer(Gesture g, double x, double y, const std::string& label);
@@ -148,6 +154,9 @@ class Driver {
 
   DriverOptions options_;
   std::unique_ptr<MemoryStoreProvider> memory_;  // the saves until the first relaunch, when asked for
+  // The recording of the last launch (options_.record), kept until the next launch or the driver goes.
+  std::unique_ptr<RecordingFile> recordFile_;
+  std::unique_ptr<PlayRecording> recording_;
   std::unique_ptr<ScratchFolder> scratch_;
   std::filesystem::path folder_;
   std::unique_ptr<HeadlessApp> app_;

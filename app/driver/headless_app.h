@@ -16,11 +16,14 @@ class HeadlessApp {
  public:
   // Starts the app: the doubles begin with the app in front, the network connected and every outside
   // service supported; `prepare` may change them before the app starts.
+  // `through` (optional) gives the platform the session runs on, made from the doubles' own (a recorder's).
   HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
-              const std::function<void(MemoryPlatform&)>& prepare = {});
+              const std::function<void(MemoryPlatform&)>& prepare = {},
+              const std::function<Platform(const Platform&)>& through = {});
   // The same with the saves in `stores`, which outlive the app: nothing reaches the disk.
   HeadlessApp(MemoryStoreProvider& stores, const SymbolLibrary& library,
-              const std::function<void(MemoryPlatform&)>& prepare = {});
+              const std::function<void(MemoryPlatform&)>& prepare = {},
+              const std::function<Platform(const Platform&)>& through = {});
   ~HeadlessApp();
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;
@@ -39,10 +42,13 @@ class HeadlessApp {
   bool quit();
   // The app dies: nothing more is written.
   void kill();
+  // Runs as the app ends, by quit (after its save is written) or kill, while the session still stands.
+  std::function<void()> ending;
 
  private:
   HeadlessApp(std::unique_ptr<FileStoreProvider> files, StoreProvider* stores, const SymbolLibrary& library,
-              const std::function<void(MemoryPlatform&)>& prepare);
+              const std::function<void(MemoryPlatform&)>& prepare,
+              const std::function<Platform(const Platform&)>& through);
 
   std::unique_ptr<FileStoreProvider> files_;
   std::unique_ptr<MemoryPlatform> doubles_;

@@ -14,12 +14,14 @@ import hints_lib  # noqa: E402
 import house_lib  # noqa: E402
 import inventory_lib  # noqa: E402
 import puzzles_lib  # noqa: E402
+import game_tables as tables  # noqa: E402
 import world_lib  # noqa: E402
 
 FPS = 30
 W, H = 800, 480
-SCENES = ["main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10"]
-SCENE_FRAMES = (4, 14)
+# The scenes in root-frame order, frames 4.. (assets/tables/scenes.json, the game's scene table).
+SCENES = [row["label"] for row in tables.rows("scenes")]
+SCENE_FRAMES = (4, 3 + len(SCENES))
 
 symbols = {}
 
@@ -159,7 +161,14 @@ sym("MenuPanel", children=[
     child("Symbol214_686", "Symbol214_686", x=300, y=200),
     child("sytrhuj_688", "sytrhuj_688", x=520, y=120),
     child("rateBtn", "RateButton", x=340, y=300),
+    # The recording of the play for a problem report; saving it alone only where the host offers that.
+    child("reportBtn", "ReportButton", x=310, y=364),
+    child("saveRecBtn", "SaveRecordingButton", x=410, y=364, visible=False),
+    child("reportNote", "ReportNoteText", x=400, y=412),
 ])
+sym("ReportButton")
+sym("SaveRecordingButton")
+sym("ReportNoteText")
 sym("Symbol214_686", children=[child("bg_snd", "MusicToggle"), child("e_snd", "EffectsToggle", x=110)])
 sym("MusicToggle", 2, stops=[1])
 sym("EffectsToggle", 2, stops=[1])
