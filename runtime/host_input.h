@@ -2,6 +2,8 @@
 // What a host's main loop hands the game through the stage, seen just before the stage gets it: a
 // recorder of the play watches here, where the input is the player's and not the game's own (the back
 // key's tap on a close control never passes through).
+#include "runtime/keys.h"
+
 namespace er {
 
 class HostInputObserver {
@@ -13,6 +15,8 @@ class HostInputObserver {
   virtual void pointer(Pointer phase, double x, double y) = 0;
   // The drawing area changed size; nothing of the game follows from it.
   virtual void resized(int width, int height) = 0;
+  // A key of play without a pointer, just before the game takes it.
+  virtual void key(const KeyPress&) {}
 };
 
 }  // namespace er

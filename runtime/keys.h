@@ -28,4 +28,28 @@ struct KeyPress {
   bool repeat = false;  // the host's auto-repeat of a held key
 };
 
+// The keys' names in scripts: the driver reads them, a recording writes them.
+struct KeyName {
+  const char* name;
+  Key key;
+  bool shift = false;
+};
+inline constexpr KeyName kKeyNames[] = {
+    {"Tab", Key::Tab},       {"Shift+Tab", Key::Tab, true},
+    {"Enter", Key::Enter},   {"Space", Key::Space},
+    {"1", Key::Digit1},      {"2", Key::Digit2},
+    {"3", Key::Digit3},      {"4", Key::Digit4},
+    {"5", Key::Digit5},      {"6", Key::Digit6},
+    {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+    {"Left", Key::Left},     {"Right", Key::Right},
+    {"Up", Key::Up},         {"Down", Key::Down},
+};
+
+// Shift matters only to Tab.
+inline const char* nameOf(const KeyPress& press) {
+  for (const KeyName& k : kKeyNames)
+    if (k.key == press.key && (k.key != Key::Tab || k.shift == press.shift)) return k.name;
+  return "";
+}
+
 }  // namespace er

@@ -11,22 +11,6 @@ namespace er {
 
 namespace {
 
-struct KeyName {
-  const char* name;
-  Key key;
-  bool shift = false;
-};
-constexpr KeyName kKeyNames[] = {
-    {"Tab", Key::Tab},       {"Shift+Tab", Key::Tab, true},
-    {"Enter", Key::Enter},   {"Space", Key::Space},
-    {"1", Key::Digit1},      {"2", Key::Digit2},
-    {"3", Key::Digit3},      {"4", Key::Digit4},
-    {"5", Key::Digit5},      {"6", Key::Digit6},
-    {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
-    {"Left", Key::Left},     {"Right", Key::Right},
-    {"Up", Key::Up},         {"Down", Key::Down},
-};
-
 std::string keyList() {
   std::string out = "Escape";
   for (const KeyName& k : kKeyNames) out += std::string(", ") + k.name;
@@ -54,9 +38,18 @@ Driver::Step Driver::key(const Args& a) {
   for (const KeyName& k : kKeyNames) {
     if (name != k.name) continue;
     KeyPlay& keys = session().context().keys();
-    if (down) keys.key({.key = k.key, .down = true, .shift = k.shift});
+    HostInputObserver* seen = recording_ ? &recording_->recorder() : nullptr;
+    const KeyPress press{.key = k.key, .down = true, .shift = k.shift};
+    if (down) {
+      if (seen) seen->key(press);
+      keys.key(press);
+    }
     // The key's own handlers may have ended nothing, but a tap may have changed the screen.
-    if (up && app()) keys.key({.key = k.key, .down = false, .shift = k.shift});
+    if (up && app()) {
+      const KeyPress release{.key = k.key, .down = false, .shift = k.shift};
+      if (seen) seen->key(release);
+      keys.key(release);
+    }
     say("  key " + name + " -> focus " + (keys.focused() ? tapPathOf(*keys.focused()) : "none"));
     return std::nullopt;
   }

@@ -114,6 +114,17 @@ bool Recorder::hostScreenShown() const {
   return false;
 }
 
+// A held key's repeats move the focus again and do nothing else, so only those of the moving keys are
+// written, each as one more press.
+void Recorder::key(const KeyPress& press) {
+  const std::string name = nameOf(press);
+  const bool moves = press.key == Key::Tab || press.key == Key::Left || press.key == Key::Right ||
+                     press.key == Key::Up || press.key == Key::Down;
+  if (name.empty() || (press.repeat && !moves)) return;
+  flushPending();
+  timed(landing(), "key " + name + (press.down ? " down" : " up"));
+}
+
 void Recorder::pointer(Pointer phase, double x, double y) {
   switch (phase) {
     case Pointer::Down:

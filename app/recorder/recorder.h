@@ -42,6 +42,7 @@ class Recorder : public HostInputObserver {
 
   void pointer(Pointer phase, double x, double y) override;
   void resized(int width, int height) override;
+  void key(const KeyPress& press) override;
 
   // Whether the host shows a screen of its own over the game (a card, a video, a prompt; not the banner,
   // which takes no touch): the back key then closes that screen, which the replay does not have.

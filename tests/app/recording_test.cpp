@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string("service ads answers off\n") + kInFirstRoom +
                          "wait 100\nservice banner fails\nwait 100\nservice interstitial arrives\n",
                      {"service banner fails", "service interstitial arrives"}},
+        RecordedPlay{"PlayedByKeys",
+                     std::string(kInFirstRoom) +
+                         "focus-to board.d16\nkey Enter\nkey Shift+Tab\nkey Space down\n"
+                         "wait 2500\nkey Space up\nwait 500\n",
+                     {"key Enter down", "key Enter up", "key Shift+Tab down", "key Space down", "wait 2500",
+                      "key Space up"}},
         RecordedPlay{"NoAdvertisementsAfterARelaunch",
                      "service ads unsupported\nservice video unsupported\nkill\nrelaunch\n" + kTakeAndUse,
                      {"service ads unsupported", "service video unsupported"}}),

@@ -151,7 +151,9 @@ bool BrowserLoop::frame(double now) {
 }
 
 void BrowserLoop::keyPress(const KeyPress& press) {
-  if (stage_ && onKeyPress) onKeyPress(press);
+  if (!stage_ || !onKeyPress) return;
+  if (observer_) observer_->key(press);
+  onKeyPress(press);
 }
 
 void BrowserLoop::pointerDown(double cssX, double cssY) {

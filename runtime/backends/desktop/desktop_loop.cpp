@@ -60,7 +60,10 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       lifecycle_.handleEvent(e);
-      if (std::optional<KeyPress> press = keyPressOf(e); press && onKeyPress) onKeyPress(*press);
+      if (std::optional<KeyPress> press = keyPressOf(e); press && onKeyPress) {
+        if (observer_) observer_->key(*press);
+        onKeyPress(*press);
+      }
       return;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
