@@ -10,7 +10,7 @@ expectations; with one tap taken out it must fail at one of them.
 Usage: record_in_window_test.py GAME SCRIPT [--lines N] [--no-ads] [--expect LABEL]
   --lines N      play only the script's first N lines
   --expect LABEL the screen the window game must end on (its recording's last root.label)
-Run under xvfb-run (ctest does); without xdotool it says so and is skipped (exit 77).
+Run on a virtual display (ctest runs it through tests/desktop/with_display.sh); without xdotool it says so and is skipped (exit 77).
 """
 import argparse
 import os
@@ -112,7 +112,7 @@ def main():
     parser.add_argument("--expect")
     o = parser.parse_args()
     if not shutil.which("xdotool") or not os.environ.get("DISPLAY"):
-        print("record_in_window_test: skipped: needs xdotool and a display (run under xvfb-run)")
+        print("record_in_window_test: skipped: needs xdotool and a display (tests/desktop/with_display.sh gives one)")
         return SKIP
 
     work = tempfile.mkdtemp(prefix="er-record-")

@@ -2,7 +2,7 @@
 # The game in a real window played by keys alone: Tab and Enter (the keypad's too) go through the play
 # page and the instructions into the first room. (The house's card over the play page, by keys, is the
 # browser test's.) Each screen is given a second to come in from under its veil before the keys go.
-# Run under xvfb-run by ctest.
+# Run on a virtual display by ctest (tests/desktop/with_display.sh).
 set -euo pipefail
 bin="$1"
 work="$(mktemp -d)"

@@ -4,7 +4,7 @@
 # one scale, centred in the frame; a click on the card's close control removes it, and a mouse click at
 # the play button's place opens the instruction page, each aimed where the resized window shows it.
 # Drawn as a player launches it, no OpenGL library is mapped.
-# Run under xvfb-run by ctest; ER_WINDOW_SHOTS=DIR keeps the screenshots there as PNG files.
+# Run on a virtual display by ctest (tests/desktop/with_display.sh); ER_WINDOW_SHOTS=DIR keeps the screenshots there as PNG files.
 set -euo pipefail
 bin="$1"
 work="$(mktemp -d)"
