@@ -13,6 +13,7 @@
 #include "runtime/backends/file/value_json.h"
 #include "services/build_settings.h"
 #include "services/house/house_services.h"
+#include "shell/ads.h"
 
 namespace er {
 
@@ -20,11 +21,14 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-// `?ads=0` in the page's address leaves the advertisements out, and `?test=1` gives the page its debug
-// hook; nothing else of the address is read.
+// `?ads=0` in the page's address leaves the advertisements out, `?speech=1` turns speech on from the
+// start, and `?test=1` gives the page its debug hook; nothing else of the address is read.
 // clang-format off
 EM_JS(int, er_page_wants_ads, (), {
   return new URLSearchParams(window.location.search).get('ads') === '0' ? 0 : 1;
+});
+EM_JS(int, er_page_wants_speech, (), {
+  return new URLSearchParams(window.location.search).get('speech') === '1' ? 1 : 0;
 });
 // clang-format on
 
@@ -37,6 +41,7 @@ class BrowserApp {
         session_(std::make_unique<Session>(house_.platform(platform_.platform(), er_page_wants_ads() != 0),
                                            gameLibrary())) {
     house_.attach(session_->stage());
+    session_->ads().narration().setOn(er_page_wants_speech() != 0);
     loop_.run(session_->stage(), [this] { end(); });
   }
 

@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
                                .reportDrawCost = args.reportDrawCost,
                                .started = started,
                                .reportScreens = args.reportScreens,
-                               .ads = args.ads});
+                               .ads = args.ads,
+                               .speech = args.speech});
   if (played != er::kNoWindowExit) return played;
   std::cout << kNoDisplay;
   args.headless = args.demo = true;

@@ -97,7 +97,9 @@ class CloseControl : public Behaviour {
 void showMessage(const Clip& from, int frame) {
   Clip& panel = adsOf(from).child("panel1");
   panel.gotoAndStop(frame);
-  if (panel.currentFrame() == frame && frame != kNoMessage) fillCard(panel, frame);
+  if (panel.currentFrame() != frame || frame == kNoMessage) return;
+  fillCard(panel, frame);
+  adsOf(from).narration().say(panel.get("title").text + ": " + panel.get("msg").text);
 }
 
 const std::string& messageText(int frame) { return message(frame).text; }

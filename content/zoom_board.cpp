@@ -2,6 +2,7 @@
 
 #include "shell/ads.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 #include "shell/scene_table.h"
 
 namespace er {
@@ -106,6 +107,7 @@ void ZoomBoard::m_fun1(int k) {
   my.TopCount = k;
   open(k);
   transitionsOf(board_).viewChanged();
+  ads().narration().say(nameWithClues(view(k)));
 }
 
 void ZoomBoard::open(int k) {

@@ -4,6 +4,7 @@
 #include "runtime/network.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
+#include "runtime/speech.h"
 #include "runtime/store.h"
 
 namespace er {
@@ -18,6 +19,7 @@ struct Platform {
   RatingService& rating;
   WebOpener& web;
   Trace& trace;  // diagnostic lines of the game's outside services
+  Speech& speech;
 };
 
 }  // namespace er

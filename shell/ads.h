@@ -15,6 +15,7 @@
 #include "shell/connectivity.h"
 #include "shell/game.h"
 #include "shell/menu.h"
+#include "shell/narration.h"
 #include "shell/navigation.h"
 #include "shell/outside_services.h"
 #include "shell/screens.h"
@@ -52,6 +53,8 @@ class Ads : public Behaviour, public RunFields {
   TopLevels& topLevels() { return topLevels_; }
   Transitions& transitions() { return transitions_; }
   Shakes& shakes() { return shakes_; }
+  // What the game says aloud and mirrors for screen readers.
+  Narration& narration() { return narration_; }
   // The inventory as the shell calls it.
   StripCalls& strip() { return *strip_; }
   OutsideServices& services() { return *services_; }
@@ -95,6 +98,7 @@ class Ads : public Behaviour, public RunFields {
   TopLevels topLevels_;
   Transitions transitions_{*this};
   Shakes shakes_{*this};
+  Narration narration_{*this};
   std::unique_ptr<StripCalls> strip_;
   Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
   std::unique_ptr<OutsideServices> services_;

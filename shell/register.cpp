@@ -8,6 +8,7 @@ void registerShell(Stage& stage) {
   registerGateClips(stage);
   registerBreakOverlay(stage);
   registerMenuClips(stage);
+  registerSpeechSwitch(stage);
   registerNoticeClips(stage);
 }
 

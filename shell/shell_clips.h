@@ -9,6 +9,7 @@ void registerDoors(Stage& stage);
 void registerGateClips(Stage& stage);
 void registerBreakOverlay(Stage& stage);
 void registerMenuClips(Stage& stage);
+void registerSpeechSwitch(Stage& stage);
 void registerNoticeClips(Stage& stage);
 
 // Every clip class of the shell but the root's: the document class `Ads` is registered by the assembly

@@ -97,6 +97,8 @@ class Driver {
   Step release(const Args& a) { return pointAt(Gesture::Release, a.rest, "release " + a.rest); }
   Step tapAt(const Args& a);
   Step select(const Args& a);
+  // speech_command.cpp: the menu's speech switch, tapped as a player would
+  Step speech(const Args& a);
   Step pointAt(Gesture g, const std::string& path, const std::string& label);
   void pointer(Gesture g, double x, double y, const std::string& label);
 

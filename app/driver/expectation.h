@@ -23,6 +23,7 @@ struct Probe {
     Sound,    // sound.last, sound.count, sound.music
     Url,      // url.last
     Service,  // service.last
+    Speech,   // speech.last, speech.count (what was said aloud)
   };
   Source source = Source::Clip;
   std::string path;           // Clip: the clip path

@@ -75,6 +75,9 @@ Driver::Reading Driver::read(const Probe& p) {
     case Probe::Source::Service:
       r.value = Value(doubles().serviceLog.last());
       break;
+    case Probe::Source::Speech:
+      r.value = p.name == "last" ? Value(doubles().speech.last()) : Value(doubles().speech.count());
+      break;
   }
   return r;
 }

@@ -9,6 +9,7 @@
 
 #include "app/driver/scratch_folder.h"
 #include "app/gallery/moving_picture.h"
+#include "app/gallery/named_targets.h"
 #include "app/gallery/reading_exceptions.h"
 #include "app/gallery/tap_targets.h"
 #include "app/gallery/text_overlap.h"
@@ -76,7 +77,7 @@ class Gallery {
       stage.overlay().addChild(banner);
     }
     std::vector<std::string> faults = textFaults(stage);
-    for (auto more : {targetFaults(stage), overlayFaults(stage)})
+    for (auto more : {targetFaults(stage), overlayFaults(stage), nameFaults(stage)})
       faults.insert(faults.end(), more.begin(), more.end());
     if (banner) banner->removeFromParent();
     return faults;

@@ -15,7 +15,8 @@ Platform HouseServices::platform(const Platform& host, bool advertising) {
                   advertising ? static_cast<VideoAdService&>(video) : host.video,
                   rating,
                   host.web,
-                  host.trace};
+                  host.trace,
+                  host.speech};
 }
 
 }  // namespace er

@@ -7,6 +7,7 @@
 #include "runtime/backends/desktop/desktop_web.h"
 #include "runtime/backends/desktop/linux_network.h"
 #include "runtime/backends/desktop/sdl_sound.h"
+#include "runtime/backends/desktop/speechd_speech.h"
 #include "runtime/backends/unsupported_services.h"
 #include "runtime/platform.h"
 
@@ -22,7 +23,7 @@ struct DesktopPlatform {
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
   Platform platform() {
-    return Platform{sound, stores, network, lifecycle, adService, video, rating, web, trace};
+    return Platform{sound, stores, network, lifecycle, adService, video, rating, web, trace, speech};
   }
 
   StoreProvider& stores;
@@ -34,6 +35,7 @@ struct DesktopPlatform {
   UnsupportedRatingService rating;
   SilentTrace trace;
   DesktopWebOpener web;
+  SpeechdSpeech speech;
 };
 
 }  // namespace er

@@ -1,0 +1,33 @@
+#include "runtime/backends/browser/browser_speech.h"
+
+#include <emscripten.h>
+
+#include <iostream>
+
+// clang-format off
+EM_JS(int, er_speech_say, (const char* line), {
+  if (!window.speechSynthesis || !window.SpeechSynthesisUtterance) return 0;
+  window.speechSynthesis.cancel();
+  window.speechSynthesis.speak(new SpeechSynthesisUtterance(UTF8ToString(line)));
+  return 1;
+});
+// A live region announces a change of its text: the same line twice in a row is written afresh.
+EM_JS(void, er_live_region_write, (const char* line), {
+  const region = document.getElementById('live');
+  if (!region) return;
+  const text = UTF8ToString(line);
+  region.textContent = region.textContent === text ? text + '\u00a0' : text;
+});
+// clang-format on
+
+namespace er {
+
+void BrowserSpeech::say(const std::string& line) {
+  if (line.empty() || er_speech_say(line.c_str()) || told_) return;
+  told_ = true;
+  std::cerr << "elevenrooms: this browser has no speech synthesis; the game plays on without it\n";
+}
+
+void BrowserSpeech::mirror(const std::string& line) { er_live_region_write(line.c_str()); }
+
+}  // namespace er

@@ -1,0 +1,69 @@
+#include "runtime/backends/desktop/speechd_speech.h"
+
+#include <dlfcn.h>
+#include <speech-dispatcher/libspeechd.h>
+
+#include <iostream>
+
+namespace er {
+
+// The calls keep the library's own types, so a changed signature fails the build, not the call.
+struct SpeechdSpeech::Client {
+  void* handle = nullptr;
+  SPDConnection* connection = nullptr;
+  decltype(&spd_say) say = nullptr;
+  decltype(&spd_cancel) cancel = nullptr;
+  decltype(&spd_close) close = nullptr;
+
+  ~Client() {
+    if (connection) close(connection);
+    if (handle) ::dlclose(handle);
+  }
+  template <class F>
+  F call(const char* name) const {
+    return reinterpret_cast<F>(::dlsym(handle, name));
+  }
+};
+
+SpeechdSpeech::SpeechdSpeech(std::string library) : library_(std::move(library)) {}
+SpeechdSpeech::~SpeechdSpeech() = default;
+
+void SpeechdSpeech::fail(const std::string& why) {
+  failed_ = true;
+  client_.reset();
+  std::cerr << "elevenrooms: no speech (" << why << "); the game plays on without it\n";
+}
+
+// Connecting may start the service, which takes a moment: it happens at the first line, not at launch.
+bool SpeechdSpeech::connect() {
+  if (client_) return true;
+  if (failed_) return false;
+  client_ = std::make_unique<Client>();
+  client_->handle = ::dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!client_->handle) {
+    fail(std::string("speech-dispatcher's client library is missing: ") + ::dlerror());
+    return false;
+  }
+  auto open = client_->call<decltype(&spd_open)>("spd_open");
+  client_->say = client_->call<decltype(&spd_say)>("spd_say");
+  client_->cancel = client_->call<decltype(&spd_cancel)>("spd_cancel");
+  client_->close = client_->call<decltype(&spd_close)>("spd_close");
+  if (!open || !client_->say || !client_->cancel || !client_->close) {
+    fail(library_ + " lacks the calls of speech-dispatcher's client");
+    return false;
+  }
+  client_->connection = open("elevenrooms", "main", nullptr, SPD_MODE_SINGLE);
+  if (!client_->connection) {
+    fail("speech-dispatcher does not answer");
+    return false;
+  }
+  return true;
+}
+
+void SpeechdSpeech::say(const std::string& line) {
+  if (line.empty() || !connect()) return;
+  client_->cancel(client_->connection);
+  if (client_->say(client_->connection, SPD_TEXT, line.c_str()) < 0) fail("speech-dispatcher refused a line");
+}
+
+}  // namespace er
