@@ -26,6 +26,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       c.speech = true;
     else if (arg == "--demo")
       c.demo = true;
+    else if (arg == "--by-keys")
+      c.byKeys = true;
     else if (arg == "--explore")
       c.explore = true;
     else if (arg == "--seed")
@@ -71,6 +73,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     c.error = "--crash-loss plays on its own; it takes --script FILE and no --headless, --window or --demo";
   else if (c.crashLoss && (!whole(c.sample) || c.sample == "0" || !whole(c.pace)))
     c.error = "--sample takes a whole number above 0 and --pace whole milliseconds";
+  else if (c.byKeys && (c.script.empty() || (!c.headless && !c.window) || !c.killEvery.empty()))
+    c.error = "--by-keys needs --headless or --window with --script FILE|- (and no --kill-every)";
   else if (c.headless && c.window)
     c.error = "--headless and --window exclude each other";
   else if (!c.script.empty() && c.demo)
@@ -97,6 +101,8 @@ std::string usageText() {
          "  --no-ads          playing: no advertisements (the rating prompt and the links stay)\n"
          "  --speech          playing: speech on from the start (the menu switches it)\n"
          "  --kill-every N    headless: kill and continue the app after every N steps of the script\n"
+         "  --by-keys         play every tap and select of the script by keys: focus-to PATH (or item N)\n"
+         "                    and key Enter\n"
          "       elevenrooms --crash-loss --script FILE [--sample N] [--pace MS]\n"
          "  --crash-loss      play the script with MS (600) between actions, kill it at every Nth frame,\n"
          "                    continue each save found and report the play lost; fails above 1 s\n"

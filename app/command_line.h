@@ -12,6 +12,7 @@ struct CommandLine {
   bool ads = true;              // playing: the house's advertisements and video (`--no-ads` leaves them out)
   bool speech = false;          // playing: speech on from the start (`--speech`); the menu switches it
   bool demo = false;
+  bool byKeys = false;  // a script: every tap and select played by keys
   bool help = false;
   bool explore = false;  // play seeded runs of the explorer (--seed N --runs M)
   std::string seed = "1", runs = "1";

@@ -27,6 +27,7 @@ int runScript(const er::CommandLine& args) {
   er::DriverOptions options;
   options.dataFolder = args.dataDir;
   options.echo = args.demo;
+  options.byKeys = args.byKeys;
   std::unique_ptr<er::WindowPresenter> window;
   if (args.window) {
     std::string error;

@@ -48,6 +48,11 @@ class Inventory : public StripCalls {
   // The strip no longer reacts: icons lose button mode and their press handler.
   void makeInert() override;
 
+  // strip_place.cpp: where the strip and its controls are, for play by keys.
+  Clip* stripClip() override;
+  Clip* pageControl(bool onward) override;
+  bool isItemIcon(const Clip& clip) const override;
+
   // Item `id` is selected: its icon shows frame 2. Use spots decide by this alone.
   bool selected(int id) const;
   // The icon md<id> inside the strip's content.

@@ -1,5 +1,7 @@
 #include "services/open_levels.h"
 
+#include "runtime/focus_ring.h"
+
 namespace er {
 
 OpenLevel overlayLevel(Stage& stage) {
@@ -7,7 +9,7 @@ OpenLevel overlayLevel(Stage& stage) {
   const auto& screens = stage.overlay().children();
   for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
     Clip& screen = **it;
-    if (!screen.visible || screen.name() == "banner") continue;
+    if (!screen.visible || screen.name() == "banner" || FocusRing::isRing(screen)) continue;
     return levelOf(true, &screen, screen.child("close_btn") ? "close_btn" : "later_btn");
   }
   return {};

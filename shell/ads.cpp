@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "shell/names.h"
 #include "shell/scene_table.h"
 
 namespace er {
@@ -17,6 +18,7 @@ Ads& adsOf(const Clip& clip) {
 }
 
 Ads::Ads(Clip& root, Game& game) : root_(root), game_(game) {
+  keys_.onFocusChange = [this](const Clip* focused) { narration_.say(focused ? nameOf(*focused) : ""); };
   // The scripts of the fifteen root frames.
   root.setScript(1, [this] { screens_.startup(); });
   // Every screen after the loader comes in under a veil.

@@ -14,6 +14,7 @@
 #include "shell/clocks.h"
 #include "shell/connectivity.h"
 #include "shell/game.h"
+#include "shell/key_play.h"
 #include "shell/menu.h"
 #include "shell/narration.h"
 #include "shell/navigation.h"
@@ -55,6 +56,8 @@ class Ads : public Behaviour, public RunFields {
   Shakes& shakes() { return shakes_; }
   // What the game says aloud and mirrors for screen readers.
   Narration& narration() { return narration_; }
+  // Play by keys: the focus, its ring, and the hook told each newly focused thing.
+  KeyPlay& keys() { return keys_; }
   // The inventory as the shell calls it.
   StripCalls& strip() { return *strip_; }
   OutsideServices& services() { return *services_; }
@@ -99,6 +102,7 @@ class Ads : public Behaviour, public RunFields {
   Transitions transitions_{*this};
   Shakes shakes_{*this};
   Narration narration_{*this};
+  KeyPlay keys_{*this};
   std::unique_ptr<StripCalls> strip_;
   Inventory* inventory_ = nullptr;  // the same object as strip_, by its own type
   std::unique_ptr<OutsideServices> services_;

@@ -4,6 +4,8 @@
 // root (`Ads::holdInventory`). Each call keeps the meaning documented on `Inventory`.
 namespace er {
 
+class Clip;
+
 class StripCalls {
  public:
   virtual ~StripCalls() = default;
@@ -16,6 +18,12 @@ class StripCalls {
   virtual void WtextFun() = 0;
   // The strip no longer reacts.
   virtual void makeInert() = 0;
+
+  // Where the strip is, for play by keys: its own clip (its controls come after the level's), the control
+  // that pages it onward (to later items) or back, and whether a clip is one of its item icons.
+  virtual Clip* stripClip() = 0;
+  virtual Clip* pageControl(bool onward) = 0;
+  virtual bool isItemIcon(const Clip& clip) const = 0;
 };
 
 }  // namespace er

@@ -76,7 +76,7 @@ bool drawnOver(Stage& stage, const Clip& a, const Clip& b) {
 
 }  // namespace
 
-std::string TopLevels::closeTopLevel(Stage& stage) const {
+std::pair<std::string, OpenLevel> TopLevels::topLevel(Stage& stage) const {
   const std::string* top = nullptr;
   OpenLevel topLevel;
   for (const auto& [name, finder] : levels_) {
@@ -88,9 +88,15 @@ std::string TopLevels::closeTopLevel(Stage& stage) const {
     top = &name;
     topLevel = level;
   }
-  if (!top) return "";
-  tapControl(stage, topLevel.control);
-  return *top;
+  if (!top) return {};
+  return {*top, topLevel};
+}
+
+std::string TopLevels::closeTopLevel(Stage& stage) const {
+  auto [name, level] = topLevel(stage);
+  if (name.empty()) return "";
+  tapControl(stage, level.control);
+  return name;
 }
 
 Clip* topmostControl(Stage& stage, const std::string& name, const std::function<bool(const Clip&)>& owns) {

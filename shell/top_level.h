@@ -36,6 +36,9 @@ class TopLevels {
   // everything below it.
   std::string closeTopLevel(Stage& stage) const;
 
+  // The topmost open level with its name; an empty name and a closed level when nothing is open.
+  std::pair<std::string, OpenLevel> topLevel(Stage& stage) const;
+
  private:
   std::vector<std::pair<std::string, Finder>> levels_;
 };

@@ -106,4 +106,13 @@ std::string pathOf(const Clip& clip) {
   return path;
 }
 
+std::string tapPathOf(const Clip& clip) {
+  std::string path = pathOf(clip);
+  const std::string root = "root.", icon = "root.pannals.content.md";
+  if (path.starts_with(icon) && allDigits(std::string_view(path).substr(icon.size())))
+    return "item " + path.substr(icon.size());
+  if (path.starts_with(root)) return path.substr(root.size());
+  return path;
+}
+
 }  // namespace er

@@ -26,4 +26,8 @@ ClipLookup findClip(Clip& root, std::string_view path);
 // topmost holder.
 std::string pathOf(const Clip& clip);
 
+// The path a script names the clip by in `tap PATH`: from the root without "root.", "item N" for an icon
+// of the strip; a clip of the overlay starts with "overlay.".
+std::string tapPathOf(const Clip& clip);
+
 }  // namespace er

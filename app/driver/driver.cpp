@@ -6,6 +6,8 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/driver/by_keys.h"
+#include "inventory/inventory.h"
 #include "shell/ads.h"
 
 namespace er {
@@ -91,6 +93,8 @@ const Driver::Command Driver::kCommands[] = {
     {"clear-log", 0, "", &Driver::clearLog},
     {"service", kRestOfLine, "WHAT CHANGE", &Driver::service},
     {"shot", 1, "FILE.png", &Driver::shot},
+    {"key", kRestOfLine, "NAME [down|up]", &Driver::key},
+    {"focus-to", kRestOfLine, "PATH", &Driver::focusTo},
 };
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std::cout), err_(&std::cerr) {
@@ -149,6 +153,17 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
 }
 
 bool Driver::execute(const std::string& rawLine, int lineNo) {
+  ByKeys keys = options_.byKeys ? playedByKeys(trim(withoutComment(rawLine))) : ByKeys{};
+  if (keys.lines.size() < 2) return executeLine(rawLine, lineNo);
+  for (size_t i = 0; i < keys.lines.size(); ++i) {
+    bool enter = i + 1 == keys.lines.size();
+    if (enter && keys.selects && app() && session().ads().inventory().selected(keys.selects)) break;
+    if (!executeLine(keys.lines[i], lineNo)) return false;
+  }
+  return true;
+}
+
+bool Driver::executeLine(const std::string& rawLine, int lineNo) {
   lineNo_ = lineNo;
   std::string raw = rawLine;
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -190,6 +205,7 @@ bool Driver::execute(const std::string& rawLine, int lineNo) {
     return report(problem("usage: " + usage));
   if (Step failed = (this->*command->handler)(args)) return report(*failed);
   deliverServiceEvents();
+  followFocus();
   if (options_.present && app()) options_.present(session().stage());
   return true;
 }
@@ -204,6 +220,7 @@ void Driver::advance(int64_t ms) {
   if (ms <= 0) {
     stage.advance(0);
     deliverServiceEvents();
+    followFocus();
     return;
   }
   for (int64_t left = ms; left > 0;) {
@@ -212,6 +229,7 @@ void Driver::advance(int64_t ms) {
     stage.advance(step);
     left -= step;
     deliverServiceEvents();
+    followFocus();
     if (options_.present) options_.present(stage);
   }
 }

@@ -26,6 +26,8 @@ namespace er {
 struct DriverOptions {
   std::filesystem::path dataFolder{};  // empty: a fresh temporary folder, removed with the driver
   bool echo = false;                   // print every step (and what each tap hit) before it runs
+  // Every tap and select played by keys instead (app/driver/by_keys.h).
+  bool byKeys = false;
   // Shows the stage as it stands (the window); called after every frame of a wait and every command.
   std::function<void(Stage&)> present{};
 };
@@ -86,6 +88,8 @@ class Driver {
   Step clearLog(const Args& a);
   // service_commands.cpp
   Step service(const Args& a);
+  // One line as written, after any translation by keys.
+  bool executeLine(const std::string& line, int lineNo);
 
   // shot.cpp
   Step shot(const Args& a);
@@ -101,6 +105,14 @@ class Driver {
   Step speech(const Args& a);
   Step pointAt(Gesture g, const std::string& path, const std::string& label);
   void pointer(Gesture g, double x, double y, const std::string& label);
+  enum class PageBy { Taps, Keys };
+  Step pageStripTo(Clip& icon, const std::string& n, PageBy by);
+
+  // keys.cpp: play without a pointer
+  Step key(const Args& a);
+  Step focusTo(const Args& a);
+  // The keys' focus follows what the last step changed, as every host lets it after each step.
+  void followFocus();
 
   // probe.cpp: what an expression's left side reads
   struct Reading {

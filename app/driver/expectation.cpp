@@ -86,6 +86,10 @@ std::optional<Probe> parseProbe(std::string_view s, std::string* error) {
     p.source = Probe::Source::Gate;
     return p;
   }
+  if (s == "focus") {
+    p.source = Probe::Source::Focus;
+    return p;
+  }
   if (s == "store.size") {
     p.source = Probe::Source::Store;
     p.name = "size";
@@ -117,7 +121,8 @@ std::optional<Probe> parseProbe(std::string_view s, std::string* error) {
   size_t dot = s.rfind('.');
   if (dot == std::string_view::npos) {
     *error =
-        "PATH.PROPERTY, MyVar.FIELD, Ads.FIELD, store.KEY, gate, sound.*, url.last or service.last expected, "
+        "PATH.PROPERTY, MyVar.FIELD, Ads.FIELD, store.KEY, gate, focus, sound.*, url.last or service.last "
+        "expected, "
         "found \"" +
         p.text + "\"";
     return std::nullopt;

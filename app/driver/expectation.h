@@ -24,6 +24,7 @@ struct Probe {
     Url,      // url.last
     Service,  // service.last
     Speech,   // speech.last, speech.count (what was said aloud)
+    Focus,    // focus: the path of the clip the keys have focused, none when nothing is
   };
   Source source = Source::Clip;
   std::string path;           // Clip: the clip path

@@ -104,13 +104,20 @@ Driver::Step Driver::select(const Args& a) {
   ClipLookup icon = findClip(stage.root(), iconPath);
   if (!icon.clip) return StepFailure{"the icon of item " + n, icon.missing, ""};
 
-  // Page the strip as a player would until the icon's page shows. Without page buttons there is only
-  // the first page.
+  if (Step failed = pageStripTo(*icon.clip, n, PageBy::Taps)) return failed;
+  if (icon.clip->currentFrame() == 2) return std::nullopt;  // already the selected item
+  return pointAt(Gesture::Tap, iconPath, "select " + n);
+}
+
+// Pages the strip as a player would until the icon of item n shows. Without page buttons there is only
+// the first page.
+Driver::Step Driver::pageStripTo(Clip& icon, const std::string& n, PageBy by) {
+  Stage& stage = session().stage();
   ClipLookup strip = findClip(stage.root(), "pannals");
   Clip* next = strip.clip ? strip.clip->child("Up_Arr") : nullptr;
   Clip* previous = strip.clip ? strip.clip->child("Down_Arr") : nullptr;
   for (int moves = 0; next && previous && moves <= kMostPageMoves; ++moves) {
-    Rect b = stage.stageBounds(*icon.clip);
+    Rect b = stage.stageBounds(icon);
     if (b.empty()) break;
     double pageY = stage.toLocal(*strip.clip, b.x + b.w / 2, b.y + b.h / 2).second;
     if (pageY >= 0 && pageY < kStripPageHeight) break;
@@ -120,9 +127,14 @@ Driver::Step Driver::select(const Args& a) {
                              std::to_string(kMostPageMoves) + " page moves",
                          ""};
     bool down = pageY >= kStripPageHeight;
-    const std::string button = down ? "pannals.Up_Arr" : "pannals.Down_Arr";
-    if (Step failed = pointAt(Gesture::Tap, button, "select " + n + ": page " + (down ? "on" : "back")))
-      return failed;
+    if (by == PageBy::Keys) {
+      if (Step failed = key(Args{{down ? "PageDown" : "PageUp"}, down ? "PageDown" : "PageUp"}))
+        return failed;
+    } else {
+      const std::string button = down ? "pannals.Up_Arr" : "pannals.Down_Arr";
+      if (Step failed = pointAt(Gesture::Tap, button, "select " + n + ": page " + (down ? "on" : "back")))
+        return failed;
+    }
     // A page move is over when its tween has ended and the strip has opened the gate again; from a
     // clock off the frame ticks that can take a tick longer than the move itself.
     advance(kPageMoveMs);
@@ -134,8 +146,7 @@ Driver::Step Driver::select(const Args& a) {
       extra += std::max<int64_t>(step, 1);
     }
   }
-  if (icon.clip->currentFrame() == 2) return std::nullopt;  // already the selected item
-  return pointAt(Gesture::Tap, iconPath, "select " + n);
+  return std::nullopt;
 }
 
 }  // namespace er

@@ -78,6 +78,12 @@ Driver::Reading Driver::read(const Probe& p) {
     case Probe::Source::Speech:
       r.value = p.name == "last" ? Value(doubles().speech.last()) : Value(doubles().speech.count());
       break;
+    case Probe::Source::Focus:
+      if (const Clip* f = session().ads().keys().focused())
+        r.value = Value(tapPathOf(*f));
+      else
+        r.value = Value();
+      break;
   }
   return r;
 }

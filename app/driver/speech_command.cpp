@@ -24,16 +24,19 @@ Driver::Step Driver::speech(const Args& a) {
     return StepFailure{"the menu (a scene on screen)", menu.clip ? "it is not on stage" : menu.missing, ""};
   const bool wasOpen = menu.clip->y == 0;
   if (!wasOpen)
-    if (Step failed = pointAt(Gesture::Tap, kMenuButton, "speech " + wanted + ": open the menu")) return failed;
+    if (Step failed = pointAt(Gesture::Tap, kMenuButton, "speech " + wanted + ": open the menu"))
+      return failed;
   ClipLookup toggle = findClip(root, kSwitch);
   if (!toggle.clip) return StepFailure{"the menu's speech switch", toggle.missing, ""};
   auto asWanted = [&] { return (toggle.clip->currentFrame() == kOnFrame) == (wanted == "on"); };
   if (!asWanted())
     if (Step failed = pointAt(Gesture::Tap, kSwitch, "speech " + wanted)) return failed;
   if (!asWanted())
-    return StepFailure{"the speech switch " + wanted, "frame " + std::to_string(toggle.clip->currentFrame()), ""};
+    return StepFailure{"the speech switch " + wanted, "frame " + std::to_string(toggle.clip->currentFrame()),
+                       ""};
   if (!wasOpen)
-    if (Step failed = pointAt(Gesture::Tap, kMenuClose, "speech " + wanted + ": close the menu")) return failed;
+    if (Step failed = pointAt(Gesture::Tap, kMenuClose, "speech " + wanted + ": close the menu"))
+      return failed;
   return std::nullopt;
 }
 

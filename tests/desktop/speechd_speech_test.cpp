@@ -64,7 +64,7 @@ TEST_F(NoSpeechService, TheGamePlaysOnWithSpeechOn) {
   MemoryPlatform doubles;
   SpeechdSpeech speech;
   Platform host = doubles.platform();
-  Platform platform{host.sound, host.stores,  host.network, host.lifecycle, host.adService,
+  Platform platform{host.sound, host.stores, host.network, host.lifecycle, host.adService,
                     host.video, host.rating, host.web,     host.trace,     speech};
   ::testing::internal::CaptureStderr();
   Session session(platform, gameLibrary());

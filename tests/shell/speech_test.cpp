@@ -26,21 +26,25 @@ void none(PuzzleGame&) {}
 
 const SpokenEvent kEvents[] = {
     {"a hint", none, "tap board.d4\nwait-until gate == open 3000\n", "tap @Symbol579_126.hint\n",
-     "Hint: Something on this shelf can be taken. Once it is yours, tap it in the strip to look at it closely."},
+     "Hint: Something on this shelf can be taken. Once it is yours, tap it in the strip to look at it "
+     "closely."},
     {"a message", none, "tap @Symbol216copy2_369.mc\nwait 1000\n", "tap @Symbol385_1069.mc1\n",
      "Not yet: This box is locked. Its key is the prize of the four-dial lock in the Dresser in the Attic."},
     {"a scene entry", none, "", "tap Left_btn\nwait 1000\n", "Library"},
     {"a view opened", none, "", "tap board.d20\nwait 1000\n", "the front door, padlocked, its hinges rusty"},
-    {"a take", none, "tap board.d16\nwait 1000\n", "tap board.m16.Symbol66_257.pt3\nwait-until gate == open 2000\n",
-     "Taken: White stone"},
+    {"a take", none, "tap board.d16\nwait 1000\n",
+     "tap board.m16.Symbol66_257.pt3\nwait-until gate == open 2000\n", "Taken: White stone"},
     {"a selection", [](PuzzleGame& g) { g.hold({5}); }, "", "select 5\n", "Screwdriver, selected"},
     {"an item with a clue on its close-up", [](PuzzleGame& g) { g.hold({25}); }, "", "select 25\n",
      "Star chart, selected. the star chart: the observatory's eleven stars; a line with arrows joins five of "
      "them from the ringed one: star 1, then star 2, then star 3, then star 4, then star 5"},
     {"a clue view", [](PuzzleGame& g) { g.enter("f10"); }, "", "tap board.d1\nwait 1000\n",
      "an old map in the attic. an old map: boot prints lead from a hut to a red cross, passing an arrow, a "
-     "triangle, a cross, a crescent moon and a ring, in that order; a circle, a square, a star, a diamond and "
+     "triangle, a cross, a crescent moon and a ring, in that order; a circle, a square, a star, a diamond "
+     "and "
      "a hexagon stand off the trail"},
+    {"a focus moved by the keys", none, "focus-to board.d16\n", "key Tab\n",
+     "the hall's machine, fed with fuel and worked by a drill"},
     {"a dial turn", [](PuzzleGame& g) { g.enter("f8"); },
      "tap board.d4\ntap board.m4.Symbol69_83.mc1\nwait-until gate == open 3000\n",
      "tap board.m4.Symbol69_83.d1\n", "the first dial of the study's box: a square"},
@@ -77,26 +81,26 @@ TEST_P(SpeechEvents, OneLineWhileSpeechIsOnNoneWhileOff) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speech, SpeechEvents, ::testing::ValuesIn(kEvents),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Speech, SpeechEvents, ::testing::ValuesIn(kEvents), [](const auto& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+});
 
 // The switch is off in a new game, says when it turns on, keeps its state while the menu closes and
 // opens again, and a relaunch starts with speech off again.
 TEST(SpeechSwitch, OffByDefaultOnAsTappedOffAgainAfterARelaunch) {
   PuzzleGame g;
-  ASSERT_TRUE(g.play("expect menubg.Symbol214_686.speech.frame == 2\n"
-                     "tap Left_btn\nwait 1000\nexpect speech.count == 0\n"
-                     "speech on\nexpect speech.last == \"Speech on\"\nexpect speech.count == 1\n"
-                     "tap menubtn\nexpect menubg.Symbol214_686.speech.frame == 1\ntap menubg.sytrhuj_688\n"
-                     "speech off\nexpect speech.count == 1\n"
-                     "speech on\nquit\nrelaunch\nwait-until root.label == \"playpage\" 20000\n"
-                     "tap play_btn\ntap next_btn\nclear-log\ntap Left_btn\nwait 1000\nexpect speech.count == 0\n"
-                     "expect menubg.Symbol214_686.speech.frame == 2\n"));
+  ASSERT_TRUE(
+      g.play("expect menubg.Symbol214_686.speech.frame == 2\n"
+             "tap Left_btn\nwait 1000\nexpect speech.count == 0\n"
+             "speech on\nexpect speech.last == \"Speech on\"\nexpect speech.count == 1\n"
+             "tap menubtn\nexpect menubg.Symbol214_686.speech.frame == 1\ntap menubg.sytrhuj_688\n"
+             "speech off\nexpect speech.count == 1\n"
+             "speech on\nquit\nrelaunch\nwait-until root.label == \"playpage\" 20000\n"
+             "tap play_btn\ntap next_btn\nclear-log\ntap Left_btn\nwait 1000\nexpect speech.count == 0\n"
+             "expect menubg.Symbol214_686.speech.frame == 2\n"));
 }
 
 // The driver's command fails where no menu is to be had.
