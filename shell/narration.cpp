@@ -4,11 +4,15 @@
 
 namespace er {
 
-void Narration::say(const std::string& line) {
+void Narration::say(const std::string& line) { tell(line, true); }
+
+void Narration::sayFocus(const std::string& name) { tell(name, false); }
+
+void Narration::tell(const std::string& line, bool interrupt) {
   if (line.empty()) return;
   Speech& speech = ads_.game().platform.speech;
   speech.mirror(line);
-  if (on_) speech.say(line);
+  if (on_) speech.say(line, interrupt);
 }
 
 }  // namespace er

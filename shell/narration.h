@@ -13,10 +13,15 @@ class Narration {
 
   bool on() const { return on_; }
   void setOn(bool on) { on_ = on; }
-  // One line for one event; an empty line says nothing.
+  // One line for one event, cutting off the line before; an empty line says nothing.
   void say(const std::string& line);
+  // The name of what the keys focused: it waits for a line still being said, which the same step may
+  // have started (a message that opens and takes the focus to its close control).
+  void sayFocus(const std::string& name);
 
  private:
+  void tell(const std::string& line, bool interrupt);
+
   Ads& ads_;
   bool on_ = false;
 };

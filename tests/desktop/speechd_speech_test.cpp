@@ -46,8 +46,8 @@ TEST_F(NoSpeechService, AMissingLibraryOrServiceIsToldOnceAndSaysNothing) {
     SpeechdSpeech speech(library);
     EXPECT_TRUE(speech.available());  // nothing is tried before the first line
     ::testing::internal::CaptureStderr();
-    speech.say("Entrance hall");
-    speech.say("Library");
+    speech.say("Entrance hall", true);
+    speech.say("Library", false);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(speech.available());
     EXPECT_EQ(occurrences(err, "elevenrooms: no speech ("), 1) << err;

@@ -5,9 +5,9 @@
 #include <iostream>
 
 // clang-format off
-EM_JS(int, er_speech_say, (const char* line), {
+EM_JS(int, er_speech_say, (const char* line, int interrupt), {
   if (!window.speechSynthesis || !window.SpeechSynthesisUtterance) return 0;
-  window.speechSynthesis.cancel();
+  if (interrupt) window.speechSynthesis.cancel();
   window.speechSynthesis.speak(new SpeechSynthesisUtterance(UTF8ToString(line)));
   return 1;
 });
@@ -22,8 +22,8 @@ EM_JS(void, er_live_region_write, (const char* line), {
 
 namespace er {
 
-void BrowserSpeech::say(const std::string& line) {
-  if (line.empty() || er_speech_say(line.c_str()) || told_) return;
+void BrowserSpeech::say(const std::string& line, bool interrupt) {
+  if (line.empty() || er_speech_say(line.c_str(), interrupt ? 1 : 0) || told_) return;
   told_ = true;
   std::cerr << "elevenrooms: this browser has no speech synthesis; the game plays on without it\n";
 }

@@ -10,7 +10,7 @@ namespace er {
 class BrowserSpeech : public Speech {
  public:
   // A page whose browser has no speech synthesis says so once on the console and plays on.
-  void say(const std::string& line) override;
+  void say(const std::string& line, bool interrupt) override;
   // Writes the line into the page's live region (`#live`), if the page has one.
   void mirror(const std::string& line) override;
 

@@ -60,9 +60,9 @@ bool SpeechdSpeech::connect() {
   return true;
 }
 
-void SpeechdSpeech::say(const std::string& line) {
+void SpeechdSpeech::say(const std::string& line, bool interrupt) {
   if (line.empty() || !connect()) return;
-  client_->cancel(client_->connection);
+  if (interrupt) client_->cancel(client_->connection);
   if (client_->say(client_->connection, SPD_TEXT, line.c_str()) < 0) fail("speech-dispatcher refused a line");
 }
 

@@ -16,7 +16,7 @@ class SpeechdSpeech : public Speech {
   SpeechdSpeech(const SpeechdSpeech&) = delete;
   SpeechdSpeech& operator=(const SpeechdSpeech&) = delete;
 
-  void say(const std::string& line) override;
+  void say(const std::string& line, bool interrupt) override;
   // False once the library or the service failed; true before the first line and while it answers.
   bool available() const { return !failed_; }
 

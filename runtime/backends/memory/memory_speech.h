@@ -9,7 +9,7 @@ namespace er {
 
 class MemorySpeech : public Speech {
  public:
-  void say(const std::string& line) override { spoken_.push_back(line); }
+  void say(const std::string& line, bool) override { spoken_.push_back(line); }
   void mirror(const std::string& line) override { mirrored_ = line; }
 
   // Every line said since construction or clearLog(), in order.
