@@ -49,8 +49,7 @@ class DialLock : public PuzzleFace {
     ads().playSound("click");
     // A dial on its last symbol stays there.
     if (d.currentFrame() < d.totalFrames()) d.gotoAndStop(d.currentFrame() + 1);
-    ads().narration().say(nameOf(d) + ": " +
-                          namedEntry("dials", clip().className() + "." + std::to_string(d.currentFrame())));
+    ads().narration().say(nameOf(d));
     int matching = 0;
     for (int j = 1; j < dials(); ++j)
       if (piece("d", j).currentFrame() == crctArr[size_t(j)]) ++matching;

@@ -7,6 +7,7 @@
 #include "puzzles/swap_table.h"
 #include "shell/ads.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -113,6 +114,7 @@ class SwapFace : public PuzzleFace {
     }
     a.clip->gotoAndStop(b.fm);
     b.clip->gotoAndStop(a.fm);
+    ads().narration().say(nameOf(*a.clip) + "; " + nameOf(*b.clip));
     temp = secondclip = nullptr;
     correctCount = 0;
     ads().EnabledFunc();

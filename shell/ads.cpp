@@ -18,7 +18,7 @@ Ads& adsOf(const Clip& clip) {
 }
 
 Ads::Ads(Clip& root, Game& game) : root_(root), game_(game) {
-  keys_.onFocusChange = [this](const Clip* focused) { narration_.sayFocus(focused ? nameOf(*focused) : ""); };
+  keys_.onFocusChange = [this](const Clip* focused) { narration_.sayAfter(focused ? nameOf(*focused) : ""); };
   // The scripts of the fifteen root frames.
   root.setScript(1, [this] { screens_.startup(); });
   // Every screen after the loader comes in under a veil.

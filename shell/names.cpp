@@ -69,10 +69,6 @@ std::string itemName(int id) { return entry(document("messages.json"), "items", 
 
 std::string sceneName(std::string_view label) { return entry(document("names.json"), "scenes", label); }
 
-std::string namedEntry(std::string_view section, std::string_view key) {
-  return expand(entry(document("names.json"), section, key));
-}
-
 std::string nameWithClues(const Clip& clip) {
   std::string line = nameOf(clip);
   std::vector<const Clip*> todo{&clip};
@@ -87,7 +83,7 @@ std::string nameWithClues(const Clip& clip) {
   return line;
 }
 
-std::string nameOf(const Clip& clip) {
+std::string plainNameOf(const Clip& clip) {
   const std::string& own = clip.name();
   const Clip* holder = clip.parent();
   if (holder) {
@@ -103,6 +99,14 @@ std::string nameOf(const Clip& clip) {
   for (std::string_view picture : {"LyingItem", "Reward"})
     if (int n = numberAfter(picture, clip.className())) return itemName(n);
   return own.empty() ? "" : expand(thing("." + own));
+}
+
+std::string nameOf(const Clip& clip) {
+  std::string name = plainNameOf(clip);
+  if (name.empty()) return name;
+  std::string face =
+      entry(document("names.json"), "faces", clip.className() + "." + std::to_string(clip.currentFrame()));
+  return face.empty() ? name : name + ": " + face;
 }
 
 }  // namespace er

@@ -13,8 +13,11 @@ namespace er {
 // the clip's holder's class and its own name ("Symbol69_83.m1"), then by its class, then by its own name
 // alone (".Left_btn"); a zoom button d<k> is named for the view m<k> it opens, an icon md<N> of the strip
 // and a picture of item N lying or held out as a prize (LyingItem<N>, Reward<N>) for item N. "{item N}" in
-// a name stands for item N's name.
+// a name stands for item N's name. A piece whose picture tells its state (a dial, a tile, a button) has
+// what it shows now after its name: "the first dial of the study's box: a square".
 std::string nameOf(const Clip& clip);
+// The name alone, without what the picture shows now: for a line that says the state in its own words.
+std::string plainNameOf(const Clip& clip);
 // The clip's name, then what each clue picture it holds on screen (a child named "clue") shows: what a
 // player hears when a view or a close-up opens.
 std::string nameWithClues(const Clip& clip);
@@ -22,7 +25,5 @@ std::string nameWithClues(const Clip& clip);
 std::string sceneName(std::string_view label);
 // Item N's name as the strip shows it; "" for an id no item has.
 std::string itemName(int id);
-// An entry of the table's section `section` ("dials", …) by key; "" when there is none.
-std::string namedEntry(std::string_view section, std::string_view key);
 
 }  // namespace er

@@ -6,7 +6,7 @@ namespace er {
 
 void Narration::say(const std::string& line) { tell(line, true); }
 
-void Narration::sayFocus(const std::string& name) { tell(name, false); }
+void Narration::sayAfter(const std::string& line) { tell(line, false); }
 
 void Narration::tell(const std::string& line, bool interrupt) {
   if (line.empty()) return;

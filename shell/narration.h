@@ -15,9 +15,10 @@ class Narration {
   void setOn(bool on) { on_ = on; }
   // One line for one event, cutting off the line before; an empty line says nothing.
   void say(const std::string& line);
-  // The name of what the keys focused: it waits for a line still being said, which the same step may
-  // have started (a message that opens and takes the focus to its close control).
-  void sayFocus(const std::string& name);
+  // A line that waits for the one still being said, which the same step may have started (a message
+  // that opens and takes the focus to its close control) or which it follows (a demonstration, step by
+  // step).
+  void sayAfter(const std::string& line);
 
  private:
   void tell(const std::string& line, bool interrupt);

@@ -18,10 +18,8 @@ import puzzles_lib as pl  # noqa: E402
 
 NAMES = os.path.join(HERE, "..", "names.json")
 
-# The dials' symbols and rings and the buttons' signs, as their pictures draw them (the same order as
-# the frames of Dial_Symbol69_83, cp.BEZELS and cp.sign).
-DIAL_SYMBOLS = ["circle", "square", "triangle", "star", "diamond", "hexagon", "cross", "ring", "arrow",
-                "crescent moon"]
+# The dials' rings and the buttons' signs, as their pictures draw them (the order of cp.BEZELS and
+# cp.sign); the dials' symbols are the faces of the names table.
 RINGS = ["red", "blue", "green", "yellow"]
 SIGNS = ["red circle", "blue square", "green triangle", "yellow star", "purple diamond", "orange hexagon",
          "teal cross"]
@@ -32,13 +30,10 @@ def listed(words):
     return ", ".join(words[:-1]) + " and " + words[-1] if len(words) > 1 else words[0]
 
 
-def a(word):
-    return ("an " if word[0] in "aeiou" else "a ") + word
-
-
 def five_dials(cls):
-    stops = [a(DIAL_SYMBOLS[k - 1]) for k in pl.DIALS[cls]["targets"]]
-    aside = [a(DIAL_SYMBOLS[k - 1]) for _, k in cp.map_symbols(cls)[len(stops):]]
+    symbol = lambda k: faces()["Dial_%s.%d" % (cls, k)]  # noqa: E731
+    stops = [symbol(k) for k in pl.DIALS[cls]["targets"]]
+    aside = [symbol(k) for _, k in cp.map_symbols(cls)[len(stops):]]
     return ("an old map: boot prints lead from a hut to a red cross, passing %s, in that order; %s stand off "
             "the trail" % (listed(stops), listed(aside)))
 
@@ -49,9 +44,16 @@ def four_dials(cls):
     return "a child's drawing: four cakes in a row, left to right %s" % listed(cakes)
 
 
+def faces():
+    """What each picture of a puzzle's piece shows, as the names table words it."""
+    return json.load(open(NAMES)).get("faces", {})
+
+
 def swap(cls, what, places):
     shown = cp.arrangement(cls)
-    return "%s: %s" % (what, listed(["%s %d holds picture %d" % (places, k, shown[k]) for k in sorted(shown)]))
+    words = faces()
+    return "%s: %s" % (what, listed(["%s %d holds %s" % (places, k, words["Piece_%s.%d" % (cls, shown[k])])
+                                     for k in sorted(shown)]))
 
 
 def buttons():

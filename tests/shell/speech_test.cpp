@@ -48,6 +48,27 @@ const SpokenEvent kEvents[] = {
     {"a dial turn", [](PuzzleGame& g) { g.enter("f8"); },
      "tap board.d4\ntap board.m4.Symbol69_83.mc1\nwait-until gate == open 3000\n",
      "tap board.m4.Symbol69_83.d1\n", "the first dial of the study's box: a square"},
+    {"a trade of tiles",
+     [](PuzzleGame& g) {
+       g.my().MArr1 = {"", 12};
+       put(g.my().HitArr, 6, 0);
+       g.hold({53});
+       g.enter("main");
+     },
+     "tap board.d12\ntap board.m12.Symbol57_262.rc\nselect 53\ntap board.m12.Symbol57_262.mc1\n"
+     "wait-until gate == open 3000\ntap board.m12.Symbol57_262.m1\n",
+     "tap board.m12.Symbol57_262.m2\nwait-until gate == open 3000\n",
+     "place 1 of the tile panel: a yellow tile; place 2 of the tile panel: a red tile"},
+    {"a button pressed in order",
+     [](PuzzleGame& g) {
+       g.my().MArr1 = {"", 4, 10, 13};
+       g.hold({46});
+       g.enter("main");
+     },
+     "tap board.d10\ntap board.m10.Symbol65_161.rc\nselect 46\ntap board.m10.Symbol65_161.mc1\n"
+     "wait-until gate == open 3000\n",
+     "tap board.m10.Symbol65_161.d3\nwait-until gate == open 3000\n",
+     "the button with a green triangle stays down; 1 of 7 down"},
     {"a wrong lantern", [](PuzzleGame& g) { g.hold({25}), g.enter("f4"); }, "",
      "tap board.Symbol435_946.m2\nwait 500\n", "lantern 2 flashes; every lantern goes dark"},
     {"a right lantern",
@@ -87,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(Speech, SpeechEvents, ::testing::ValuesIn(kEvents), [](
     if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
   return name;
 });
+
+// The watch-and-repeat safe shows its order one piece at a time: each is said as it lights, none cut off.
+TEST(SpeechOfADemonstration, EachPieceIsSaidAsItLights) {
+  PuzzleGame g;
+  MemorySpeech& speech = g.driver().app()->doubles().speech;
+  g.my().MArr9 = {"", 3};
+  g.enter("f8");
+  ASSERT_TRUE(
+      g.play("speech on\ntap board.d3\nclear-log\ntap board.m3.Symbol71_285.rc\n"
+             "wait-until gate == open 8000\n"));
+  std::vector<std::string> wanted;
+  for (int k : kWatchOrder) wanted.push_back("piece " + std::to_string(k) + " lights");
+  EXPECT_EQ(speech.spoken(), wanted);
+}
 
 // The switch is off in a new game, says when it turns on, keeps its state while the menu closes and
 // opens again, and a relaunch starts with speech off again.
