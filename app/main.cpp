@@ -16,8 +16,12 @@
 #include "app/explore/killed_replay.h"
 #include "app/window_presenter.h"
 
-// Fontconfig keeps its caches for the life of the process; sanitizer builds must not call that a leak.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Fontconfig keeps its caches for the life of the process, speech-dispatcher's client the error of a failed
+// connection (traced by the fast unwinder only as far as vasprintf); sanitizer builds must not call that
+// a leak.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libspeechd.so\nleak:__vasprintf_internal\n";
+}
 
 namespace {
 

@@ -99,7 +99,8 @@ void showMessage(const Clip& from, int frame) {
   panel.gotoAndStop(frame);
   if (panel.currentFrame() != frame || frame == kNoMessage) return;
   fillCard(panel, frame);
-  adsOf(from).narration().say(panel.get("title").text + ": " + panel.get("msg").text);
+  const std::string& title = panel.get("title").text;
+  adsOf(from).narration().say((title.empty() ? "" : title + ": ") + panel.get("msg").text);
 }
 
 const std::string& messageText(int frame) { return message(frame).text; }

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <speech-dispatcher/libspeechd.h>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace er {
@@ -15,9 +16,10 @@ struct SpeechdSpeech::Client {
   decltype(&spd_cancel) cancel = nullptr;
   decltype(&spd_close) close = nullptr;
 
+  // The library stays loaded: its connection runs a thread of its own, and a failed open leaves what it
+  // allocated to the process's end.
   ~Client() {
     if (connection) close(connection);
-    if (handle) ::dlclose(handle);
   }
   template <class F>
   F call(const char* name) const {
@@ -44,7 +46,7 @@ bool SpeechdSpeech::connect() {
     fail(std::string("speech-dispatcher's client library is missing: ") + ::dlerror());
     return false;
   }
-  auto open = client_->call<decltype(&spd_open)>("spd_open");
+  auto open = client_->call<decltype(&spd_open2)>("spd_open2");
   client_->say = client_->call<decltype(&spd_say)>("spd_say");
   client_->cancel = client_->call<decltype(&spd_cancel)>("spd_cancel");
   client_->close = client_->call<decltype(&spd_close)>("spd_close");
@@ -52,9 +54,13 @@ bool SpeechdSpeech::connect() {
     fail(library_ + " lacks the calls of speech-dispatcher's client");
     return false;
   }
-  client_->connection = open("elevenrooms", "main", nullptr, SPD_MODE_SINGLE);
+  // No address: the client's own default, or SPEECHD_ADDRESS; it starts the service if it may.
+  char* error = nullptr;
+  client_->connection = open("elevenrooms", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+  std::string why = error ? error : "";
+  std::free(error);
   if (!client_->connection) {
-    fail("speech-dispatcher does not answer");
+    fail("speech-dispatcher does not answer" + (why.empty() ? std::string() : ": " + why));
     return false;
   }
   return true;
