@@ -41,7 +41,7 @@ class BrowserApp {
         session_(std::make_unique<Session>(house_.platform(platform_.platform(), er_page_wants_ads() != 0),
                                            gameLibrary())) {
     house_.attach(session_->stage());
-    session_->ads().narration().setOn(er_page_wants_speech() != 0);
+    session_->context().narration().setOn(er_page_wants_speech() != 0);
     loop_.run(session_->stage(), [this] { end(); });
   }
 

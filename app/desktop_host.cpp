@@ -57,7 +57,7 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
   HouseServices house(stores, desktop.web, desktop.network, kRatingUrl);
   Platform platform = house.platform(desktop.platform(), options.ads);
   auto session = std::make_unique<Session>(platform, library);
-  session->ads().narration().setOn(options.speech);
+  session->context().narration().setOn(options.speech);
   house.attach(session->stage());
 
   DesktopLoop loop(window, desktop.lifecycle, desktop.network);

@@ -6,6 +6,7 @@
 
 #include "app/game_assembly.h"
 #include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -45,7 +46,9 @@ Session::Session(const Platform& platform, const SymbolLibrary& library)
   game_ = std::make_unique<Game>(Game{*stage_, platform, *my_});
   // Content errors are reported, never fatal; hosts that keep their own log replace this.
   stage_->errorSink = [](const std::string& message) { std::cerr << "elevenrooms: " << message << "\n"; };
-  assembleGame(*stage_, *game_);
+  AssembledGame assembled = assembleGame(*stage_, *game_);
+  context_ = std::move(assembled.context);
+  inventory_ = assembled.inventory;
   stage_->start("Ads");
 }
 

@@ -11,6 +11,8 @@
 namespace er {
 
 class Ads;
+class Context;
+class Inventory;
 
 class Session {
  public:
@@ -21,6 +23,9 @@ class Session {
   Stage& stage() { return *stage_; }
   MyVar& myVar() { return *my_; }
   Ads& ads();
+  // The context every behaviour is handed, and the strip.
+  Context& context() { return *context_; }
+  Inventory& inventory() { return *inventory_; }
   Game& game() { return *game_; }
   void advance(int64_t ms) { stage_->advance(ms); }
   // The app ends normally (every host, after the app has left the front): what the save store holds
@@ -30,6 +35,9 @@ class Session {
 
  private:
   std::unique_ptr<MyVar> my_;
+  // Declared before the stage, so that the parts outlive every clip.
+  std::unique_ptr<Context> context_;
+  Inventory* inventory_ = nullptr;
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<Game> game_;
 };

@@ -4,7 +4,7 @@
 #include "content/closeup_view_table.h"
 #include "content/zoom_board.h"
 #include "content/zoom_views.h"
-#include "shell/ads.h"
+#include "inventory/parts.h"
 
 namespace er {
 
@@ -19,7 +19,7 @@ namespace {
 
 class CloseupView : public Behaviour {
  public:
-  CloseupView(Clip& view, const CloseupViewRow& row) : view_(view), row_(row) {
+  CloseupView(Clip& view, const CloseupViewRow& row, Parts p) : view_(view), row_(row), p_(p) {
     int last = view.totalFrames();
     for (int f = 1; f <= (row.finale ? 2 : last); ++f) view.setScript(f, [this, f] { enter(f); });
     if (row.finale && last > 3) {
@@ -32,8 +32,8 @@ class CloseupView : public Behaviour {
   void enter(int f) {
     view_.stop();
     for (int open : row_.openFrames)
-      if (open == f) wireBackControl(view_);
-    const MyVar& my = adsOf(view_).my();
+      if (open == f) wireBackControl(p_.ctx, view_);
+    const MyVar& my = p_.ctx.my();
     if (f == 1) {
       if (done(my, row_.closedTest)) {
         view_.gotoAndStop(row_.doneFrame ? row_.doneFrame : view_.totalFrames());
@@ -42,7 +42,7 @@ class CloseupView : public Behaviour {
       if (row_.closedChild)
         view_.get(row_.closedChild).visible = done(my, row_.childFlag) == row_.childShownWhenDone;
     } else if (f == 2) {
-      if (row_.clue) put(adsOf(view_).my().openArr, row_.clue, 0);
+      if (row_.clue) put(p_.ctx.my().openArr, row_.clue, 0);
       if (done(my, row_.openTest)) view_.gotoAndStop(3);
     } else if (f == 3) {
       if (row_.afterItem && isDone(my.ObjArr, row_.afterItem)) view_.get("pt2").visible = false;
@@ -52,42 +52,43 @@ class CloseupView : public Behaviour {
 
   // Started by the last use of the game with the input gate closed; the view plays on to its last frame.
   void startFinale() {
-    Ads& ads = adsOf(view_);
+    Context& ctx = p_.ctx;
     if (ZoomBoard* board = boardAbove(view_, 1)) {
       board->endFun1();
       // The board puts the view back among the closed looks; the closing animation covers the whole
       // scene, so it is drawn above them.
       if (Clip* holder = view_.parent()) holder->setDepth(view_, int(holder->children().size()) - 1);
     }
-    ads.child("Right_btn").visible = false;
-    ads.child("Left_btn").visible = false;
+    ctx.child("Right_btn").visible = false;
+    ctx.child("Left_btn").visible = false;
   }
 
   void endFinale() {
     view_.stop();
-    Ads& ads = adsOf(view_);
-    ads.EnabledFunc();
-    ads.allremovedfuns();
-    ads.root().gotoAndStop("finalpages");
+    Context& ctx = p_.ctx;
+    ctx.EnabledFunc();
+    ctx.screens().allremovedfuns();
+    ctx.root().gotoAndStop("finalpages");
   }
 
   Clip& view_;
   const CloseupViewRow& row_;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerCloseupViewFamily(Stage& stage) {
+void registerCloseupViewFamily(Stage& stage, Parts p) {
   for (const CloseupViewRow& row : kCloseupViews)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<CloseupView>(c, row); });
+    stage.registerBehaviour(row.cls, [&row, p](Clip& c) { return std::make_unique<CloseupView>(c, row, p); });
 }
 
-void registerCloseupFamilies(Stage& stage) {
-  registerCloseupViewFamily(stage);
-  registerStateLadder(stage);
-  registerMover(stage);
-  registerTapReactions(stage);
-  registerHorses(stage);
+void registerCloseupFamilies(Stage& stage, Parts p) {
+  registerCloseupViewFamily(stage, p);
+  registerStateLadder(stage, p);
+  registerMover(stage, p);
+  registerTapReactions(stage, p);
+  registerHorses(stage, p);
 }
 
 }  // namespace er

@@ -1,21 +1,22 @@
 #pragma once
 // Registration of the content families with the stage.
+#include "inventory/parts.h"
 #include "runtime/stage.h"
 
 namespace er {
 
-void registerBoards(Stage& stage);
-void registerZoomViews(Stage& stage);
-void registerF2Way(Stage& stage);
-void registerPickups(Stage& stage);
-void registerCloseupFamilies(Stage& stage);  // closeup_families.h
-void registerUseSpots(Stage& stage);
-void registerItemSockets(Stage& stage);
-void registerSocketView(Stage& stage);
-void registerMultiSpotViews(Stage& stage);
-void registerMultiSpotChains(Stage& stage);
+void registerBoards(Stage& stage, Parts p);
+void registerZoomViews(Stage& stage, Parts p);
+void registerF2Way(Stage& stage, Parts p);
+void registerPickups(Stage& stage, Parts p);
+void registerCloseupFamilies(Stage& stage, Parts p);  // closeup_families.h
+void registerUseSpots(Stage& stage, Parts p);
+void registerItemSockets(Stage& stage, Parts p);
+void registerSocketView(Stage& stage, Parts p);
+void registerMultiSpotViews(Stage& stage, Parts p);
+void registerMultiSpotChains(Stage& stage, Parts p);
 
 // Every content family.
-void registerContent(Stage& stage);
+void registerContent(Stage& stage, Parts p);
 
 }  // namespace er

@@ -5,7 +5,6 @@
 
 #include "content/content_clips.h"
 #include "content/zoom_views.h"
-#include "shell/ads.h"
 #include "shell/controls.h"
 #include "shell/scene_table.h"
 
@@ -17,36 +16,36 @@ namespace {
 // four items are used.
 class SocketDoorsView : public Behaviour {
  public:
-  explicit SocketDoorsView(Clip& view) {
-    view.setScript(1, [&view] {
+  SocketDoorsView(Clip& view, Parts p) {
+    view.setScript(1, [&view, p] {
       view.stop();
-      if (f2SocketDone(adsOf(view).my())) view.gotoAndStop(3);
+      if (f2SocketDone(p.ctx.my())) view.gotoAndStop(3);
     });
-    view.setScript(2, [&view] {
+    view.setScript(2, [&view, p] {
       view.stop();
-      wireBackControl(view);
+      wireBackControl(p.ctx, view);
     });
-    view.setScript(3, [&view] {
+    view.setScript(3, [&view, p] {
       view.stop();
-      wireDoor(view, "Right_btn", "f6");
-      wireDoor(view, "mc1", "f7");
+      wireDoor(p.ctx, view, "Right_btn", "f6");
+      wireDoor(p.ctx, view, "mc1", "f7");
     });
   }
 
  private:
-  static void wireDoor(Clip& view, const char* hotspot, const char* target) {
+  static void wireDoor(Context& ctx, Clip& view, const char* hotspot, const char* target) {
     Clip& hot = view.get(hotspot);
     makeButton(hot);
-    hot.on("press", "mc_Fun", [&view, target] { adsOf(view).root().gotoAndStop(target); });
+    hot.on("press", "mc_Fun", [&ctx, target] { ctx.root().gotoAndStop(target); });
   }
 };
 
 class Blocker : public Behaviour {
  public:
-  explicit Blocker(Clip& dor) {
-    dor.setScript(1, [&dor] {
+  Blocker(Clip& dor, Parts p) {
+    dor.setScript(1, [&dor, p] {
       dor.stop();
-      if (f2SocketDone(adsOf(dor).my()))
+      if (f2SocketDone(p.ctx.my()))
         dor.gotoAndStop(dor.totalFrames());
       else
         dor.get("m1").gotoAndPlay(2);
@@ -83,9 +82,9 @@ class RingStone : public Behaviour {
 
 }  // namespace
 
-void registerF2Way(Stage& stage) {
-  stage.registerBehaviour("Symbol36_886", [](Clip& c) { return std::make_unique<SocketDoorsView>(c); });
-  stage.registerBehaviour("Symbol1copy17_895", [](Clip& c) { return std::make_unique<Blocker>(c); });
+void registerF2Way(Stage& stage, Parts p) {
+  stage.registerBehaviour("Symbol36_886", [p](Clip& c) { return std::make_unique<SocketDoorsView>(c, p); });
+  stage.registerBehaviour("Symbol1copy17_895", [p](Clip& c) { return std::make_unique<Blocker>(c, p); });
   for (const RingRow& row : kRing)
     stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<RingStone>(c, row); });
 }

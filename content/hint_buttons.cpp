@@ -35,24 +35,25 @@ const std::array<HintRow, 34> kHintButtons{{
 
 class HintButton : public Behaviour {
  public:
-  HintButton(Clip& clip, const HintRow& row) {
-    clip.setScript(1, [&clip, &row] {
+  HintButton(Clip& clip, const HintRow& row, Context& ctx) {
+    clip.setScript(1, [&clip, &row, &ctx] {
       clip.stop();
       Clip& hint = clip.get("hint");
       hint.buttonMode = true;
       hint.tabEnabled = false;
       // Only the message changes: no sound, and the gate, clocks and selection stay as they are.
-      hint.on("click", "hintFun", [&clip, &row] { showMessage(clip, row.message); });
+      hint.on("click", "hintFun", [&row, &ctx] { showMessage(ctx, row.message); });
     });
   }
 };
 
 }  // namespace
 
-void registerHints(Stage& stage) {
-  registerMessageOverlay(stage);
+void registerHints(Stage& stage, Context& ctx) {
+  registerMessageOverlay(stage, ctx);
   for (const HintRow& row : kHintButtons)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<HintButton>(c, row); });
+    stage.registerBehaviour(row.cls,
+                            [&row, &ctx](Clip& c) { return std::make_unique<HintButton>(c, row, ctx); });
 }
 
 }  // namespace er

@@ -9,13 +9,15 @@
 
 namespace er {
 
+class Context;
+
 // The frames of `panel1`: 1 shows no message, 2..kLastMessage one message each.
 inline constexpr int kNoMessage = 1;
 inline constexpr int kLastMessage = 38;
 
-// Jumps `panel1` of `from`'s stage to `frame` and stops there; no sound, the gate stays as it is. The
+// Jumps the root's `panel1` to `frame` and stops there; no sound, the gate stays as it is. The
 // use spots that answer a wrong tap with a message call this too.
-void showMessage(const Clip& from, int frame);
+void showMessage(Context& ctx, int frame);
 
 // The text of message `frame` from the authoring data (a hint's first step); empty for a frame without
 // one.
@@ -31,8 +33,8 @@ const std::string& nothingMoreText();
 std::string currentMessageText(const MyVar& my, int frame);
 
 // The overlay and its close control.
-void registerMessageOverlay(Stage& stage);
+void registerMessageOverlay(Stage& stage, Context& ctx);
 // The overlay, its close control and the 34 hint buttons.
-void registerHints(Stage& stage);
+void registerHints(Stage& stage, Context& ctx);
 
 }  // namespace er

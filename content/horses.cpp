@@ -7,7 +7,7 @@
 #include "content/closeup_families.h"
 #include "content/collection_holder.h"
 #include "content/take.h"
-#include "shell/ads.h"
+#include "inventory/parts.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -29,7 +29,7 @@ constexpr int kGiven = 1;  // the openArr entry that records the gift
 
 class Horse : public Behaviour {
  public:
-  Horse(Clip& clip, const HorseRow& row) : clip_(clip), row_(row) {
+  Horse(Clip& clip, const HorseRow& row, Parts p) : clip_(clip), row_(row), p_(p) {
     clip.setScript(1, [this] { setUp(); });
   }
 
@@ -40,7 +40,7 @@ class Horse : public Behaviour {
   void setUp() {
     clip_.stop();
     hnt_ = 0;
-    if (row_.gives && isDone(adsOf(clip_).my().openArr, kGiven)) {
+    if (row_.gives && isDone(p_.ctx.my().openArr, kGiven)) {
       horse().gotoAndStop(2);
       clip_.get("pt2").visible = false;
       return;
@@ -63,15 +63,15 @@ class Horse : public Behaviour {
       clip_.stage().setTimeout(row_.reactMs, [this, keep = clip_.shared_from_this()] { switchTo(1); });
       return;
     }
-    Ads& ads = adsOf(clip_);
+    Context& ctx = p_.ctx;
     hnt_ = loop().currentFrame();
     horse().gotoAndStop(2);
     horse().buttonMode = false;
-    put(ads.my().openArr, kGiven, 0);
+    put(ctx.my().openArr, kGiven, 0);
     horse().off("click", "horse_Fun");
     loop().gotoAndPlay(hnt_);
-    put(ads.my().ObjArr, row_.gives, 0);
-    takeItem(clip_.get("pt2"), row_.gives);
+    put(ctx.my().ObjArr, row_.gives, 0);
+    takeItem(p_.inv, clip_.get("pt2"), row_.gives);
     if (Clip* holder = clip_.parent())
       if (auto* collection = dynamic_cast<CollectionHolder*>(holder->behaviour())) collection->splFun();
   }
@@ -79,13 +79,14 @@ class Horse : public Behaviour {
   Clip& clip_;
   const HorseRow& row_;
   int32_t hnt_ = 0;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerHorses(Stage& stage) {
+void registerHorses(Stage& stage, Parts p) {
   for (const HorseRow& row : kHorses)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<Horse>(c, row); });
+    stage.registerBehaviour(row.cls, [&row, p](Clip& c) { return std::make_unique<Horse>(c, row, p); });
   // The horses' `ss` loops for as long as it is on screen.
   stage.registerBehaviour("HorseLoop", [](Clip&) { return std::make_unique<Behaviour>(); });
 }

@@ -7,9 +7,9 @@
 #include "content/content_clips.h"
 #include "content/zoom_board.h"
 #include "inventory/inventory.h"
+#include "inventory/parts.h"
 #include "inventory/use_step.h"
 #include "inventory/wrong_item.h"
-#include "shell/ads.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -46,14 +46,14 @@ const std::array<SocketRow, 2> kSockets{{
 
 class ItemSocket : public Behaviour {
  public:
-  ItemSocket(Clip& socket, const SocketRow& row) : socket_(socket), row_(row) {
+  ItemSocket(Clip& socket, const SocketRow& row, Parts p) : socket_(socket), row_(row), p_(p) {
     socket.setScript(1, [this] { setUp(); });
-    if (row_.atFill == AtFill::PlaysHolder) socket.setScript(2, [this] { adsOf(socket_).DisabledFunc(); });
+    if (row_.atFill == AtFill::PlaysHolder) socket.setScript(2, [this] { p_.ctx.DisabledFunc(); });
     socket.setScript(row_.lastFrame, [this] { filled(); });
   }
 
  private:
-  MyVar& my() const { return adsOf(socket_).my(); }
+  MyVar& my() const { return p_.ctx.my(); }
   Clip& picture(size_t i) const { return socket_.get("s" + std::to_string(i + 1)); }
 
   bool allPlaced() const {
@@ -75,32 +75,33 @@ class ItemSocket : public Behaviour {
   }
 
   void mc1_fun1() {
-    Inventory& inv = adsOf(socket_).inventory();
+    Inventory& inv = p_.inv;
     bool placed = false;
     for (size_t i = 0; i < row_.items.size(); ++i) {
       int id = row_.items[i];
       bool turn = !row_.ordered || i == 0 || isDone(my().HitArr, row_.items[i - 1]);
       if (!turn || !inv.selected(id)) continue;
-      runUse(socket_, {.item = id, .picture = &picture(i), .then = [this](Clip&) { fadeFun2(); }});
+      runUse(p_.ctx, p_.inv, socket_,
+             {.item = id, .picture = &picture(i), .then = [this](Clip&) { fadeFun2(); }});
       placed = true;
     }
-    if (!placed) refuseItem(socket_);
+    if (!placed) refuseItem(p_.ctx, p_.inv, socket_);
     if (row_.atFill == AtFill::SpliceAndStones && allPlaced())
       if (ZoomBoard* board = boardAbove(socket_, 2)) board->arrSpliceFun(1);
   }
 
   void fadeFun2() {
-    Ads& ads = adsOf(socket_);
-    if (row_.atFill == AtFill::PlaysHolder) ads.EnabledFunc();
+    Context& ctx = p_.ctx;
+    if (row_.atFill == AtFill::PlaysHolder) ctx.EnabledFunc();
     if (allPlaced()) return socket_.gotoAndPlay(2);
-    if (row_.atFill == AtFill::SpliceAndStones) ads.EnabledFunc();
+    if (row_.atFill == AtFill::SpliceAndStones) ctx.EnabledFunc();
   }
 
   void filled() {
     socket_.stop();
     if (row_.atFill == AtFill::SpliceAndStones) {
       if (ZoomBoard* board = boardAbove(socket_, 2)) board->stoneFun();
-      adsOf(socket_).EnabledFunc();
+      p_.ctx.EnabledFunc();
     } else if (Clip* holder = socket_.parent()) {
       holder->gotoAndPlay(3);
     }
@@ -108,13 +109,14 @@ class ItemSocket : public Behaviour {
 
   Clip& socket_;
   const SocketRow& row_;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerItemSockets(Stage& stage) {
+void registerItemSockets(Stage& stage, Parts p) {
   for (const SocketRow& row : kSockets)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<ItemSocket>(c, row); });
+    stage.registerBehaviour(row.cls, [&row, p](Clip& c) { return std::make_unique<ItemSocket>(c, row, p); });
 }
 
 }  // namespace er

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/hints.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -61,19 +61,19 @@ const Message& message(int frame) {
 }
 
 // The card says what the message says now: a hint follows the player's progress.
-void fillCard(Clip& panel, int frame) {
+void fillCard(const MyVar& my, Clip& panel, int frame) {
   panel.get("title").text = message(frame).title;
-  panel.get("msg").text = currentMessageText(adsOf(panel).my(), frame);
+  panel.get("msg").text = currentMessageText(my, frame);
 }
 
 class MessageOverlay : public Behaviour {
  public:
-  explicit MessageOverlay(Clip& clip) {
+  MessageOverlay(Clip& clip, const MyVar& my) {
     clip.setScript(kNoMessage, [&clip] { clip.stop(); });
     for (int f = kNoMessage + 1; f <= kLastMessage; ++f) {
-      clip.setScript(f, [&clip, f] {
+      clip.setScript(f, [&clip, &my, f] {
         clip.stop();
-        fillCard(clip, f);
+        fillCard(my, clip, f);
       });
     }
   }
@@ -81,11 +81,11 @@ class MessageOverlay : public Behaviour {
 
 class CloseControl : public Behaviour {
  public:
-  explicit CloseControl(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  CloseControl(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
       clip.buttonMode = true;
       clip.tabEnabled = false;
-      clip.on("click", "mFun", [&clip] { showMessage(clip, kNoMessage); });
+      clip.on("click", "mFun", [&ctx] { showMessage(ctx, kNoMessage); });
     });
   }
 };
@@ -94,13 +94,13 @@ class CloseControl : public Behaviour {
 
 // A jump to the frame already shown runs no script, so the card is filled again here: a hint tapped
 // again after its step was done says the next one.
-void showMessage(const Clip& from, int frame) {
-  Clip& panel = adsOf(from).child("panel1");
+void showMessage(Context& ctx, int frame) {
+  Clip& panel = ctx.child("panel1");
   panel.gotoAndStop(frame);
   if (panel.currentFrame() != frame || frame == kNoMessage) return;
-  fillCard(panel, frame);
+  fillCard(ctx.my(), panel, frame);
   const std::string& title = panel.get("title").text;
-  adsOf(from).narration().say((title.empty() ? "" : title + ": ") + panel.get("msg").text);
+  ctx.narration().say((title.empty() ? "" : title + ": ") + panel.get("msg").text);
 }
 
 const std::string& messageText(int frame) { return message(frame).text; }
@@ -116,9 +116,11 @@ const std::string& nothingMoreText() {
 }
 const std::string& messageTitle(int frame) { return message(frame).title; }
 
-void registerMessageOverlay(Stage& stage) {
-  stage.registerBehaviour("MessageOverlay", [](Clip& c) { return std::make_unique<MessageOverlay>(c); });
-  stage.registerBehaviour("Symbol179copy3_424", [](Clip& c) { return std::make_unique<CloseControl>(c); });
+void registerMessageOverlay(Stage& stage, Context& ctx) {
+  stage.registerBehaviour("MessageOverlay",
+                          [&my = ctx.my()](Clip& c) { return std::make_unique<MessageOverlay>(c, my); });
+  stage.registerBehaviour("Symbol179copy3_424",
+                          [&ctx](Clip& c) { return std::make_unique<CloseControl>(c, ctx); });
 }
 
 }  // namespace er

@@ -2,7 +2,6 @@
 // item 56 is used the mover loops through frames 2 to the last without a pause; afterwards it comes to
 // rest on the next of its waiting frames (the item-56 spot halts and resumes it).
 #include "content/closeup_families.h"
-#include "shell/ads.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -11,7 +10,7 @@ namespace {
 
 constexpr int kItem56 = 56;
 
-bool item56Pending(const Clip& c) { return !isDone(adsOf(c).my().HitArr, kItem56); }
+bool item56Pending(const MyVar& my) { return !isDone(my.HitArr, kItem56); }
 
 struct MoverWait {
   int frame;
@@ -23,12 +22,12 @@ inline constexpr MoverWait kMoverWaits[] = {{1, 0}, {161, 0}, {319, 2}};
 
 class Mover : public Behaviour {
  public:
-  explicit Mover(Clip& mover) {
+  Mover(Clip& mover, const MyVar& my) {
     for (const MoverWait& wait : kMoverWaits) {
       if (wait.frame > mover.totalFrames()) continue;
-      mover.setScript(wait.frame, [&mover, &wait] {
+      mover.setScript(wait.frame, [&mover, &wait, &my] {
         mover.stop();
-        if (!item56Pending(mover)) return;
+        if (!item56Pending(my)) return;
         if (wait.resumeAt)
           mover.gotoAndPlay(wait.resumeAt);
         else
@@ -42,13 +41,13 @@ class Mover : public Behaviour {
 // mover. Input stays allowed, so a click during the reaction restarts it.
 class PauseAndReact : public Behaviour {
  public:
-  explicit PauseAndReact(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  PauseAndReact(Clip& clip, const MyVar& my) {
+    clip.setScript(1, [&clip, &my] {
       clip.stop();
       Clip& mc = clip.get("mc");
       makeButton(mc);
-      mc.on("click", "mc_Fun", [&clip] {
-        if (!item56Pending(clip)) return;
+      mc.on("click", "mc_Fun", [&clip, &my] {
+        if (!item56Pending(my)) return;
         if (Clip* mover = clip.parent()) mover->stop();
         clip.gotoAndPlay(2);
       });
@@ -63,9 +62,11 @@ class PauseAndReact : public Behaviour {
 
 }  // namespace
 
-void registerMover(Stage& stage) {
-  stage.registerBehaviour("Symbol1copy33_875", [](Clip& c) { return std::make_unique<Mover>(c); });
-  stage.registerBehaviour("Symbol4copy13_876", [](Clip& c) { return std::make_unique<PauseAndReact>(c); });
+void registerMover(Stage& stage, Parts p) {
+  const MyVar& my = p.ctx.my();
+  stage.registerBehaviour("Symbol1copy33_875", [&my](Clip& c) { return std::make_unique<Mover>(c, my); });
+  stage.registerBehaviour("Symbol4copy13_876",
+                          [&my](Clip& c) { return std::make_unique<PauseAndReact>(c, my); });
 }
 
 }  // namespace er

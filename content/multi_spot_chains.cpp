@@ -14,8 +14,6 @@ namespace er {
 
 namespace {
 
-MyVar& my(const Clip& c) { return adsOf(c).my(); }
-
 constexpr int kNewViews[] = {3, 4, 5, 6, 9, 10, 11, 12};
 
 // Item 56: stops the mover that holds it, adds eight views to the board three levels up, hides the
@@ -23,11 +21,12 @@ constexpr int kNewViews[] = {3, 4, 5, 6, 9, 10, 11, 12};
 // frame of the mover as one instance, so resuming the mover never rebuilds it mid-animation.
 class Symbol5copy16_879 : public Behaviour {
  public:
-  explicit Symbol5copy16_879(Clip& c) : spot_(c) {
+  Symbol5copy16_879(Clip& c, Parts p) : spot_(c), p_(p) {
     c.setScript(1, [this] {
       spot_.stop();
-      if (isDone(my(spot_).HitArr, 56)) return spot_.gotoAndStop(2);
-      wireUse(spot_, spot_.get("mc1"), "mc1_fun1", {.item = 56, .afterGate = [this] { use(); }});
+      if (isDone(p_.ctx.my().HitArr, 56)) return spot_.gotoAndStop(2);
+      wireUse(p_.ctx, p_.inv, spot_, spot_.get("mc1"), "mc1_fun1",
+              {.item = 56, .afterGate = [this] { use(); }});
     });
     c.setScript(2, [this] { spot_.stop(); });
   }
@@ -35,7 +34,7 @@ class Symbol5copy16_879 : public Behaviour {
   // Called by `d1` at its frame 15; not the board's endFun1.
   void endFun1() {
     if (Clip* mover = spot_.parent()) mover->play();
-    adsOf(spot_).EnabledFunc();
+    p_.ctx.EnabledFunc();
     spot_.gotoAndStop(2);
   }
 
@@ -50,11 +49,12 @@ class Symbol5copy16_879 : public Behaviour {
   }
 
   Clip& spot_;
+  Parts p_;
 };
 
 class Symbol432_881 : public Behaviour {
  public:
-  explicit Symbol432_881(Clip& c) {
+  Symbol432_881(Clip& c, Parts) {
     c.setScript(1, [&c] { c.stop(); });
     c.setScript(15, [&c] {
       if (Clip* p = c.parent())
@@ -67,21 +67,22 @@ class Symbol432_881 : public Behaviour {
 // Item 15, then three white stones (the counted item 29); the first waits for the clue of the portrait.
 class Symbol97_1037 : public Behaviour {
  public:
-  explicit Symbol97_1037(Clip& c) : clip_(c) {
+  Symbol97_1037(Clip& c, Parts p) : clip_(c), p_(p) {
     c.setScript(1, [this] {
       clip_.stop();
-      if (isDone(my(clip_).HitArr, 15)) return clip_.gotoAndStop(2);
+      if (isDone(p_.ctx.my().HitArr, 15)) return clip_.gotoAndStop(2);
       Clip& after = clip_.get("d2");
       after.alpha = 0;
-      wireUse(clip_, clip_.get("mc1"), "mc1_fun1", {.item = 15, .picture = &after, .then = [](Clip& s) {
-                                                      adsOf(s).EnabledFunc();
-                                                      s.gotoAndStop(2);
-                                                    }});
+      wireUse(p_.ctx, p_.inv, clip_, clip_.get("mc1"), "mc1_fun1",
+              {.item = 15, .picture = &after, .then = [this](Clip& s) {
+                 p_.ctx.EnabledFunc();
+                 s.gotoAndStop(2);
+               }});
     });
     place(2, 7, "s1", "mc2", "a2", 3, true, false);
-    gateOpensAt(c, 12);
+    gateOpensAt(p.ctx, c, 12);
     place(13, 8, "s2", "mc3", "a4", 14, false, false);
-    gateOpensAt(c, 24);
+    gateOpensAt(p.ctx, c, 24);
     place(25, 9, "s3", "mc4", nullptr, 26, false, true);
     c.setScript(37, [this] {
       if (ZoomBoard* board = boardAbove(clip_, 2)) board->endFun1();
@@ -96,7 +97,7 @@ class Symbol97_1037 : public Behaviour {
              bool needsClue, bool retires) {
     clip_.setScript(frame, [=, this] {
       clip_.stop();
-      if (isDone(my(clip_).WhiteArr, piece)) return next ? clip_.gotoAndStop(next) : clip_.gotoAndStop(38);
+      if (isDone(p_.ctx.my().WhiteArr, piece)) return next ? clip_.gotoAndStop(next) : clip_.gotoAndStop(38);
       clip_.get(picture).alpha = 0;
       Clip& mc = clip_.get(spot);
       makeButton(mc);
@@ -106,59 +107,59 @@ class Symbol97_1037 : public Behaviour {
   }
 
   void placeStone(int piece, const char* picture, int playFrom, bool needsClue, bool retires) {
-    Ads& ads = adsOf(clip_);
-    MyVar& m = ads.my();
-    Inventory& inv = ads.inventory();
-    if ((needsClue && !isDone(m.openArr, 8)) || !inv.selected(29)) return refuseItem(clip_);
+    MyVar& m = p_.ctx.my();
+    Inventory& inv = p_.inv;
+    if ((needsClue && !isDone(m.openArr, 8)) || !inv.selected(29)) return refuseItem(p_.ctx, inv, clip_);
     inv.slotsToFirstFrame();
     if (isDone(m.WhiteArr, piece)) return;
     put(m.WhiteArr, piece, 0);
     m.WhiteCount -= 1;
     inv.WtextFun();
-    ads.DisabledFunc();
+    p_.ctx.DisabledFunc();
     if (retires)
       if (ZoomBoard* board = boardAbove(clip_, 2)) board->arrSpliceFun(3);
     inv.icon(29).gotoAndStop(1);
-    ads.game().stage.tween(clip_.get(picture), kUseFadeSeconds, {.alpha = 1},
-                           whileAlive(clip_, [playFrom](Clip& c) { c.gotoAndPlay(playFrom); }));
+    p_.ctx.stage().tween(clip_.get(picture), kUseFadeSeconds, {.alpha = 1},
+                         whileAlive(clip_, [playFrom](Clip& c) { c.gotoAndPlay(playFrom); }));
   }
 
   Clip& clip_;
+  Parts p_;
 };
 
 // The bench drawers: a zoom view whose close-up holds the white-stone board; once the board is full it
 // plays on in the scene to its closed look with the shell.
 class Symbol42_1034 : public Behaviour {
  public:
-  explicit Symbol42_1034(Clip& v) {
-    v.setScript(1, [&v] {
+  Symbol42_1034(Clip& v, Parts p) {
+    v.setScript(1, [&v, p] {
       v.stop();
-      if (isDone(my(v).WhiteArr, 9)) v.gotoAndStop(25);
+      if (isDone(p.ctx.my().WhiteArr, 9)) v.gotoAndStop(25);
     });
-    v.setScript(2, [&v] {
+    v.setScript(2, [&v, p] {
       v.stop();
-      wireBackControl(v);
+      wireBackControl(p.ctx, v);
     });
-    gateOpensAt(v, 24);
-    v.setScript(25, [&v] {
+    gateOpensAt(p.ctx, v, 24);
+    v.setScript(25, [&v, p] {
       v.stop();
-      offerPickup(v.get("pt2"), 38, "pt2_fun_2");
+      offerPickup(p, v.get("pt2"), 38, "pt2_fun_2");
     });
   }
 };
 
 template <class T>
-void add(Stage& stage, const char* cls) {
-  stage.registerBehaviour(cls, [](Clip& c) { return std::make_unique<T>(c); });
+void add(Stage& stage, const char* cls, Parts p) {
+  stage.registerBehaviour(cls, [p](Clip& c) { return std::make_unique<T>(c, p); });
 }
 
 }  // namespace
 
-void registerMultiSpotChains(Stage& stage) {
-  add<Symbol5copy16_879>(stage, "Symbol5copy16_879");
-  add<Symbol432_881>(stage, "Symbol432_881");
-  add<Symbol97_1037>(stage, "Symbol97_1037");
-  add<Symbol42_1034>(stage, "Symbol42_1034");
+void registerMultiSpotChains(Stage& stage, Parts p) {
+  add<Symbol5copy16_879>(stage, "Symbol5copy16_879", p);
+  add<Symbol432_881>(stage, "Symbol432_881", p);
+  add<Symbol97_1037>(stage, "Symbol97_1037", p);
+  add<Symbol42_1034>(stage, "Symbol42_1034", p);
 }
 
 }  // namespace er

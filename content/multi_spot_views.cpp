@@ -9,13 +9,12 @@
 #include "content/stage_steps.h"
 #include "content/zoom_board.h"
 #include "inventory/inventory.h"
+#include "inventory/parts.h"
 #include "inventory/use_step.h"
 
 namespace er {
 
 namespace {
-
-MyVar& my(const Clip& c) { return adsOf(c).my(); }
 
 void spliceAt(Clip& clip, int levels, int view) {
   if (ZoomBoard* board = boardAbove(clip, levels)) board->arrSpliceFun(view);
@@ -24,58 +23,58 @@ void spliceAt(Clip& clip, int levels, int view) {
 // Item 51, a hatch, then three turns of the crank; gives item 45. No board call: it lies on a closed look.
 class Symbol111copy_1073 : public Behaviour {
  public:
-  explicit Symbol111copy_1073(Clip& c) {
-    c.setScript(1, [&c] {
+  Symbol111copy_1073(Clip& c, Parts p) {
+    c.setScript(1, [&c, p] {
       c.stop();
-      if (isDone(my(c).HitArr, 51)) return c.gotoAndStop(2);
+      if (isDone(p.ctx.my().HitArr, 51)) return c.gotoAndStop(2);
       Clip& after = c.get("d2");
       after.alpha = 0;
-      wireUse(c, c.get("mc1"), "mc1_fun1",
+      wireUse(p.ctx, p.inv, c, c.get("mc1"), "mc1_fun1",
               {.item = 51,
                .picture = &after,
                .then =
-                   [](Clip& s) {
-                     adsOf(s).EnabledFunc();
+                   [p](Clip& s) {
+                     p.ctx.EnabledFunc();
                      s.gotoAndStop(2);
                    }},
-              [&c] { showMessage(c, 32); });
+              [p] { showMessage(p.ctx, 32); });
     });
-    c.setScript(2, [&c] {
+    c.setScript(2, [&c, p] {
       c.stop();
-      if (isDone(my(c).openArr, 9)) return c.gotoAndStop(3);
-      wireOpening(c.get("mc2"), "mc2_fun1", 9, [&c] { c.gotoAndStop(3); });
+      if (isDone(p.ctx.my().openArr, 9)) return c.gotoAndStop(3);
+      wireOpening(p.ctx, c.get("mc2"), "mc2_fun1", 9, [&c] { c.gotoAndStop(3); });
     });
     // The crank drives the three stages from here on.
-    c.setScript(3, [&c] {
+    c.setScript(3, [&c, p] {
       c.stop();
-      if (isDone(my(c).openArr, 17)) c.gotoAndStop("a2");
+      if (isDone(p.ctx.my().openArr, 17)) c.gotoAndStop("a2");
     });
-    c.setScript(4, [&c] {
-      adsOf(c).DisabledFunc();
-      put(my(c).openArr, 17, 0);
+    c.setScript(4, [p] {
+      p.ctx.DisabledFunc();
+      put(p.ctx.my().openArr, 17, 0);
     });
-    gateOpensAt(c, 17);
-    c.setScript(18, [&c] {
+    gateOpensAt(p.ctx, c, 17);
+    c.setScript(18, [&c, p] {
       c.stop();
-      if (isDone(my(c).openArr, 18)) c.gotoAndStop("a4");
+      if (isDone(p.ctx.my().openArr, 18)) c.gotoAndStop("a4");
     });
-    c.setScript(19, [&c] {
-      adsOf(c).DisabledFunc();
-      put(my(c).openArr, 18, 0);
+    c.setScript(19, [p] {
+      p.ctx.DisabledFunc();
+      put(p.ctx.my().openArr, 18, 0);
     });
-    gateOpensAt(c, 31);
-    c.setScript(32, [&c] {
+    gateOpensAt(p.ctx, c, 31);
+    c.setScript(32, [&c, p] {
       c.stop();
-      if (isDone(my(c).openArr, 19)) c.gotoAndStop(49);
+      if (isDone(p.ctx.my().openArr, 19)) c.gotoAndStop(49);
     });
-    c.setScript(33, [&c] {
-      adsOf(c).DisabledFunc();
-      put(my(c).openArr, 19, 0);
+    c.setScript(33, [p] {
+      p.ctx.DisabledFunc();
+      put(p.ctx.my().openArr, 19, 0);
     });
-    gateOpensAt(c, 48);
-    c.setScript(49, [&c] {
+    gateOpensAt(p.ctx, c, 48);
+    c.setScript(49, [&c, p] {
       c.stop();
-      offerPickup(c.get("pt2"), 45, "pt2_fun_2");
+      offerPickup(p, c.get("pt2"), 45, "pt2_fun_2");
     });
   }
 };
@@ -83,15 +82,15 @@ class Symbol111copy_1073 : public Behaviour {
 // The crank of the three-stage box: each tap plays the next stage of its parent.
 class Symbol387_1091 : public Behaviour {
  public:
-  explicit Symbol387_1091(Clip& c) {
-    c.setScript(1, [&c] {
+  Symbol387_1091(Clip& c, Parts p) {
+    c.setScript(1, [&c, p] {
       c.stop();
       Clip& mc = c.get("mc");
       makeButton(mc);
-      mc.on("click", "mc_Fun", [&c, &mc] {
+      mc.on("click", "mc_Fun", [&c, &mc, p] {
         Clip* parent = c.parent();
         if (!parent) return;
-        const List& open = my(c).openArr;
+        const List& open = p.ctx.my().openArr;
         if (!isDone(open, 17)) {
           parent->play();
         } else if (!isDone(open, 18)) {
@@ -109,32 +108,33 @@ class Symbol387_1091 : public Behaviour {
 // Item 51, then two openings; gives item 45, whose take retires view 6.
 class Symbol73_318 : public Behaviour {
  public:
-  explicit Symbol73_318(Clip& c) {
-    c.setScript(1, [&c] {
+  Symbol73_318(Clip& c, Parts p) {
+    c.setScript(1, [&c, p] {
       c.stop();
-      if (isDone(my(c).HitArr, 51)) return c.gotoAndStop(2);
+      if (isDone(p.ctx.my().HitArr, 51)) return c.gotoAndStop(2);
       Clip& after = c.get("d2");
       after.alpha = 0;
-      wireUse(c, c.get("mc1"), "mc1_fun1", {.item = 51, .picture = &after, .then = [](Clip& s) {
-                                              adsOf(s).EnabledFunc();
-                                              s.gotoAndStop(2);
-                                            }});
+      wireUse(p.ctx, p.inv, c, c.get("mc1"), "mc1_fun1",
+              {.item = 51, .picture = &after, .then = [p](Clip& s) {
+                 p.ctx.EnabledFunc();
+                 s.gotoAndStop(2);
+               }});
     });
-    c.setScript(2, [&c] {
+    c.setScript(2, [&c, p] {
       c.stop();
-      if (isDone(my(c).openArr, 9)) return c.gotoAndStop("a2");
-      wireOpening(c.get("mc2"), "mc2_fun1", 9, [&c] { c.gotoAndPlay(3); });
+      if (isDone(p.ctx.my().openArr, 9)) return c.gotoAndStop("a2");
+      wireOpening(p.ctx, c.get("mc2"), "mc2_fun1", 9, [&c] { c.gotoAndPlay(3); });
     });
-    gateClosesAt(c, 3);
-    gateOpensAt(c, 58);
-    c.setScript(59, [&c] {
+    gateClosesAt(p.ctx, c, 3);
+    gateOpensAt(p.ctx, c, 58);
+    c.setScript(59, [&c, p] {
       c.stop();
-      if (isDone(my(c).openArr, 10)) return c.gotoAndStop(60);
-      wireOpening(c.get("mc3"), "mc3_fun1", 10, [&c] { c.gotoAndStop("a3"); });
+      if (isDone(p.ctx.my().openArr, 10)) return c.gotoAndStop(60);
+      wireOpening(p.ctx, c.get("mc3"), "mc3_fun1", 10, [&c] { c.gotoAndStop("a3"); });
     });
-    c.setScript(60, [&c] {
+    c.setScript(60, [&c, p] {
       c.stop();
-      offerPickup(c.get("pt2"), 45, "pt2_fun_2", [&c] { spliceAt(c, 2, 6); });
+      offerPickup(p, c.get("pt2"), 45, "pt2_fun_2", [&c] { spliceAt(c, 2, 6); });
     });
   }
 };
@@ -142,7 +142,7 @@ class Symbol73_318 : public Behaviour {
 // Item 45 used three times: the first two uses hide a part of its icon and keep it, the third spends it.
 class Symbol55_109 : public Behaviour {
  public:
-  explicit Symbol55_109(Clip& c) {
+  Symbol55_109(Clip& c, Parts p) {
     // frame, openArr entry, spot, after-picture, icon part hidden (none: the use spends the item), the
     // next waiting stage (none: the last frame), where the animation starts (none: frame 2), gate frame
     struct StageRow {
@@ -157,10 +157,10 @@ class Symbol55_109 : public Behaviour {
     };
     for (const StageRow& s : kStages) {
       const char* playLabel = s.playFrom;
-      c.setScript(s.frame, [&c, &s, playLabel] {
+      c.setScript(s.frame, [&c, &s, playLabel, p] {
         c.stop();
-        Inventory& inv = adsOf(c).inventory();
-        if (isDone(my(c).openArr, s.opening)) {
+        Inventory& inv = p.inv;
+        if (isDone(p.ctx.my().openArr, s.opening)) {
           if (s.iconPart) inv.icon(45).get(s.iconPart).visible = false;
           return s.next ? c.gotoAndStop(s.next) : c.gotoAndStop(37);
         }
@@ -173,15 +173,14 @@ class Symbol55_109 : public Behaviour {
             .spend = !s.iconPart,
             .picture = &after,
             .then = [playLabel](Clip& v) { playLabel ? v.gotoAndPlay(playLabel) : v.gotoAndPlay(2); }};
-        if (s.iconPart)
-          step.beforeGate = [&c, &s] { adsOf(c).inventory().icon(45).get(s.iconPart).visible = false; };
-        wireUse(c, c.get(s.spot), std::string(s.spot) + "_fun1", std::move(step));
+        if (s.iconPart) step.beforeGate = [&s, p] { p.inv.icon(45).get(s.iconPart).visible = false; };
+        wireUse(p.ctx, p.inv, c, c.get(s.spot), std::string(s.spot) + "_fun1", std::move(step));
       });
-      gateOpensAt(c, s.gate);
+      gateOpensAt(p.ctx, c, s.gate);
     }
-    c.setScript(37, [&c] {
+    c.setScript(37, [&c, p] {
       c.stop();
-      offerPickup(c.get("pt2"), 46, "pt2_fun_2", [&c] { spliceAt(c, 2, 13); });
+      offerPickup(p, c.get("pt2"), 46, "pt2_fun_2", [&c] { spliceAt(c, 2, 13); });
     });
   }
 };
@@ -214,25 +213,25 @@ constexpr std::array<TwoGiftRow, 2> kTwoGifts{{
 
 class TwoGifts : public Behaviour {
  public:
-  TwoGifts(Clip& c, const TwoGiftRow& row) {
-    c.setScript(1, [&c, &row] {
+  TwoGifts(Clip& c, const TwoGiftRow& row, Parts p) {
+    c.setScript(1, [&c, &row, p] {
       c.stop();
-      if (isDone(my(c).HitArr, row.item)) return c.gotoAndStop(row.lastFrame);
+      if (isDone(p.ctx.my().HitArr, row.item)) return c.gotoAndStop(row.lastFrame);
       Clip& after = c.get("d2");
       after.alpha = 0;
-      wireUse(c, c.get("mc1"), "mc1_fun1",
+      wireUse(p.ctx, p.inv, c, c.get("mc1"), "mc1_fun1",
               {.item = row.item, .picture = &after, .then = [](Clip& s) { s.gotoAndPlay(2); }});
     });
-    gateOpensAt(c, row.lastFrame - 1);
-    c.setScript(row.lastFrame, [&c, &row] {
+    gateOpensAt(p.ctx, c, row.lastFrame - 1);
+    c.setScript(row.lastFrame, [&c, &row, p] {
       c.stop();
-      auto after = [&c, &row] {
+      auto after = [&c, &row, p] {
         for (int id : row.group)
-          if (id && !isDone(my(c).ObjArr, id)) return;
+          if (id && !isDone(p.ctx.my().ObjArr, id)) return;
         spliceAt(c, 2, row.view);
       };
-      offerPickup(c.get("pt2"), row.pt2Item, "pt2_fun_2", after);
-      offerPickup(c.get("pt1"), row.pt1Item, "pt1_fun_2", after);
+      offerPickup(p, c.get("pt2"), row.pt2Item, "pt2_fun_2", after);
+      offerPickup(p, c.get("pt1"), row.pt1Item, "pt1_fun_2", after);
     });
   }
 };
@@ -241,22 +240,22 @@ class TwoGifts : public Behaviour {
 // that holds the lock plays its closing animation.
 class Symbol74_187 : public Behaviour {
  public:
-  explicit Symbol74_187(Clip& c) {
-    c.setScript(1, [&c] {
+  Symbol74_187(Clip& c, Parts p) {
+    c.setScript(1, [&c, p] {
       c.stop();
-      if (isDone(my(c).HitArr, 39)) return c.gotoAndStop("a2");
+      if (isDone(p.ctx.my().HitArr, 39)) return c.gotoAndStop("a2");
       Clip& after = c.get("d2");
       after.alpha = 0;
-      wireUse(c, c.get("mc1"), "mc1_fun1",
+      wireUse(p.ctx, p.inv, c, c.get("mc1"), "mc1_fun1",
               {.item = 39, .picture = &after, .then = [](Clip& s) { s.gotoAndPlay(2); }});
     });
-    gateOpensAt(c, 34);
-    c.setScript(35, [&c] {
+    gateOpensAt(p.ctx, c, 34);
+    c.setScript(35, [&c, p] {
       c.stop();
-      if (isDone(my(c).HitArr, 61)) return;
+      if (isDone(p.ctx.my().HitArr, 61)) return;
       Clip& after = c.get("d1");
       after.alpha = 0;
-      wireUse(c, c.get("mc2"), "mc2_fun1",
+      wireUse(p.ctx, p.inv, c, c.get("mc2"), "mc2_fun1",
               {.item = 61,
                .picture = &after,
                .afterGate = [&c] { spliceAt(c, 2, 20); },
@@ -269,20 +268,20 @@ class Symbol74_187 : public Behaviour {
 };
 
 template <class T>
-void add(Stage& stage, const char* cls) {
-  stage.registerBehaviour(cls, [](Clip& c) { return std::make_unique<T>(c); });
+void add(Stage& stage, const char* cls, Parts p) {
+  stage.registerBehaviour(cls, [p](Clip& c) { return std::make_unique<T>(c, p); });
 }
 
 }  // namespace
 
-void registerMultiSpotViews(Stage& stage) {
-  add<Symbol111copy_1073>(stage, "Symbol111copy_1073");
-  add<Symbol387_1091>(stage, "Symbol387_1091");
-  add<Symbol73_318>(stage, "Symbol73_318");
-  add<Symbol55_109>(stage, "Symbol55_109");
-  add<Symbol74_187>(stage, "Symbol74_187");
+void registerMultiSpotViews(Stage& stage, Parts p) {
+  add<Symbol111copy_1073>(stage, "Symbol111copy_1073", p);
+  add<Symbol387_1091>(stage, "Symbol387_1091", p);
+  add<Symbol73_318>(stage, "Symbol73_318", p);
+  add<Symbol55_109>(stage, "Symbol55_109", p);
+  add<Symbol74_187>(stage, "Symbol74_187", p);
   for (const TwoGiftRow& row : kTwoGifts)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<TwoGifts>(c, row); });
+    stage.registerBehaviour(row.cls, [&row, p](Clip& c) { return std::make_unique<TwoGifts>(c, row, p); });
 }
 
 }  // namespace er

@@ -22,7 +22,8 @@ struct PickupRow {
   std::array<int, 3> group{};  // items that must all be taken (0 = unused); none = always
   const char* hotspot = "pt2";
   const char* handler = "pt2_fun_2";
-  int piece = 0;  // the counted piece's entry in WhiteArr
+  int piece = 0;   // the counted piece's entry in WhiteArr
+  int solved = 0;  // a PuzzleArr entry that must read "Done" too (0 = none)
 };
 
 inline constexpr std::array<PickupRow, 19> kPickups{{
@@ -30,8 +31,21 @@ inline constexpr std::array<PickupRow, 19> kPickups{{
     {.cls = "Symbol369_925", .item = 5},
     {.cls = "Symbol401_343", .item = 63},
     {.cls = "Symbol404_345", .item = 62},
-    {.cls = "Symbol477_1021", .item = 39},
-    {.cls = "Symbol478_1019", .item = 40},
+    // They lie in the clue view that the swap's solution retires: whichever comes last retires it.
+    {.cls = "Symbol477_1021",
+     .item = 39,
+     .after = AfterTake::Splice,
+     .view = 3,
+     .levels = 2,
+     .group = {39, 40},
+     .solved = 7},
+    {.cls = "Symbol478_1019",
+     .item = 40,
+     .after = AfterTake::Splice,
+     .view = 3,
+     .levels = 2,
+     .group = {39, 40},
+     .solved = 7},
     {.cls = "Symbol530_341", .item = 59},
     {.cls = "Symbol563copy_1067", .item = 30},
     {.cls = "Symbol59_100", .item = 2, .after = AfterTake::Splice, .view = 2, .levels = 2},

@@ -5,7 +5,6 @@
 #include "content/pickup_table.h"
 #include "content/take.h"
 #include "content/zoom_board.h"
-#include "shell/ads.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -15,12 +14,12 @@ namespace {
 bool groupTaken(const MyVar& my, const PickupRow& row) {
   for (int id : row.group)
     if (id && !isDone(my.ObjArr, id)) return false;
-  return true;
+  return !row.solved || at(my.PuzzleArr, row.solved) == Value("Done");
 }
 
 class PickupSpot : public Behaviour {
  public:
-  PickupSpot(Clip& spot, const PickupRow& row) : spot_(spot), row_(row) {
+  PickupSpot(Clip& spot, const PickupRow& row, Parts p) : spot_(spot), row_(row), p_(p) {
     spot.setScript(1, [this] { setUp(); });
   }
 
@@ -29,7 +28,7 @@ class PickupSpot : public Behaviour {
     spot_.stop();
     Clip& pt = spot_.get(row_.hotspot);
     pt.tabEnabled = false;
-    const MyVar& my = adsOf(spot_).my();
+    const MyVar& my = p_.ctx.my();
     bool taken =
         row_.after == AfterTake::WhitePiece ? isDone(my.WhiteArr, row_.piece) : isDone(my.ObjArr, row_.item);
     if (taken) {
@@ -43,11 +42,11 @@ class PickupSpot : public Behaviour {
   }
 
   void take() {
-    MyVar& my = adsOf(spot_).my();
+    MyVar& my = p_.ctx.my();
     if (long(my.array.size()) > my.INVCount) return;
     Clip& pt = spot_.get(row_.hotspot);
     put(my.ObjArr, row_.item, 0);
-    takeItem(pt, row_.item);
+    takeItem(p_.inv, pt, row_.item);
     // Tested after the flag is written, so whichever take completes the group retires the view.
     if (row_.after == AfterTake::Splice && groupTaken(my, row_)) {
       if (ZoomBoard* board = boardAbove(spot_, row_.levels)) board->arrSpliceFun(row_.view);
@@ -60,28 +59,29 @@ class PickupSpot : public Behaviour {
 
   // The first white piece brings item 29 into the strip; later ones only raise the count.
   void takePiece() {
-    MyVar& my = adsOf(spot_).my();
+    MyVar& my = p_.ctx.my();
     Clip& pt = spot_.get(row_.hotspot);
     put(my.WhiteArr, row_.piece, 0);
     bool first = my.WhiteCount <= 0;
     my.WhiteCount += 1;
     if (first)
-      takeItem(pt, row_.item);
+      takeItem(p_.inv, pt, row_.item);
     else
-      takeCountedPiece(pt, row_.item);
+      takeCountedPiece(p_.inv, pt, row_.item);
     pt.off("press", row_.handler);
     if (ZoomBoard* board = boardAbove(spot_, row_.levels)) board->arrSpliceFun(row_.view);
   }
 
   Clip& spot_;
   const PickupRow& row_;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerPickups(Stage& stage) {
+void registerPickups(Stage& stage, Parts p) {
   for (const PickupRow& row : kPickups)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<PickupSpot>(c, row); });
+    stage.registerBehaviour(row.cls, [&row, p](Clip& c) { return std::make_unique<PickupSpot>(c, row, p); });
 }
 
 }  // namespace er

@@ -4,22 +4,23 @@
 
 namespace er {
 
-void registerBoards(Stage& stage) {
+void registerBoards(Stage& stage, Parts p) {
   for (const BoardRow& row : kBoards)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<ZoomBoard>(c, row); });
+    stage.registerBehaviour(
+        row.cls, [&row, &ctx = p.ctx](Clip& c) { return std::make_unique<ZoomBoard>(c, row, ctx); });
 }
 
-void registerContent(Stage& stage) {
-  registerBoards(stage);
-  registerZoomViews(stage);
-  registerF2Way(stage);
-  registerPickups(stage);
-  registerCloseupFamilies(stage);
-  registerUseSpots(stage);
-  registerItemSockets(stage);
-  registerSocketView(stage);
-  registerMultiSpotViews(stage);
-  registerMultiSpotChains(stage);
+void registerContent(Stage& stage, Parts p) {
+  registerBoards(stage, p);
+  registerZoomViews(stage, p);
+  registerF2Way(stage, p);
+  registerPickups(stage, p);
+  registerCloseupFamilies(stage, p);
+  registerUseSpots(stage, p);
+  registerItemSockets(stage, p);
+  registerSocketView(stage, p);
+  registerMultiSpotViews(stage, p);
+  registerMultiSpotChains(stage, p);
 }
 
 }  // namespace er

@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "inventory/parts.h"
 #include "runtime/clip.h"
 
 namespace er {
 
-void offerPickup(Clip& pt, int item, const std::string& handler, std::function<void()> afterTake = {});
+void offerPickup(const Parts& p, Clip& pt, int item, const std::string& handler,
+                 std::function<void()> afterTake = {});
 
 // The standard handler name of a pickup child: "pt2" -> "pt2_fun_2".
 inline std::string pickupHandler(const std::string& child) { return child + "_fun_2"; }

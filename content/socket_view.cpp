@@ -3,7 +3,7 @@
 // close-up is open the root's left arrow is hidden, so the close-up's own back control is the way out.
 #include "content/content_clips.h"
 #include "inventory/inventory.h"
-#include "shell/ads.h"
+#include "inventory/parts.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -15,21 +15,21 @@ constexpr int kOpenFrame = 21;
 
 class Symbol95_1010 : public Behaviour {
  public:
-  explicit Symbol95_1010(Clip& view) : view_(view) {
+  Symbol95_1010(Clip& view, Parts p) : view_(view), p_(p) {
     view.setScript(1, [this] { closed(); });
     view.setScript(2, [this] { closeUp(); });
-    view.setScript(3, [this] { adsOf(view_).child("Left_btn").visible = true; });
-    view.setScript(20, [this] { adsOf(view_).EnabledFunc(); });
+    view.setScript(3, [this] { p_.ctx.child("Left_btn").visible = true; });
+    view.setScript(20, [this] { p_.ctx.EnabledFunc(); });
     view.setScript(kOpenFrame, [this] {
       view_.stop();
-      adsOf(view_).EnabledFunc();
+      p_.ctx.EnabledFunc();
     });
   }
 
  private:
   void closed() {
     view_.stop();
-    const List& hit = adsOf(view_).my().HitArr;
+    const List& hit = p_.ctx.my().HitArr;
     bool all = true;
     for (int id : kItems) all = all && isDone(hit, id);
     if (all) return view_.gotoAndStop(kOpenFrame);
@@ -37,9 +37,9 @@ class Symbol95_1010 : public Behaviour {
     Clip& rc = view_.get("rc");
     makeButton(rc);
     rc.on("click", "rc_fun", [this] {
-      adsOf(view_).child("Left_btn").visible = false;
+      p_.ctx.child("Left_btn").visible = false;
       view_.gotoAndStop(2);
-      transitionsOf(view_).viewChanged();
+      p_.ctx.transitions().viewChanged();
     });
   }
 
@@ -48,19 +48,20 @@ class Symbol95_1010 : public Behaviour {
     Clip& back = view_.get("Down_btn");
     makeButton(back);
     back.on("click", "Down_btnFun", [this] {
-      adsOf(view_).child("Left_btn").visible = true;
+      p_.ctx.child("Left_btn").visible = true;
       view_.gotoAndStop(1);
-      transitionsOf(view_).viewChanged();
+      p_.ctx.transitions().viewChanged();
     });
   }
 
   Clip& view_;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerSocketView(Stage& stage) {
-  stage.registerBehaviour("Symbol95_1010", [](Clip& c) { return std::make_unique<Symbol95_1010>(c); });
+void registerSocketView(Stage& stage, Parts p) {
+  stage.registerBehaviour("Symbol95_1010", [p](Clip& c) { return std::make_unique<Symbol95_1010>(c, p); });
 }
 
 }  // namespace er

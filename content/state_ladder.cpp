@@ -3,7 +3,6 @@
 // It reads the record only when it is created.
 #include "content/closeup_families.h"
 #include "content/closeup_view_table.h"
-#include "shell/ads.h"
 
 namespace er {
 
@@ -23,12 +22,12 @@ inline constexpr LadderStep kLadder[] = {
 
 class StateLadder : public Behaviour {
  public:
-  explicit StateLadder(Clip& clip) {
+  StateLadder(Clip& clip, const MyVar& my) {
     int frame = 1;
     for (const LadderStep& step : kLadder) {
-      clip.setScript(frame, [&clip, &step, next = frame + 1] {
+      clip.setScript(frame, [&clip, &step, &my, next = frame + 1] {
         clip.stop();
-        if (done(adsOf(clip).my(), step.flag)) clip.gotoAndStop(next);
+        if (done(my, step.flag)) clip.gotoAndStop(next);
       });
       ++frame;
     }
@@ -38,8 +37,9 @@ class StateLadder : public Behaviour {
 
 }  // namespace
 
-void registerStateLadder(Stage& stage) {
-  stage.registerBehaviour("Symbol68copy7_210", [](Clip& c) { return std::make_unique<StateLadder>(c); });
+void registerStateLadder(Stage& stage, Parts p) {
+  stage.registerBehaviour("Symbol68copy7_210",
+                          [&my = p.ctx.my()](Clip& c) { return std::make_unique<StateLadder>(c, my); });
 }
 
 }  // namespace er

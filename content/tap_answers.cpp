@@ -2,21 +2,20 @@
 
 #include "content/tap_answer_table.h"
 #include "content/zoom_board.h"
-#include "shell/ads.h"
 
 namespace er {
 
-void answerUnclaimedTap(Clip& target) {
+void answerUnclaimedTap(Shakes& shakes, Clip& target) {
   for (Clip* c = &target; c && c->parent(); c = c->parent()) {
     for (const TapAnswerRow& row : kTapAnswers) {
       if (c->className() != row.cls) continue;
       if (row.firstFrameOnly && c->currentFrame() != 1) return;
-      return adsOf(*c).shakes().shake(*c, *row.wobble);
+      return shakes.shake(*c, *row.wobble);
     }
     const ZoomBoard* board = c->parent()->as<ZoomBoard>();
     if (!board) continue;
     int k = board->viewNumber(*c);
-    if (k && c->currentFrame() == 1 && !board->member(k)) adsOf(*c).shakes().shake(*c, *kClosedViewWobble);
+    if (k && c->currentFrame() == 1 && !board->member(k)) shakes.shake(*c, *kClosedViewWobble);
     return;
   }
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "content/closeup_families.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -23,22 +23,22 @@ inline constexpr TapReactionRow kTapReactions[] = {
 
 class TapReaction : public Behaviour {
  public:
-  TapReaction(Clip& clip, const TapReactionRow& row) {
-    clip.setScript(1, [&clip, &row] {
+  TapReaction(Clip& clip, const TapReactionRow& row, Context& ctx) {
+    clip.setScript(1, [&clip, &row, &ctx] {
       clip.stop();
       Clip& target = clip.get(row.target);
       makeButton(target);
-      target.on("click", std::string(row.target) + "_Fun", [&target, &row] {
+      target.on("click", std::string(row.target) + "_Fun", [&target, &row, &ctx] {
         if (!row.holdMs) {
           target.gotoAndPlay(2);  // restarts it when it is running
           return;
         }
         target.gotoAndStop(2);
-        adsOf(target).DisabledFunc();
+        ctx.DisabledFunc();
         // Delays are never cancelled; the clip is kept alive for the call even if its scene has gone.
-        target.stage().setTimeout(row.holdMs, [keep = target.shared_from_this()] {
+        target.stage().setTimeout(row.holdMs, [&ctx, keep = target.shared_from_this()] {
           keep->gotoAndStop(1);
-          adsOf(*keep).EnabledFunc();
+          ctx.EnabledFunc();
         });
       });
     });
@@ -47,9 +47,10 @@ class TapReaction : public Behaviour {
 
 }  // namespace
 
-void registerTapReactions(Stage& stage) {
+void registerTapReactions(Stage& stage, Parts p) {
   for (const TapReactionRow& row : kTapReactions)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<TapReaction>(c, row); });
+    stage.registerBehaviour(
+        row.cls, [&row, &ctx = p.ctx](Clip& c) { return std::make_unique<TapReaction>(c, row, ctx); });
 }
 
 }  // namespace er

@@ -11,8 +11,9 @@
 #include "content/zoom_board.h"
 #include "content/zoom_views.h"
 #include "inventory/inventory.h"
+#include "inventory/parts.h"
 #include "inventory/use_step.h"
-#include "shell/ads.h"
+#include "state/record_lists.h"
 
 namespace er {
 
@@ -26,20 +27,20 @@ bool allTaken(const MyVar& my, const std::array<int, 3>& group) {
 
 class UseSpot : public Behaviour {
  public:
-  UseSpot(Clip& spot, const UseSpotRow& row) : spot_(spot), row_(row) {
+  UseSpot(Clip& spot, const UseSpotRow& row, Parts p) : spot_(spot), row_(row), p_(p) {
     std::map<int, std::vector<Script>> frames;
     frames[1].push_back([this] { row_.opening ? openingOrWait() : waitOrDone(); });
     if (row_.waitFrame != 1) frames[row_.waitFrame].push_back([this] { waitOrDone(); });
-    if (row_.openingGateFrame) frames[row_.openingGateFrame].push_back([this] { ads().EnabledFunc(); });
+    if (row_.openingGateFrame) frames[row_.openingGateFrame].push_back([this] { p_.ctx.EnabledFunc(); });
     if (row_.isView)
       frames[2].push_back([this] {
         spot_.stop();
-        wireBackControl(spot_);
+        wireBackControl(p_.ctx, spot_);
       });
-    if (row_.gateClosedAt) frames[row_.gateClosedAt].push_back([this] { ads().DisabledFunc(); });
+    if (row_.gateClosedAt) frames[row_.gateClosedAt].push_back([this] { p_.ctx.DisabledFunc(); });
     // The last frame stops first; a gate or holder step on the last frame follows.
     frames[row_.lastFrame].push_back([this] { spot_.stop(); });
-    if (row_.gateFrame) frames[row_.gateFrame].push_back([this] { ads().EnabledFunc(); });
+    if (row_.gateFrame) frames[row_.gateFrame].push_back([this] { p_.ctx.EnabledFunc(); });
     if (row_.funrAt)
       frames[row_.funrAt].push_back([this] {
         if (ZoomBoard* board = boardAbove(spot_, 2)) board->funr();
@@ -56,16 +57,14 @@ class UseSpot : public Behaviour {
   }
 
  private:
-  Ads& ads() const { return adsOf(spot_); }
-
   // Shown once a game: the opening plays only while its flag is pending. The gate is opened on the
   // other branch as well, so that a spot opened by a caller that closed the gate never leaves it closed.
   void openingOrWait() {
     spot_.stop();
-    MyVar& my = ads().my();
+    MyVar& my = p_.ctx.my();
     if (isDone(my.openArr, row_.opening)) {
       spot_.gotoAndStop(row_.waitFrame);
-      ads().EnabledFunc();
+      p_.ctx.EnabledFunc();
       return;
     }
     put(my.openArr, row_.opening, 0);
@@ -74,17 +73,17 @@ class UseSpot : public Behaviour {
 
   void waitOrDone() {
     spot_.stop();
-    if (isDone(ads().my().HitArr, row_.item)) return spot_.gotoAndStop(row_.lastFrame);
+    if (isDone(p_.ctx.my().HitArr, row_.item)) return spot_.gotoAndStop(row_.lastFrame);
     Clip& after = spot_.get("d2");
     after.alpha = 0;
     UseStep step{.item = row_.item, .picture = &after, .then = [this](Clip&) { fadeFun2(); }};
-    if (row_.needsDone) step.accepts = [this] { return isDone(ads().my().HitArr, row_.needsDone); };
+    if (row_.needsDone) step.accepts = [this] { return isDone(p_.ctx.my().HitArr, row_.needsDone); };
     if (row_.effect == UseEffect::RemembersView9) step.beforeGate = [this] { remembersView9(); };
     if (row_.effect == UseEffect::AddsFiveViews) step.afterGate = [this] { addsFiveViews(); };
     if (row_.effect == UseEffect::AddsView2) step.afterGate = [this] { addsView2(); };
     std::function<void()> refused;
-    if (row_.message) refused = [this] { showMessage(spot_, row_.message); };
-    wireUse(spot_, spot_.get("mc1"), "mc1_fun1", std::move(step), std::move(refused));
+    if (row_.message) refused = [this] { showMessage(p_.ctx, row_.message); };
+    wireUse(p_.ctx, p_.inv, spot_, spot_.get("mc1"), "mc1_fun1", std::move(step), std::move(refused));
   }
 
   void fadeFun2() {
@@ -92,47 +91,48 @@ class UseSpot : public Behaviour {
       case Finish::Play:
         return spot_.gotoAndPlay(row_.playFrom);
       case Finish::OpenThenPlay:
-        ads().EnabledFunc();
+        p_.ctx.EnabledFunc();
         return spot_.gotoAndPlay(row_.playFrom);
       case Finish::OpenAndJump:
-        ads().EnabledFunc();
+        p_.ctx.EnabledFunc();
         return spot_.gotoAndStop(row_.lastFrame);
     }
   }
 
   void offerReleased() {
     if (!row_.released) return;
-    offerPickup(spot_.get("pt2"), row_.released, "pt2_fun_2", [this] {
-      if (row_.spliceView && allTaken(ads().my(), row_.group))
+    offerPickup(p_, spot_.get("pt2"), row_.released, "pt2_fun_2", [this] {
+      if (row_.spliceView && allTaken(p_.ctx.my(), row_.group))
         if (ZoomBoard* board = boardAbove(spot_, row_.levels)) board->arrSpliceFun(row_.spliceView);
     });
   }
 
   void remembersView9() {
-    MyVar& my = ads().my();
+    MyVar& my = p_.ctx.my();
     my.TopCount = 9;
-    my.MArr1.push_back(9);
+    joinView(my.MArr1, 9);
   }
 
   void addsFiveViews() {
     if (ZoomBoard* board = boardAbove(spot_, 2)) board->arrSpliceFun(9);
-    for (int k : {10, 11, 12, 21, 3}) ads().my().MArr1.push_back(k);
+    for (int k : {10, 11, 12, 21, 3}) joinView(p_.ctx.my().MArr1, k);
   }
 
   void addsView2() {
-    ads().my().MArr1.push_back(2);
+    joinView(p_.ctx.my().MArr1, 2);
     if (ZoomBoard* board = boardAbove(spot_, 1)) board->MoveFun1();
   }
 
   Clip& spot_;
   const UseSpotRow& row_;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerUseSpots(Stage& stage) {
+void registerUseSpots(Stage& stage, Parts p) {
   for (const UseSpotRow& row : kUseSpots)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<UseSpot>(c, row); });
+    stage.registerBehaviour(row.cls, [&row, p](Clip& c) { return std::make_unique<UseSpot>(c, row, p); });
 }
 
 }  // namespace er

@@ -1,9 +1,10 @@
 #include "content/zoom_board.h"
 
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/names.h"
 #include "shell/scene_table.h"
+#include "state/record_lists.h"
 
 namespace er {
 
@@ -17,9 +18,10 @@ const SceneRow* sceneNamed(std::string_view label) {
 
 }  // namespace
 
-ZoomBoard::ZoomBoard(Clip& board, const BoardRow& row)
+ZoomBoard::ZoomBoard(Clip& board, const BoardRow& row, Context& ctx)
     : board_(board),
       row_(row),
+      ctx_(ctx),
       ind_(row.views + 1, -1),
       // A board has one frame and keeps its children for good: they are found once, not by name on
       // every set-up.
@@ -28,15 +30,14 @@ ZoomBoard::ZoomBoard(Clip& board, const BoardRow& row)
   board.setScript(1, [this] {
     board_.stop();
     MoveFun1();
-    if (row_.hidesFishAtSetup && isDone(ads().my().HitArr, 56)) {
+    if (row_.hidesFishAtSetup && isDone(ctx_.my().HitArr, 56)) {
       board_.get("fish").visible = false;
       board_.get("nc").visible = false;
     }
   });
 }
 
-Ads& ZoomBoard::ads() const { return adsOf(board_); }
-List& ZoomBoard::list() const { return ads().my().*row_.list; }
+List& ZoomBoard::list() const { return ctx_.my().*row_.list; }
 Clip& ZoomBoard::button(int k) const {
   if (k >= 1 && k < int(buttons_.size()) && buttons_[k]) return *buttons_[k];
   return board_.get("d" + std::to_string(k));
@@ -93,7 +94,7 @@ void ZoomBoard::MoveFun1() {
 }
 
 void ZoomBoard::TopcountFun() {
-  MyVar& my = ads().my();
+  MyVar& my = ctx_.my();
   const List members = list();
   for (size_t i = 1; i < members.size(); ++i)
     // The same bounds as the buttons: a remembered view this board does not have opens nothing, rather
@@ -102,16 +103,16 @@ void ZoomBoard::TopcountFun() {
 }
 
 void ZoomBoard::m_fun1(int k) {
-  MyVar& my = ads().my();
+  MyVar& my = ctx_.my();
   if (my.HitClip) return;
   my.TopCount = k;
   open(k);
-  transitionsOf(board_).viewChanged();
-  ads().narration().say(nameWithClues(view(k)));
+  ctx_.transitions().viewChanged();
+  ctx_.narration().say(nameWithClues(view(k)));
 }
 
 void ZoomBoard::open(int k) {
-  Ads& a = ads();
+  Context& a = ctx_;
   dclip_ = &button(k);
   dclip_->gotoAndStop(2);
   mclip_ = &view(k);
@@ -129,7 +130,7 @@ void ZoomBoard::setFun() {
 }
 
 void ZoomBoard::close(bool resetViews) {
-  Ads& a = ads();
+  Context& a = ctx_;
   MyVar& my = a.my();
   my.TopCount = 0;
   my.down_num = 0;
@@ -149,13 +150,13 @@ void ZoomBoard::close(bool resetViews) {
 
 void ZoomBoard::endFun() {
   close(true);
-  transitionsOf(board_).viewChanged();
+  ctx_.transitions().viewChanged();
 }
 void ZoomBoard::endFun1() { close(false); }
 
 void ZoomBoard::arrSpliceFun(int k) {
   List& l = list();
-  MyVar& my = ads().my();
+  MyVar& my = ctx_.my();
   for (size_t i = 1; i < l.size(); ++i) {
     if (l[i] != Value(k)) continue;
     if (k >= 1 && k <= row_.views) {
@@ -171,16 +172,16 @@ void ZoomBoard::arrSpliceFun(int k) {
 }
 
 void ZoomBoard::addObjFun(int k) {
-  list().push_back(k);
+  joinView(list(), k);
   MoveFun1();
 }
 
 // Does not test HitClip and does not close the view that is open: its caller moves that view on.
 void ZoomBoard::funr() {
   if (!row_.hasFunr) return;
-  ads().my().TopCount = 9;
+  ctx_.my().TopCount = 9;
   open(9);
-  transitionsOf(board_).viewChanged();
+  ctx_.transitions().viewChanged();
 }
 
 void ZoomBoard::stoneFun() {

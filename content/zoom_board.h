@@ -9,11 +9,11 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 class ZoomBoard : public Behaviour {
  public:
-  ZoomBoard(Clip& board, const BoardRow& row);
+  ZoomBoard(Clip& board, const BoardRow& row, Context& ctx);
 
   const BoardRow& row() const { return row_; }
   List& list() const;  // the membership list of this board
@@ -41,10 +41,10 @@ class ZoomBoard : public Behaviour {
   Clip& view(int k) const;
   void open(int k);  // steps 2 to 7 of the open, no test and no TopCount write
   void close(bool resetViews);
-  Ads& ads() const;
 
   Clip& board_;
   const BoardRow& row_;
+  Context& ctx_;
   Clip* mclip_ = nullptr;
   Clip* dclip_ = nullptr;
   std::vector<int> ind_;                // depth of m<k> among the board's children at the last set-up

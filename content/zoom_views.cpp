@@ -9,7 +9,7 @@
 
 #include "content/content_clips.h"
 #include "content/zoom_board.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -26,13 +26,13 @@ const ViewRow kGenericView{.cls = "GenericView", .openFrames = {2}, .lastStop = 
 
 class ZoomView : public Behaviour {
  public:
-  ZoomView(Clip& view, const ViewRow& row) {
+  ZoomView(Clip& view, const ViewRow& row, Parts p) {
     int last = std::min(row.lastStop, view.totalFrames());
     for (int f = 1; f <= last; ++f) {
       bool open = std::find(row.openFrames.begin(), row.openFrames.end(), f) != row.openFrames.end();
-      view.setScript(f, [&view, open] {
+      view.setScript(f, [&view, open, p] {
         view.stop();
-        if (open) wireBackControl(view);
+        if (open) wireBackControl(p.ctx, view);
       });
     }
   }
@@ -40,22 +40,21 @@ class ZoomView : public Behaviour {
 
 }  // namespace
 
-void wireBackControl(Clip& view) {
+void wireBackControl(Context& ctx, Clip& view) {
   Clip& back = view.get("Down_btn");
   makeButton(back);
-  back.on("click", "dfun", [&view] {
-    Ads& ads = adsOf(view);
-    ads.playSound("Button");
-    ads.my().down_num = 0;
+  back.on("click", "dfun", [&ctx, &view] {
+    ctx.playSound("Button");
+    ctx.my().down_num = 0;
     if (ZoomBoard* board = boardAbove(view, 1)) board->endFun();
   });
 }
 
-void registerZoomViews(Stage& stage) {
+void registerZoomViews(Stage& stage, Parts p) {
   // The plain views have one symbol each (their pictures and contents differ), one behaviour for all.
   for (const auto& [name, symbol] : stage.library().all())
     if (name.rfind("GenericView", 0) == 0)
-      stage.registerBehaviour(name, [](Clip& c) { return std::make_unique<ZoomView>(c, kGenericView); });
+      stage.registerBehaviour(name, [p](Clip& c) { return std::make_unique<ZoomView>(c, kGenericView, p); });
 }
 
 }  // namespace er

@@ -3,7 +3,9 @@
 
 namespace er {
 
+class Context;
+
 // The view's own back control: its child Down_btn closes the board's open view (`dfun`).
-void wireBackControl(Clip& view);
+void wireBackControl(Context& ctx, Clip& view);
 
 }  // namespace er

@@ -1,7 +1,7 @@
 // The close-up overlay `panel` itself: every change of its frame opens or closes a close-up, and comes in
 // under a veil. Its first showing, with its holder's screen, is the screen's own change.
 #include "inventory/inventory_clips.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -9,14 +9,14 @@ namespace {
 
 class CloseupOverlay : public Behaviour {
  public:
-  explicit CloseupOverlay(Clip& panel) {
+  CloseupOverlay(Clip& panel, Transitions& transitions) {
     for (int f = 1; f <= panel.totalFrames(); ++f)
-      panel.setScript(f, [this, &panel, f] {
+      panel.setScript(f, [this, &transitions, f] {
         if (f == 1 && !shown_) {
           shown_ = true;
           return;
         }
-        transitionsOf(panel).viewChanged();
+        transitions.viewChanged();
       });
   }
 
@@ -26,8 +26,9 @@ class CloseupOverlay : public Behaviour {
 
 }  // namespace
 
-void registerCloseupOverlay(Stage& stage) {
-  stage.registerBehaviour("CloseupOverlay", [](Clip& c) { return std::make_unique<CloseupOverlay>(c); });
+void registerCloseupOverlay(Stage& stage, Context& ctx) {
+  stage.registerBehaviour("CloseupOverlay",
+                          [&ctx](Clip& c) { return std::make_unique<CloseupOverlay>(c, ctx.transitions()); });
 }
 
 }  // namespace er

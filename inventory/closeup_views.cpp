@@ -6,9 +6,10 @@
 
 #include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
+#include "inventory/parts.h"
 #include "inventory/use_step.h"
 #include "inventory/wrong_item.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -24,59 +25,58 @@ std::function<void()> later(Clip& view, Then then) { return whileAlive(view, std
 // A spot of the view that takes item `item` when it is selected in the strip: the item is spent and the
 // after-picture fades in with the gate closed; `then` goes on from there. Without the item selected a tap
 // does nothing.
-void wireUseSpot(Clip& view, const char* spot, int item, const char* after, Then then) {
-  wireUse(view, view.get(spot), std::string(spot) + "_fun1",
+void wireUseSpot(const Parts& p, Clip& view, const char* spot, int item, const char* after, Then then) {
+  wireUse(p.ctx, p.inv, view, view.get(spot), std::string(spot) + "_fun1",
           {.item = item, .picture = &view.get(after), .then = std::move(then)});
 }
 
 // The product's pickup `pt2`: taking it removes the inspected item and closes the overlay while the copy
 // flies into the strip.
-void setUpProduct(Clip& view, int inspected, int product) {
+void setUpProduct(const Parts& p, Clip& view, int inspected, int product) {
   Clip& pt2 = view.get("pt2");
   pt2.tabEnabled = false;
-  Ads& ads = adsOf(view);
-  if (isDone(ads.my().ObjArr, product)) {
+  if (isDone(p.ctx.my().ObjArr, product)) {
     pt2.visible = false;
     return;
   }
   pt2.buttonMode = true;
-  pt2.on("press", "pt2_fun_2", [&pt2, inspected, product] {
-    Ads& a = adsOf(pt2);
-    if (a.my().array.size() > size_t(a.my().INVCount)) return;
-    put(a.my().ObjArr, product, 0);
-    a.inventory().PanelSpliceFun(inspected);
-    a.inventory().subtakeInv(pt2, product);
+  pt2.on("press", "pt2_fun_2", [p, &pt2, inspected, product] {
+    MyVar& my = p.ctx.my();
+    if (my.array.size() > size_t(my.INVCount)) return;
+    put(my.ObjArr, product, 0);
+    p.inv.PanelSpliceFun(inspected);
+    p.inv.subtakeInv(pt2, product);
     pt2.off("press", "pt2_fun_2");
-    a.child("panel").gotoAndStop(1);
+    p.ctx.child("panel").gotoAndStop(1);
   });
 }
 
 // Item 40: item 4 on mc1, then item 60 on mc2, yield item 61.
 class Symbol184_390 : public Behaviour {
  public:
-  explicit Symbol184_390(Clip& v) {
-    v.setScript(1, [&v] {
+  Symbol184_390(Clip& v, Parts p) {
+    v.setScript(1, [&v, p] {
       v.stop();
-      if (isDone(adsOf(v).my().HitArr, 4)) return v.gotoAndStop(2);
+      if (isDone(p.ctx.my().HitArr, 4)) return v.gotoAndStop(2);
       v.get("d2").alpha = 0;
-      wireUseSpot(v, "mc1", 4, "d2", [](Clip& view) {
-        adsOf(view).EnabledFunc();
+      wireUseSpot(p, v, "mc1", 4, "d2", [p](Clip& view) {
+        p.ctx.EnabledFunc();
         view.gotoAndStop(2);
       });
     });
-    v.setScript(2, [&v] {
+    v.setScript(2, [&v, p] {
       v.stop();
-      if (isDone(adsOf(v).my().HitArr, 60)) return v.gotoAndStop(3);
+      if (isDone(p.ctx.my().HitArr, 60)) return v.gotoAndStop(3);
       v.get("d1").alpha = 0;
-      wireUseSpot(v, "mc2", 60, "d1", [](Clip& view) {
-        adsOf(view).EnabledFunc();
+      wireUseSpot(p, v, "mc2", 60, "d1", [p](Clip& view) {
+        p.ctx.EnabledFunc();
         view.gotoAndStop(3);
       });
     });
-    v.setScript(3, [&v] {
+    v.setScript(3, [&v, p] {
       v.stop();
-      adsOf(v).EnabledFunc();
-      setUpProduct(v, 40, 61);
+      p.ctx.EnabledFunc();
+      setUpProduct(p, v, 40, 61);
     });
   }
 };
@@ -84,23 +84,23 @@ class Symbol184_390 : public Behaviour {
 // Item 57: opened by a tap, yields item 48.
 class Symbol185_399 : public Behaviour {
  public:
-  explicit Symbol185_399(Clip& v) {
-    v.setScript(1, [&v] {
+  Symbol185_399(Clip& v, Parts p) {
+    v.setScript(1, [&v, p] {
       v.stop();
-      if (isDone(adsOf(v).my().openArr, 12)) return v.gotoAndStop(8);
+      if (isDone(p.ctx.my().openArr, 12)) return v.gotoAndStop(8);
       Clip& mc1 = v.get("mc1");
       makeButton(mc1);
-      mc1.on("click", "mc1_fun1", [&v] {
-        put(adsOf(v).my().openArr, 12, 0);
+      mc1.on("click", "mc1_fun1", [&v, p] {
+        put(p.ctx.my().openArr, 12, 0);
         v.gotoAndPlay(2);
       });
     });
-    v.setScript(2, [&v] { adsOf(v).DisabledFunc(); });
-    v.setScript(7, [&v] { adsOf(v).EnabledFunc(); });
-    v.setScript(8, [&v] {
+    v.setScript(2, [p] { p.ctx.DisabledFunc(); });
+    v.setScript(7, [p] { p.ctx.EnabledFunc(); });
+    v.setScript(8, [&v, p] {
       v.stop();
-      adsOf(v).EnabledFunc();
-      setUpProduct(v, 57, 48);
+      p.ctx.EnabledFunc();
+      setUpProduct(p, v, 57, 48);
     });
   }
 };
@@ -108,19 +108,19 @@ class Symbol185_399 : public Behaviour {
 // Item 32: item 54 on mc1 starts its animation, which ends on the pickup of item 33.
 class Symbol187_405 : public Behaviour {
  public:
-  explicit Symbol187_405(Clip& v) {
-    v.setScript(1, [&v] {
+  Symbol187_405(Clip& v, Parts p) {
+    v.setScript(1, [&v, p] {
       v.stop();
-      if (isDone(adsOf(v).my().HitArr, 54)) return v.gotoAndStop(31);
+      if (isDone(p.ctx.my().HitArr, 54)) return v.gotoAndStop(31);
       v.get("d2").alpha = 0;
       // The gate stays closed while the animation plays; frame 30 opens it.
-      wireUseSpot(v, "mc1", 54, "d2", [](Clip& view) { view.gotoAndPlay(2); });
+      wireUseSpot(p, v, "mc1", 54, "d2", [](Clip& view) { view.gotoAndPlay(2); });
     });
-    v.setScript(30, [&v] { adsOf(v).EnabledFunc(); });
-    v.setScript(31, [&v] {
+    v.setScript(30, [p] { p.ctx.EnabledFunc(); });
+    v.setScript(31, [&v, p] {
       v.stop();
-      adsOf(v).EnabledFunc();
-      setUpProduct(v, 32, 33);
+      p.ctx.EnabledFunc();
+      setUpProduct(p, v, 32, 33);
     });
   }
 };
@@ -128,38 +128,38 @@ class Symbol187_405 : public Behaviour {
 // Item 59: three black pieces (counted item 22) on the places s1, s2, s3 yield item 55.
 class Symbol189_411 : public Behaviour {
  public:
-  explicit Symbol189_411(Clip& v) {
-    v.setScript(1, [&v] {
+  Symbol189_411(Clip& v, Parts p) : p_(p) {
+    v.setScript(1, [this, &v] {
       v.stop();
-      if (allPlaced(v)) return v.gotoAndStop(2);
-      const List& black = adsOf(v).my().BlackArr;
+      if (allPlaced()) return v.gotoAndStop(2);
+      const List& black = p_.ctx.my().BlackArr;
       const char* places[] = {"s1", "s2", "s3"};
       for (const char* s : places) v.get(s).alpha = 0;
       for (int k = 0; k < 3; ++k)
         if (isDone(black, 7 + k)) v.get(places[k]).alpha = 1;
       Clip& mc1 = v.get("mc1");
       makeButton(mc1);
-      mc1.on("click", "mc1_fun1", [&v] { placePiece(v); });
+      mc1.on("click", "mc1_fun1", [this, &v] { placePiece(v); });
     });
-    v.setScript(2, [&v] {
+    v.setScript(2, [this, &v] {
       v.stop();
-      setUpProduct(v, 59, 55);
+      setUpProduct(p_, v, 59, 55);
     });
   }
 
  private:
-  static bool allPlaced(Clip& v) {
-    const List& black = adsOf(v).my().BlackArr;
+  bool allPlaced() const {
+    const List& black = p_.ctx.my().BlackArr;
     return isDone(black, 7) && isDone(black, 8) && isDone(black, 9);
   }
 
   // The spot stays wired for the next piece.
-  static void placePiece(Clip& v) {
-    Ads& ads = adsOf(v);
-    Inventory& inv = ads.inventory();
-    if (!inv.selected(22)) return refuseItem(v);
+  void placePiece(Clip& v) {
+    Inventory& inv = p_.inv;
+    if (!inv.selected(22)) return refuseItem(p_.ctx, inv, v);
     inv.slotsToFirstFrame();
-    List& black = ads.my().BlackArr;
+    MyVar& my = p_.ctx.my();
+    List& black = my.BlackArr;
     const char* place = nullptr;
     if (!isDone(black, 7)) {
       put(black, 7, 0);
@@ -172,24 +172,26 @@ class Symbol189_411 : public Behaviour {
       place = "s3";
     }
     if (!place) return;
-    ads.my().BlackCount -= 1;
+    my.BlackCount -= 1;
     inv.BtextFun();
-    ads.DisabledFunc();
+    p_.ctx.DisabledFunc();
     inv.icon(22).gotoAndStop(1);
-    ads.game().stage.tween(v.get(place), kFadeInSeconds, {.alpha = 1}, later(v, [](Clip& view) {
-                             adsOf(view).EnabledFunc();
-                             if (allPlaced(view)) view.gotoAndStop(2);
-                           }));
+    p_.ctx.stage().tween(v.get(place), kFadeInSeconds, {.alpha = 1}, later(v, [this](Clip& view) {
+                           p_.ctx.EnabledFunc();
+                           if (allPlaced()) view.gotoAndStop(2);
+                         }));
   }
+
+  Parts p_;
 };
 
 // Item 25's picture is the clue of the lights: seeing it is what the lights wait for.
 class Symbol545_404 : public Behaviour {
  public:
-  explicit Symbol545_404(Clip& c) {
-    c.setScript(1, [&c] {
+  Symbol545_404(Clip& c, Parts p) {
+    c.setScript(1, [&c, p] {
       c.stop();
-      put(adsOf(c).my().openArr, 13, 0);
+      put(p.ctx.my().openArr, 13, 0);
     });
   }
 };
@@ -197,34 +199,34 @@ class Symbol545_404 : public Behaviour {
 // The overlay's close button: closes it without change and deselects everything.
 class Symbol179copy2_397 : public Behaviour {
  public:
-  explicit Symbol179copy2_397(Clip& c) {
-    c.setScript(1, [&c] {
+  Symbol179copy2_397(Clip& c, Parts p) {
+    c.setScript(1, [&c, p] {
       c.stop();
       makeButton(c);
-      c.on("click", "mFun", [&c] {
-        Ads& ads = adsOf(c);
-        ads.inventory().panMdFun();
-        ads.child("ntxt").gotoAndStop("end");
-        ads.child("panel").gotoAndStop(1);
+      c.on("click", "mFun", [p] {
+        p.inv.panMdFun();
+        p.ctx.child("ntxt").gotoAndStop("end");
+        p.ctx.child("panel").gotoAndStop(1);
       });
     });
   }
 };
 
 template <class T>
-void add(Stage& stage, const char* cls) {
-  stage.registerBehaviour(cls, [](Clip& c) { return std::make_unique<T>(c); });
+void add(Stage& stage, const char* cls, Parts p) {
+  stage.registerBehaviour(cls, [p](Clip& c) { return std::make_unique<T>(c, p); });
 }
 
 }  // namespace
 
-void registerCloseupViews(Stage& stage) {
-  add<Symbol184_390>(stage, "Symbol184_390");
-  add<Symbol185_399>(stage, "Symbol185_399");
-  add<Symbol187_405>(stage, "Symbol187_405");
-  add<Symbol189_411>(stage, "Symbol189_411");
-  add<Symbol545_404>(stage, "Symbol545_404");
-  add<Symbol179copy2_397>(stage, "Symbol179copy2_397");
+void registerCloseupViews(Stage& stage, Context& ctx, Inventory& inv) {
+  const Parts p{ctx, inv};
+  add<Symbol184_390>(stage, "Symbol184_390", p);
+  add<Symbol185_399>(stage, "Symbol185_399", p);
+  add<Symbol187_405>(stage, "Symbol187_405", p);
+  add<Symbol189_411>(stage, "Symbol189_411", p);
+  add<Symbol545_404>(stage, "Symbol545_404", p);
+  add<Symbol179copy2_397>(stage, "Symbol179copy2_397", p);
 }
 
 }  // namespace er

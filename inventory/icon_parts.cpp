@@ -3,7 +3,7 @@
 #include <array>
 
 #include "inventory/inventory_clips.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -21,19 +21,20 @@ const std::array<IconPartRow, 2> kIconParts{{
 
 class IconPart : public Behaviour {
  public:
-  IconPart(Clip& clip, const IconPartRow& row) {
-    clip.setScript(1, [&clip, &row] {
+  IconPart(Clip& clip, const IconPartRow& row, const MyVar& my) {
+    clip.setScript(1, [&clip, &row, &my] {
       clip.stop();
-      if (isDone(adsOf(clip).my().openArr, row.opening)) clip.visible = false;
+      if (isDone(my.openArr, row.opening)) clip.visible = false;
     });
   }
 };
 
 }  // namespace
 
-void registerIconParts(Stage& stage) {
+void registerIconParts(Stage& stage, Context& ctx) {
   for (const IconPartRow& row : kIconParts)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<IconPart>(c, row); });
+    stage.registerBehaviour(row.cls,
+                            [&row, &ctx](Clip& c) { return std::make_unique<IconPart>(c, row, ctx.my()); });
 }
 
 }  // namespace er

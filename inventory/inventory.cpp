@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/names.h"
 
@@ -36,18 +36,18 @@ int iconId(const Clip& icon) {
   return std::atoi(n.c_str() + 2);
 }
 
-Clip& Inventory::content() const { return ads_.child("pannals").get("content"); }
+Clip& Inventory::content() const { return ctx_.child("pannals").get("content"); }
 Clip& Inventory::icon(int id) const { return content().get("md" + std::to_string(id)); }
 Clip& Inventory::slot(size_t k) const { return content().get("nn" + std::to_string(k)); }
 
 bool Inventory::selected(int id) const { return icon(id).currentFrame() == 2; }
 
 void Inventory::slotsOfOrderTo(int frame) const {
-  for (size_t k = 0; k < ads_.my().array.size(); ++k) slot(k).gotoAndStop(frame);
+  for (size_t k = 0; k < ctx_.my().array.size(); ++k) slot(k).gotoAndStop(frame);
 }
 
 void Inventory::iconsToFirstFrame(bool clearGlow) const {
-  for (int id = 1; id <= ads_.my().total; ++id) {
+  for (int id = 1; id <= ctx_.my().total; ++id) {
     Clip& c = icon(id);
     c.gotoAndStop(1);
     if (clearGlow) c.glow.reset();
@@ -57,14 +57,14 @@ void Inventory::iconsToFirstFrame(bool clearGlow) const {
 // Scans from the front; after a removal the scan moves on past the entry that slid into the gap, so of
 // two adjacent equal entries only the first goes (the order never holds an id twice).
 void Inventory::removeFromOrder(int id) {
-  List& order = ads_.my().array;
+  List& order = ctx_.my().array;
   for (size_t k = 0; k < order.size(); ++k)
     if (order[k] == Value(id)) order.erase(order.begin() + long(k));
 }
 
 void Inventory::inventrys() {
   // Every scene entry wires every icon: found in one pass, not one search by name each.
-  const int total = ads_.my().total;
+  const int total = ctx_.my().total;
   std::vector<Clip*> icons = content().numberedChildren("md", total);
   for (int id = 1; id <= total; ++id) {
     Clip& c = size_t(id) < icons.size() && icons[size_t(id)] ? *icons[size_t(id)] : icon(id);
@@ -76,7 +76,7 @@ void Inventory::inventrys() {
 }
 
 void Inventory::loopFun() {
-  const List& order = ads_.my().array;
+  const List& order = ctx_.my().array;
   for (size_t k = 0; k < order.size(); ++k) {
     Clip& c = icon(int(order[k].number()));
     Clip& s = slot(k);
@@ -92,18 +92,18 @@ void Inventory::panMdFun() {
 
 void Inventory::subtakeInv(Clip& source, int id) {
   source.visible = false;
-  ads_.DisabledFunc();
-  ads_.playSound("object");
-  ads_.narration().say("Taken: " + itemName(id));
-  List& order = ads_.my().array;
+  ctx_.DisabledFunc();
+  ctx_.playSound("object");
+  ctx_.narration().say("Taken: " + itemName(id));
+  List& order = ctx_.my().array;
   order.insert(order.begin(), Value(id));
   iconsToFirstFrame(true);
   slotsOfOrderTo(1);
   loopFun();
-  Stage& stage = ads_.game().stage;
-  Clip& called = ads_.child("called");
+  Stage& stage = ctx_.game().stage;
+  Clip& called = ctx_.child("called");
   auto [px, py] = stage.pointer();
-  auto [rx, ry] = stage.toLocal(ads_.root(), px, py);
+  auto [rx, ry] = stage.toLocal(ctx_.root(), px, py);
   called.x = rx;
   called.y = ry;
   called.gotoAndStop(id);
@@ -111,33 +111,33 @@ void Inventory::subtakeInv(Clip& source, int id) {
   stage.tween(content(), kBackToFirstPageSeconds, {.y = 0});
   stage.tween(called, kFlightSeconds, {.x = kSlotZeroX, .y = kSlotZeroY}, [this] {
     // The landing of an ordinary take opens the gate before it lays out as well as after.
-    ads_.EnabledFunc();
+    ctx_.EnabledFunc();
     land();
   });
 }
 
 void Inventory::land() {
   // The copy goes back to its park, the counts are refreshed and the order laid out again.
-  Clip& c = ads_.child("called");
+  Clip& c = ctx_.child("called");
   c.scaleX = c.scaleY = 1;
   c.x = kParkedX;
   BtextFun();
   WtextFun();
   loopFun();
-  ads_.EnabledFunc();
+  ctx_.EnabledFunc();
 }
 
 void Inventory::subtakeInv1(Clip& source, int id) {
   source.visible = false;
-  ads_.DisabledFunc();
-  ads_.playSound("object");
-  ads_.narration().say("Taken: " + itemName(id));
+  ctx_.DisabledFunc();
+  ctx_.playSound("object");
+  ctx_.narration().say("Taken: " + itemName(id));
   iconsToFirstFrame(true);
   slotsOfOrderTo(1);
-  Stage& stage = ads_.game().stage;
-  Clip& called = ads_.child("called");
+  Stage& stage = ctx_.game().stage;
+  Clip& called = ctx_.child("called");
   auto [px, py] = stage.pointer();
-  auto [rx, ry] = stage.toLocal(ads_.root(), px, py);
+  auto [rx, ry] = stage.toLocal(ctx_.root(), px, py);
   called.x = rx;
   called.y = ry;
   called.scaleX = called.scaleY = kPieceScale;
@@ -146,12 +146,12 @@ void Inventory::subtakeInv1(Clip& source, int id) {
 }
 
 void Inventory::pannalscontentclicks(Clip& m) {
-  ads_.playSound("Button");
+  ctx_.playSound("Button");
   anothermov_ = m.shared_from_this();
   const int id = iconId(m);
-  ads_.ans = id;
+  ctx_.fields().ans = id;
   m.alpha = 1;
-  const List& order = ads_.my().array;
+  const List& order = ctx_.my().array;
   if (m.currentFrame() == 2) {
     m.gotoAndStop(1);
     for (size_t k = 0; k < order.size(); ++k)
@@ -165,9 +165,9 @@ void Inventory::pannalscontentclicks(Clip& m) {
       if (order[k] == Value(id)) slot(k).gotoAndStop(2);
   }
   // Selecting and deselecting alike open the close-up, but only while no overlay shows anything.
-  const List& inspectable = ads_.my().InwArr;
-  Clip& panel = ads_.child("panel");
-  const Clip* messages = ads_.root().child("panel1");
+  const List& inspectable = ctx_.my().InwArr;
+  Clip& panel = ctx_.child("panel");
+  const Clip* messages = ctx_.root().child("panel1");
   for (size_t i = 1; i < inspectable.size(); ++i) {
     bool messageClosed = !messages || messages->currentFrame() == 1;
     if (inspectable[i] == Value(id) && panel.currentFrame() == 1 && messageClosed) {
@@ -176,14 +176,14 @@ void Inventory::pannalscontentclicks(Clip& m) {
     }
   }
   // The close-up opened with the selection: a clue on it is said with the item's name.
-  if (m.currentFrame() == 2) ads_.narration().say(itemName(id) + ", selected" + cluesShown(panel));
+  if (m.currentFrame() == 2) ctx_.narration().say(itemName(id) + ", selected" + cluesShown(panel));
 }
 
 void Inventory::coomonremo() {
-  ads_.playSound("Button");
+  ctx_.playSound("Button");
   ClipPtr spent = anothermov_.lock();
   if (spent) spent->gotoAndStop(1);
-  ads_.child("called").x = kParkedX;
+  ctx_.child("called").x = kParkedX;
   slotsOfOrderTo(1);
   if (spent) {
     removeFromOrder(iconId(*spent));
@@ -205,7 +205,7 @@ void Inventory::refreshCount(int count, int id) {
   Clip& c = icon(id);
   if (count <= 0) {
     c.x = kParkedX;
-    List& order = ads_.my().array;
+    List& order = ctx_.my().array;
     for (size_t k = 0; k < order.size(); ++k) {
       if (order[k] != Value(id)) continue;
       order.erase(order.begin() + long(k));
@@ -221,11 +221,11 @@ void Inventory::refreshCount(int count, int id) {
   count_text.text = std::to_string(count);
 }
 
-void Inventory::BtextFun() { refreshCount(ads_.my().BlackCount, 22); }
-void Inventory::WtextFun() { refreshCount(ads_.my().WhiteCount, 29); }
+void Inventory::BtextFun() { refreshCount(ctx_.my().BlackCount, 22); }
+void Inventory::WtextFun() { refreshCount(ctx_.my().WhiteCount, 29); }
 
 void Inventory::makeInert() {
-  for (int id = 1; id <= ads_.my().total; ++id) {
+  for (int id = 1; id <= ctx_.my().total; ++id) {
     Clip& c = icon(id);
     c.buttonMode = false;
     c.off("press", "pannalscontentclicks");

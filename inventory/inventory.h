@@ -1,6 +1,6 @@
 #pragma once
-// The inventory strip: the order of held items on their slots, selection, takes and spends. Owned by
-// the root; content clips reach it through `adsOf(clip).inventory()`. Every operation keeps the step
+// The inventory strip: the order of held items on their slots, selection, takes and spends. Made by the
+// assembly and handed to the behaviours that use it. Every operation keeps the step
 // order the game was made with: content relies on what each one touches and what it leaves alone.
 #include <memory>
 #include <string>
@@ -9,12 +9,12 @@
 
 namespace er {
 
-class Ads;
+class Context;
 class Clip;
 
 class Inventory : public StripCalls {
  public:
-  explicit Inventory(Ads& ads) : ads_(ads) {}
+  explicit Inventory(Context& ctx) : ctx_(ctx) {}
 
   // Every icon gets its id, button mode, no tab focus and the press handler `pannalscontentclicks`.
   void inventrys() override;
@@ -67,7 +67,7 @@ class Inventory : public StripCalls {
   void removeFromOrder(int id);
   void refreshCount(int count, int id);
 
-  Ads& ads_;
+  Context& ctx_;
   std::weak_ptr<Clip> anothermov_;  // the icon pressed last
 };
 

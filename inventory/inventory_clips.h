@@ -5,16 +5,20 @@
 
 namespace er {
 
-void registerScroller(Stage& stage);
-void registerCloseupViews(Stage& stage);
-void registerCloseupOverlay(Stage& stage);
-void registerIconParts(Stage& stage);
+class Context;
+class Inventory;
 
-inline void registerInventory(Stage& stage) {
-  registerScroller(stage);
-  registerCloseupViews(stage);
-  registerCloseupOverlay(stage);
-  registerIconParts(stage);
+// Each behaviour is handed the parts it uses when it is built.
+void registerScroller(Stage& stage, Context& ctx, Inventory& inv);
+void registerCloseupViews(Stage& stage, Context& ctx, Inventory& inv);
+void registerCloseupOverlay(Stage& stage, Context& ctx);
+void registerIconParts(Stage& stage, Context& ctx);
+
+inline void registerInventory(Stage& stage, Context& ctx, Inventory& inv) {
+  registerScroller(stage, ctx, inv);
+  registerCloseupViews(stage, ctx, inv);
+  registerCloseupOverlay(stage, ctx);
+  registerIconParts(stage, ctx);
 }
 
 }  // namespace er

@@ -4,7 +4,7 @@
 
 #include "inventory/inventory.h"
 #include "inventory/inventory_clips.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -17,7 +17,7 @@ constexpr double kPageMoveSeconds = 0.5;
 
 class Scroller : public Behaviour {
  public:
-  explicit Scroller(Clip& clip) : clip_(clip) {
+  Scroller(Clip& clip, Context& ctx, Inventory& inv) : clip_(clip), ctx_(ctx), inv_(inv) {
     clip.setScript(1, [this] {
       clip_.stop();
       arr_Fun();
@@ -50,27 +50,29 @@ class Scroller : public Behaviour {
   }
 
   void move(double by) {
-    Ads& ads = adsOf(clip_);
-    ads.DisabledFunc();
-    ads.inventory().panMdFun();
+    ctx_.DisabledFunc();
+    inv_.panMdFun();
     std::weak_ptr<Clip> self = clip_.shared_from_this();
-    ads.game().stage.tween(content(), kPageMoveSeconds, {.y = content().y + by}, [this, self] {
+    ctx_.stage().tween(content(), kPageMoveSeconds, {.y = content().y + by}, [this, self] {
       if (self.lock()) endFun();
     });
   }
 
   void endFun() {
-    adsOf(clip_).EnabledFunc();
+    ctx_.EnabledFunc();
     arr_Fun();
   }
 
   Clip& clip_;
+  Context& ctx_;
+  Inventory& inv_;
 };
 
 }  // namespace
 
-void registerScroller(Stage& stage) {
-  stage.registerBehaviour("Symbol407copy_494", [](Clip& c) { return std::make_unique<Scroller>(c); });
+void registerScroller(Stage& stage, Context& ctx, Inventory& inv) {
+  stage.registerBehaviour("Symbol407copy_494",
+                          [&ctx, &inv](Clip& c) { return std::make_unique<Scroller>(c, ctx, inv); });
 }
 
 }  // namespace er

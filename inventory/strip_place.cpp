@@ -5,7 +5,7 @@
 
 namespace er {
 
-Clip* Inventory::stripClip() { return ads_.root().child("pannals"); }
+Clip* Inventory::stripClip() { return ctx_.root().child("pannals"); }
 
 Clip* Inventory::pageControl(bool onward) {
   Clip* strip = stripClip();

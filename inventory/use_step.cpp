@@ -4,7 +4,7 @@
 
 #include "inventory/inventory.h"
 #include "inventory/wrong_item.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -17,42 +17,40 @@ std::function<void()> whileAlive(Clip& clip, std::function<void(Clip&)> then) {
   };
 }
 
-void runUse(Clip& holder, const UseStep& step) {
-  Ads& ads = adsOf(holder);
-  Inventory& inv = ads.inventory();
-  put(ads.my().*step.flags, step.flag ? step.flag : step.item, 0);
+void runUse(Context& ctx, Inventory& inv, Clip& holder, const UseStep& step) {
+  put(ctx.my().*step.flags, step.flag ? step.flag : step.item, 0);
   if (step.spend) {
     inv.icon(step.item).gotoAndStop(1);
     inv.coomonremo();
   }
   if (step.beforeGate) step.beforeGate();
-  if (step.closeGate) ads.DisabledFunc();
+  if (step.closeGate) ctx.DisabledFunc();
   if (step.afterGate) step.afterGate();
   auto next = whileAlive(holder, step.then);
   if (step.picture)
-    ads.game().stage.tween(*step.picture, kUseFadeSeconds, {.alpha = 1}, std::move(next));
+    ctx.stage().tween(*step.picture, kUseFadeSeconds, {.alpha = 1}, std::move(next));
   else
     next();
 }
 
-void wireUse(Clip& holder, Clip& spot, const std::string& handler, UseStep step,
+void wireUse(Context& ctx, Inventory& inv, Clip& holder, Clip& spot, const std::string& handler, UseStep step,
              std::function<void()> refused) {
   makeButton(spot);
   std::weak_ptr<Clip> spotHeld = spot.shared_from_this();
   spot.on("click", handler,
-          [&holder, spotHeld, handler, step = std::move(step), refused = std::move(refused)] {
+          [&ctx, &inv, &holder, spotHeld, handler, step = std::move(step), refused = std::move(refused)] {
             ClipPtr s = spotHeld.lock();
             if (!s) return;
-            if (!adsOf(holder).inventory().selected(step.item) || (step.accepts && !step.accepts())) {
+            if (!inv.selected(step.item) || (step.accepts && !step.accepts())) {
               // A spot with a message of its own says so; any other only shakes.
               if (refused)
                 refused();
               else
-                refuseItem(holder);
+                refuseItem(ctx, inv, holder);
               return;
             }
             s->off("click", handler);
-            runUse(holder, step);
+            runUse(ctx, inv, holder, step);
           });
 }
 

@@ -10,6 +10,9 @@
 
 namespace er {
 
+class Context;
+class Inventory;
+
 inline constexpr double kUseFadeSeconds = 0.3;
 
 struct UseStep {
@@ -27,11 +30,11 @@ struct UseStep {
 
 // Runs the step for `holder` (the clip whose scripts go on afterwards). The caller has tested the
 // selection and unwired its handler.
-void runUse(Clip& holder, const UseStep& step);
+void runUse(Context& ctx, Inventory& inv, Clip& holder, const UseStep& step);
 
 // Wires `spot` for click under `handler`: a tap with the step's item selected unwires the handler and
 // runs the step; any other tap calls `refused` when given, else shakes the holder (refuseItem).
-void wireUse(Clip& holder, Clip& spot, const std::string& handler, UseStep step,
+void wireUse(Context& ctx, Inventory& inv, Clip& holder, Clip& spot, const std::string& handler, UseStep step,
              std::function<void()> refused = {});
 
 // Runs `then` with `clip` later, only while the clip still exists.

@@ -1,14 +1,13 @@
 #include "inventory/wrong_item.h"
 
 #include "inventory/inventory.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
-void refuseItem(Clip& picture) {
-  Ads& ads = adsOf(picture);
-  for (int id = 1; id <= ads.my().total; ++id)
-    if (ads.inventory().selected(id)) return ads.shakes().shake(picture);
+void refuseItem(Context& ctx, Inventory& inv, Clip& picture) {
+  for (int id = 1; id <= ctx.my().total; ++id)
+    if (inv.selected(id)) return ctx.shakes().shake(picture);
 }
 
 }  // namespace er

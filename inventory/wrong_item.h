@@ -5,8 +5,11 @@
 
 namespace er {
 
+class Context;
+class Inventory;
+
 // Shakes `picture` when an item is selected in the strip; without a selection the tap is no attempt at a
 // use and nothing moves.
-void refuseItem(Clip& picture);
+void refuseItem(Context& ctx, Inventory& inv, Clip& picture);
 
 }  // namespace er

@@ -7,7 +7,7 @@
 #include "content/zoom_board.h"
 #include "puzzles/collection_table.h"
 #include "puzzles/puzzle_clips.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -16,25 +16,25 @@ namespace {
 
 class CollectionView : public Behaviour, public CollectionHolder {
  public:
-  CollectionView(Clip& view, const CollectionRow& row) : view_(view), row_(row) {
+  CollectionView(Clip& view, const CollectionRow& row, Parts p) : view_(view), row_(row), p_(p) {
     view.setScript(1, [this] { setUp(); });
     if (row_.pages) view.setScript(2, [this] { subView(); });
   }
 
   // The retire test; the clips inside that give items call it after their take.
   void splFun() override {
-    const MyVar& my = ads().my();
+    const MyVar& my = ctx().my();
     for (const RecordFlag& f : row_.retireWhen)
       if (!isDone(my.*f.list, f.entry)) return;
     if (ZoomBoard* board = boardAbove(view_, 2)) board->arrSpliceFun(row_.view);
   }
 
  private:
-  Ads& ads() const { return adsOf(view_); }
+  Context& ctx() const { return p_.ctx; }
 
   void setUp() {
     view_.stop();
-    const MyVar& my = ads().my();
+    const MyVar& my = ctx().my();
     for (const StackedPiece& p : row_.pieces)
       wire(p.name, isDone(my.*row_.stack.pieces, p.entry), [this, &p] { takePiece(p); });
     for (const LooseItem& i : row_.items)
@@ -54,7 +54,7 @@ class CollectionView : public Behaviour, public CollectionHolder {
       rc.on("click", "rc_fun", [this] {
         showParentBack(false);
         view_.gotoAndStop(2);
-        transitionsOf(view_).viewChanged();
+        ctx().transitions().viewChanged();
       });
     }
   }
@@ -74,29 +74,29 @@ class CollectionView : public Behaviour, public CollectionHolder {
   // The first piece brings the stack item into the strip, later ones only raise its count; there is no
   // test for room, so a piece is always taken.
   void takePiece(const StackedPiece& p) {
-    MyVar& my = ads().my();
+    MyVar& my = ctx().my();
     Clip& c = view_.get(p.name);
     put(my.*row_.stack.pieces, p.entry, 0);
     int32_t& count = my.*row_.stack.count;
     const bool first = count <= 0;
     count += 1;
     if (first)
-      er::takeItem(c, row_.stack.item);
+      er::takeItem(p_.inv, c, row_.stack.item);
     else
-      takeCountedPiece(c, row_.stack.item);
+      takeCountedPiece(p_.inv, c, row_.stack.item);
     c.off("press", std::string(p.name) + "_fun");
     splFun();
   }
 
   void takeItem(const LooseItem& i) {
-    MyVar& my = ads().my();
+    MyVar& my = ctx().my();
     if (long(my.array.size()) > my.INVCount) {
       if (row_.testsAfterRefusedTake) splFun();
       return;
     }
     Clip& c = view_.get(i.name);
     put(my.ObjArr, i.item, 0);
-    er::takeItem(c, i.item);
+    er::takeItem(p_.inv, c, i.item);
     c.off("press", std::string(i.name) + "_fun");
     splFun();
   }
@@ -113,7 +113,7 @@ class CollectionView : public Behaviour, public CollectionHolder {
     back.on("click", "Down_btnFun", [this] {
       showParentBack(true);
       view_.gotoAndStop(1);
-      transitionsOf(view_).viewChanged();
+      ctx().transitions().viewChanged();
     });
     Clip& mc = view_.get("mc");
     makeButton(mc);
@@ -125,13 +125,15 @@ class CollectionView : public Behaviour, public CollectionHolder {
 
   Clip& view_;
   const CollectionRow& row_;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerCollectionViews(Stage& stage) {
+void registerCollectionViews(Stage& stage, Parts p) {
   for (const CollectionRow& row : kCollections)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<CollectionView>(c, row); });
+    stage.registerBehaviour(row.cls,
+                            [&row, p](Clip& c) { return std::make_unique<CollectionView>(c, row, p); });
 }
 
 }  // namespace er

@@ -4,7 +4,7 @@
 
 #include "puzzles/dial_table.h"
 #include "puzzles/puzzle_view.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/names.h"
 
@@ -24,7 +24,7 @@ class DialLock : public PuzzleFace {
 
   void start() override {
     crctArr = row_.crctArr;
-    const MyVar& my = ads().my();
+    const MyVar& my = ctx().my();
     // Only the opener reaches the face, and it is not wired on a solved view; should a solved face be
     // entered all the same, it shows the solved frame rather than rest on an animation frame.
     if (at(my.PuzzleArr, view().row().puzzle) == Value("Done")) {
@@ -46,14 +46,14 @@ class DialLock : public PuzzleFace {
     auto self = shared_from_this();
     Clip& d = piece("d", k);
     Dclip = &d;
-    ads().playSound("click");
+    ctx().playSound("click");
     // A dial on its last symbol stays there.
     if (d.currentFrame() < d.totalFrames()) d.gotoAndStop(d.currentFrame() + 1);
-    ads().narration().say(nameOf(d));
+    ctx().narration().say(nameOf(d));
     int matching = 0;
     for (int j = 1; j < dials(); ++j)
       if (piece("d", j).currentFrame() == crctArr[size_t(j)]) ++matching;
-    if (matching < dials() - 1 || !isDone(ads().my().openArr, row_.clueEntry)) return;
+    if (matching < dials() - 1 || !isDone(ctx().my().openArr, row_.clueEntry)) return;
     for (int j = 1; j < dials(); ++j) {
       Clip& dial = piece("d", j);
       dial.buttonMode = false;

@@ -6,7 +6,7 @@
 #include "inventory/inventory.h"
 #include "puzzles/puzzle_clips.h"
 #include "puzzles/sequence_table.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/names.h"
 
@@ -21,19 +21,20 @@ constexpr int64_t kResetMs = 200;
 
 class ElevenLights : public Behaviour {
  public:
-  explicit ElevenLights(Clip& clip) : clip_(clip) {
+  ElevenLights(Clip& clip, Parts p) : clip_(clip), p_(p) {
     clip.setScript(1, [this] { setUp(); });
     clip.setScript(2, [this] { clip_.gotoAndStop(1); });
   }
 
  private:
   Clip& light(int k) const { return clip_.get("m" + std::to_string(k)); }
-  Ads& ads() const { return adsOf(clip_); }
+  Context& ctx() const { return p_.ctx; }
+  Inventory& inv() const { return p_.inv; }
 
   // The clue lies on item 25's own close-up, so a seen clue means item 25 is held; the take below must
   // never miss it, or item 25 would enter the strip later and stay for good.
   bool clueSeen() const {
-    const MyVar& my = ads().my();
+    const MyVar& my = ctx().my();
     if (!isDone(my.openArr, kLightClueEntry)) return false;
     for (const Value& v : my.array)
       if (v == Value(kClueItem)) return true;
@@ -45,7 +46,7 @@ class ElevenLights : public Behaviour {
     arr1 = {""};
     for (int k : kLightOrder) arr1.push_back(k);
     count = correctCount = 0;
-    if (at(ads().my().PuzzleArr, kPuzzle) == Value("Done")) {
+    if (at(ctx().my().PuzzleArr, kPuzzle) == Value("Done")) {
       for (int k : kLightOrder) light(k).gotoAndStop("end");
       return;
     }
@@ -70,11 +71,11 @@ class ElevenLights : public Behaviour {
       m.gotoAndPlay(2);
       // The rebuild cuts the flash short before it reopens the gate.
       clip_.stage().setTimeout(kResetMs, [this, keep = clip_.shared_from_this()] {
-        ads().EnabledFunc();
+        ctx().EnabledFunc();
         clip_.gotoAndStop(2);
       });
     }
-    ads().narration().say(litLine(k, right));
+    ctx().narration().say(litLine(k, right));
     if (correctCount == int(kLightOrder.size()) && seen) solve();
   }
 
@@ -90,10 +91,10 @@ class ElevenLights : public Behaviour {
   }
 
   void solve() {
-    Ads& a = ads();
+    Context& a = ctx();
     put(a.my().PuzzleArr, kPuzzle, "Done");
-    a.inventory().PanelSpliceFun(kClueItem);
-    a.inventory().loopFun();
+    inv().PanelSpliceFun(kClueItem);
+    inv().loopFun();
     for (int k = 1; k <= kLightCount; ++k) {
       light(k).buttonMode = false;
       light(k).off("click", "m_fun");
@@ -106,12 +107,13 @@ class ElevenLights : public Behaviour {
   int count = 0;
   int correctCount = 0;
   Clip* mclip = nullptr;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerElevenLights(Stage& stage) {
-  stage.registerBehaviour("Symbol435_946", [](Clip& c) { return std::make_unique<ElevenLights>(c); });
+void registerElevenLights(Stage& stage, Parts p) {
+  stage.registerBehaviour("Symbol435_946", [p](Clip& c) { return std::make_unique<ElevenLights>(c, p); });
 }
 
 }  // namespace er

@@ -1,12 +1,13 @@
 #include "puzzles/puzzle_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/take.h"
 #include "content/zoom_board.h"
 #include "inventory/inventory.h"
 #include "inventory/wrong_item.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -20,7 +21,7 @@ constexpr double kSocketFadeSeconds = 0.3;
 PuzzleFace::PuzzleFace(PuzzleView& view) : view_(view) {}
 
 Clip& PuzzleFace::clip() const { return view_.clip(); }
-Ads& PuzzleFace::ads() const { return view_.ads(); }
+Context& PuzzleFace::ctx() const { return view_.ctx(); }
 Clip& PuzzleFace::piece(const char* prefix, int k) const { return clip().get(prefix + std::to_string(k)); }
 
 std::function<void()> PuzzleFace::held(std::function<void()> fn) {
@@ -31,12 +32,12 @@ void PuzzleFace::after(int64_t ms, std::function<void()> fn) {
   clip().stage().setTimeout(ms, held(std::move(fn)));
 }
 
-PuzzleView::PuzzleView(Clip& view, const PuzzleViewRow& row) : view_(view), row_(row) {
+PuzzleView::PuzzleView(Clip& view, const PuzzleViewRow& row, Parts p) : view_(view), row_(row), p_(p) {
   onFrame(1, [this] { closed(); });
   onFrame(2, [this] { closeUp(); });
   if (row_.faceFrame > 2) onFrame(row_.faceFrame, [this] { face(); });
   for (int f : row_.parentBackAt) onFrame(f, [this] { showParentBack(true); });
-  for (int f : row_.gateOpenAt) onFrame(f, [this] { ads().EnabledFunc(); });
+  for (int f : row_.gateOpenAt) onFrame(f, [this] { ctx().EnabledFunc(); });
   onFrame(row_.solvedFrame, [this] { solvedFrame(); });
   if (row_.resetFrame) onFrame(row_.resetFrame, [this] { view_.gotoAndStop(row_.faceFrame); });
 }
@@ -49,21 +50,19 @@ void PuzzleView::onFrame(int frame, std::function<void()> step) {
   });
 }
 
-Ads& PuzzleView::ads() const { return adsOf(view_); }
-
 void PuzzleView::showParentBack(bool shown) const {
   if (Clip* parent = view_.parent()) parent->get("Down_btn").visible = shown;
 }
 
 bool PuzzleView::socketFilled() const {
-  const MyVar& my = ads().my();
+  const MyVar& my = ctx().my();
   for (const SocketItem& s : row_.socket)
     if (!isDone(my.HitArr, s.item)) return false;
   return true;
 }
 
 bool PuzzleView::solvedTest() const {
-  if (row_.puzzle) return at(ads().my().PuzzleArr, row_.puzzle) == Value("Done");
+  if (row_.puzzle) return at(ctx().my().PuzzleArr, row_.puzzle) == Value("Done");
   return socketFilled();
 }
 
@@ -79,7 +78,7 @@ void PuzzleView::closed() {
   opener.on("click", std::string(row_.opener) + "_fun1", [this] {
     showParentBack(false);
     view_.gotoAndStop(2);
-    transitionsOf(view_).viewChanged();
+    ctx().transitions().viewChanged();
   });
 }
 
@@ -89,7 +88,7 @@ void PuzzleView::wireBack() {
   back.on("click", "Down_btnFun", [this] {
     showParentBack(true);
     view_.gotoAndStop(1);
-    transitionsOf(view_).viewChanged();
+    ctx().transitions().viewChanged();
   });
 }
 
@@ -104,7 +103,7 @@ void PuzzleView::closeUp() {
     if (row_.faceFrame) view_.gotoAndStop(row_.faceFrame);
     return;
   }
-  const MyVar& my = ads().my();
+  const MyVar& my = ctx().my();
   for (const SocketItem& s : row_.socket) view_.get(s.picture).alpha = isDone(my.HitArr, s.item) ? 1 : 0;
   Clip& socket = view_.get("mc1");
   makeButton(socket);
@@ -113,18 +112,18 @@ void PuzzleView::closeUp() {
 
 // One click places at most one item: only one icon can be selected at a time.
 void PuzzleView::socketClick() {
-  Ads& a = ads();
+  Context& a = ctx();
   MyVar& my = a.my();
   for (const SocketItem& s : row_.socket) {
-    if (isDone(my.HitArr, s.item) || !a.inventory().selected(s.item)) continue;
+    if (isDone(my.HitArr, s.item) || !inv().selected(s.item)) continue;
     put(my.HitArr, s.item, 0);
-    a.inventory().icon(s.item).gotoAndStop(1);
-    a.inventory().coomonremo();
+    inv().icon(s.item).gotoAndStop(1);
+    inv().coomonremo();
     a.DisabledFunc();
     if (row_.socket.size() == 1) view_.get("mc1").off("click", "mc1_fun");
     Clip& picture = view_.get(s.picture);
     view_.stage().tween(picture, kSocketFadeSeconds, {.alpha = 1.0}, [this, keep = view_.shared_from_this()] {
-      ads().EnabledFunc();
+      ctx().EnabledFunc();
       if (!socketFilled()) return;
       if (row_.faceFrame)
         view_.gotoAndStop(row_.faceFrame);
@@ -133,7 +132,7 @@ void PuzzleView::socketClick() {
     });
     return;
   }
-  refuseItem(view_.get("mc1"));
+  refuseItem(ctx(), inv(), view_.get("mc1"));
 }
 
 void PuzzleView::face() {
@@ -145,16 +144,19 @@ void PuzzleView::face() {
 }
 
 void PuzzleView::markSolved() {
-  MyVar& my = ads().my();
+  MyVar& my = ctx().my();
   if (row_.puzzle) put(my.PuzzleArr, row_.puzzle, "Done");
-  if (row_.alsoRemove.list) MarrSpliceFun40(row_.alsoRemove.k, my.*row_.alsoRemove.list);
+  const ListRemoval& removal = row_.alsoRemove;
+  const bool itemsLeft = std::any_of(removal.waitsFor.begin(), removal.waitsFor.end(),
+                                     [&](int id) { return id && !isDone(my.ObjArr, id); });
+  if (removal.list && !itemsLeft) MarrSpliceFun40(removal.k, my.*removal.list);
 }
 
 void PuzzleView::playSuccess() {
   // The zoom may have closed before the delay ended (the menu reopens the gate meanwhile): a view off the
   // stage never plays the frame that reopens the gate, and its next build shows the solved frame anyway.
   if (!view_.onStage()) {
-    ads().EnabledFunc();
+    ctx().EnabledFunc();
     return;
   }
   view_.gotoAndPlay(row_.playFrom);
@@ -162,7 +164,7 @@ void PuzzleView::playSuccess() {
 
 void PuzzleView::succeed() {
   markSolved();
-  ads().DisabledFunc();
+  ctx().DisabledFunc();
   view_.stage().setTimeout(row_.successDelay, [this, keep = view_.shared_from_this()] { playSuccess(); });
 }
 
@@ -171,7 +173,7 @@ void PuzzleView::solvedFrame() {
   Bcount2 = row_.reward;
   if (!row_.reward) return;
   Clip& pt2 = view_.get("pt2");
-  if (isDone(ads().my().ObjArr, row_.reward)) {
+  if (isDone(ctx().my().ObjArr, row_.reward)) {
     pt2.visible = false;
     return;
   }
@@ -181,11 +183,11 @@ void PuzzleView::solvedFrame() {
 }
 
 void PuzzleView::takeReward() {
-  MyVar& my = ads().my();
+  MyVar& my = ctx().my();
   if (long(my.array.size()) > my.INVCount) return;
   Clip& pt2 = view_.get("pt2");
   put(my.ObjArr, row_.reward, 0);
-  takeItem(pt2, row_.reward);
+  takeItem(inv(), pt2, row_.reward);
   bool groupTaken = true;
   for (int id : row_.rewardGroup)
     if (id && !isDone(my.ObjArr, id)) groupTaken = false;

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "inventory/parts.h"
 #include "puzzles/puzzle_view_table.h"
 #include "runtime/clip.h"
 
 namespace er {
 
-class Ads;
 class PuzzleView;
 
 // The face of one puzzle, built afresh every time the view enters its face frame. Faces are shared so
@@ -29,7 +29,7 @@ class PuzzleFace : public std::enable_shared_from_this<PuzzleFace> {
  protected:
   PuzzleView& view() const { return view_; }
   Clip& clip() const;
-  Ads& ads() const;
+  Context& ctx() const;
   Clip& piece(const char* prefix, int k) const;
   // A delayed call that holds the face and its view clip until it has run.
   void after(int64_t ms, std::function<void()> fn);
@@ -42,11 +42,12 @@ class PuzzleFace : public std::enable_shared_from_this<PuzzleFace> {
 
 class PuzzleView : public Behaviour {
  public:
-  PuzzleView(Clip& view, const PuzzleViewRow& row);
+  PuzzleView(Clip& view, const PuzzleViewRow& row, Parts p);
 
   Clip& clip() const { return view_; }
   const PuzzleViewRow& row() const { return row_; }
-  Ads& ads() const;
+  Context& ctx() const { return p_.ctx; }
+  Inventory& inv() const { return p_.inv; }
 
   // The face's report: the puzzle's entry becomes "Done" and the list entry of the row goes.
   void markSolved();
@@ -77,6 +78,7 @@ class PuzzleView : public Behaviour {
 
   Clip& view_;
   const PuzzleViewRow& row_;
+  Parts p_;
   std::map<int, std::vector<std::function<void()>>> steps_;
   std::shared_ptr<PuzzleFace> face_;
 };

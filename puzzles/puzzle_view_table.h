@@ -27,6 +27,9 @@ struct SocketItem {
 struct ListRemoval {
   int k = 0;
   List MyVarFields::*list = nullptr;
+  // Items lying in that view: while one is still there the view stays, and the take of the last
+  // removes it (the pickups' table says so), or the item would be out of reach for good.
+  std::array<int, 2> waitsFor{};
 };
 
 struct PuzzleViewRow {
@@ -62,7 +65,7 @@ inline const std::array<PuzzleViewRow, 8> kPuzzleViews{{
      .solvedFrame = 8,
      .reward = 54,
      .rewardView = 12,
-     .alsoRemove = {3, &MyVarFields::MArr6},
+     .alsoRemove = {3, &MyVarFields::MArr6, {39, 40}},
      .face = makeSwapFace},
     {.cls = "Symbol65_161",
      .opener = "rc",

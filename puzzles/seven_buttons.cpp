@@ -5,7 +5,7 @@
 #include "content/zoom_board.h"
 #include "puzzles/puzzle_view.h"
 #include "puzzles/sequence_table.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/names.h"
 
@@ -44,9 +44,9 @@ class SevenButtons : public PuzzleFace {
       if (d.currentFrame() == 1) d.gotoAndPlay("a2");
       d.off("click", "d_fun");
       after(kAfterRightMs, [this] {
-        ads().EnabledFunc();
-        if (at(ads().my().PuzzleArr, view().row().puzzle) == Value("Done")) {
-          ads().DisabledFunc();
+        ctx().EnabledFunc();
+        if (at(ctx().my().PuzzleArr, view().row().puzzle) == Value("Done")) {
+          ctx().DisabledFunc();
           view().playSuccess();
         }
       });
@@ -58,9 +58,9 @@ class SevenButtons : public PuzzleFace {
         b.gotoAndPlay("a3");
         wire(j);
       }
-      after(kAfterWrongMs, [this] { ads().EnabledFunc(); });
+      after(kAfterWrongMs, [this] { ctx().EnabledFunc(); });
     }
-    ads().narration().say(pressedLine(k));
+    ctx().narration().say(pressedLine(k));
     if (CorrectCount == kButtons) {
       if (ZoomBoard* board = boardAbove(clip(), 2)) board->arrSpliceFun(kOwnView);
       view().markSolved();

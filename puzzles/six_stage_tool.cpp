@@ -12,7 +12,7 @@
 #include "inventory/wrong_item.h"
 #include "puzzles/puzzle_clips.h"
 #include "puzzles/six_stage_table.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -23,24 +23,25 @@ constexpr double kPlacedFadeSeconds = 0.3;
 
 class SixStageTool : public Behaviour {
  public:
-  explicit SixStageTool(Clip& tool) : tool_(tool) {
+  SixStageTool(Clip& tool, Parts p) : tool_(tool), p_(p) {
     onFrame(1, [this] { firstSpot(); });
     for (size_t s = 0; s < kToolStages.size(); ++s) {
       const ToolStage& stage = kToolStages[s];
       const bool last = s + 1 == kToolStages.size();
       onFrame(stage.rest, [this, &stage, last] { restFrame(stage, last); });
       // The spot's tap closed the gate already; the animation holds it shut on its own first frame too.
-      onFrame(stage.playFrom, [this] { ads().DisabledFunc(); });
+      onFrame(stage.playFrom, [this] { ctx().DisabledFunc(); });
       onFrame(stage.end, [this, last] {
-        if (!last) ads().inventory().icon(kToolItem).alpha = 1;
-        ads().EnabledFunc();
+        if (!last) inv().icon(kToolItem).alpha = 1;
+        ctx().EnabledFunc();
       });
     }
     onFrame(kToolLastFrame, [this] { rewardFrame(); });
   }
 
  private:
-  Ads& ads() const { return adsOf(tool_); }
+  Context& ctx() const { return p_.ctx; }
+  Inventory& inv() const { return p_.inv; }
 
   // A frame may carry several roles; they run in the order they were added.
   void onFrame(int frame, std::function<void()> step) {
@@ -52,7 +53,7 @@ class SixStageTool : public Behaviour {
 
   void firstSpot() {
     tool_.stop();
-    if (isDone(ads().my().HitArr, kToolFuelItem)) {
+    if (isDone(ctx().my().HitArr, kToolFuelItem)) {
       tool_.gotoAndStop(kToolStages[0].rest);
       return;
     }
@@ -64,23 +65,23 @@ class SixStageTool : public Behaviour {
 
   // The use step of a spot: the placed picture fades in with the gate closed, then the first stage waits.
   void placeFuel() {
-    Ads& a = ads();
-    if (!a.inventory().selected(kToolFuelItem)) return refuseItem(tool_);
+    Context& a = ctx();
+    if (!inv().selected(kToolFuelItem)) return refuseItem(ctx(), inv(), tool_);
     tool_.get("mc1").off("click", "mc1_fun1");
     put(a.my().HitArr, kToolFuelItem, 0);
-    a.inventory().icon(kToolFuelItem).gotoAndStop(1);
-    a.inventory().coomonremo();
+    inv().icon(kToolFuelItem).gotoAndStop(1);
+    inv().coomonremo();
     a.DisabledFunc();
     tool_.stage().tween(tool_.get("d2"), kPlacedFadeSeconds, {.alpha = 1.0},
                         [this, keep = tool_.shared_from_this()] {
-                          ads().EnabledFunc();
+                          ctx().EnabledFunc();
                           tool_.gotoAndStop(kToolStages[0].rest);
                         });
   }
 
   void restFrame(const ToolStage& stage, bool last) {
     tool_.stop();
-    if (isDone(ads().my().openArr, stage.entry)) {
+    if (isDone(ctx().my().openArr, stage.entry)) {
       tool_.gotoAndStop(last ? kToolLastFrame : (&stage + 1)->rest);
       return;
     }
@@ -91,12 +92,12 @@ class SixStageTool : public Behaviour {
 
   // The tool stays held and selected through the first five stages, hidden while each one plays.
   void apply(const ToolStage& stage, bool last) {
-    Ads& a = ads();
-    if (!a.inventory().selected(kToolItem)) return refuseItem(tool_);
+    Context& a = ctx();
+    if (!inv().selected(kToolItem)) return refuseItem(ctx(), inv(), tool_);
     tool_.get(stage.spot).off("click", std::string(stage.spot) + "_fun1");
     put(a.my().openArr, stage.entry, 0);
-    a.inventory().icon(kToolItem).alpha = 0;
-    if (last) a.inventory().coomonremo();
+    inv().icon(kToolItem).alpha = 0;
+    if (last) inv().coomonremo();
     a.DisabledFunc();
     tool_.gotoAndPlay(stage.playFrom);
   }
@@ -104,7 +105,7 @@ class SixStageTool : public Behaviour {
   void rewardFrame() {
     tool_.stop();
     Clip& pt2 = tool_.get("pt2");
-    if (isDone(ads().my().ObjArr, kToolReward)) {
+    if (isDone(ctx().my().ObjArr, kToolReward)) {
       pt2.visible = false;
       return;
     }
@@ -114,23 +115,24 @@ class SixStageTool : public Behaviour {
   }
 
   void takeReward() {
-    MyVar& my = ads().my();
+    MyVar& my = ctx().my();
     if (long(my.array.size()) > my.INVCount) return;
     Clip& pt2 = tool_.get("pt2");
     put(my.ObjArr, kToolReward, 0);
-    takeItem(pt2, kToolReward);
+    takeItem(inv(), pt2, kToolReward);
     if (ZoomBoard* board = boardAbove(tool_, 2)) board->arrSpliceFun(kToolView);
     pt2.off("press", "pt2_fun_2");
   }
 
   Clip& tool_;
   std::map<int, std::vector<std::function<void()>>> steps_;
+  Parts p_;
 };
 
 }  // namespace
 
-void registerSixStageTool(Stage& stage) {
-  stage.registerBehaviour("Symbol67copy2_212", [](Clip& c) { return std::make_unique<SixStageTool>(c); });
+void registerSixStageTool(Stage& stage, Parts p) {
+  stage.registerBehaviour("Symbol67copy2_212", [p](Clip& c) { return std::make_unique<SixStageTool>(c, p); });
 }
 
 }  // namespace er

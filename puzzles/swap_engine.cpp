@@ -5,7 +5,7 @@
 
 #include "puzzles/puzzle_view.h"
 #include "puzzles/swap_table.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/names.h"
 
@@ -83,7 +83,7 @@ class SwapFace : public PuzzleFace {
     mark(p, true);
     temp->fm = picture(*temp);
     secondclip->fm = picture(*secondclip);
-    ads().DisabledFunc();
+    ctx().DisabledFunc();
     trade();
   }
 
@@ -114,17 +114,17 @@ class SwapFace : public PuzzleFace {
     }
     a.clip->gotoAndStop(b.fm);
     b.clip->gotoAndStop(a.fm);
-    ads().narration().say(nameOf(*a.clip) + "; " + nameOf(*b.clip));
+    ctx().narration().say(nameOf(*a.clip) + "; " + nameOf(*b.clip));
     temp = secondclip = nullptr;
     correctCount = 0;
-    ads().EnabledFunc();
+    ctx().EnabledFunc();
     test();
   }
 
   void test() {
     for (auto [k, frame] : row_.goal)
       if (picture(at(k)) != frame) return;
-    if (row_.clueEntry && !isDone(ads().my().openArr, row_.clueEntry)) return;
+    if (row_.clueEntry && !isDone(ctx().my().openArr, row_.clueEntry)) return;
     for (size_t i = 1; i < pieces_.size(); ++i) {
       pieces_[i].clip->buttonMode = false;
       pieces_[i].clip->off("click", "m_fun");

@@ -6,7 +6,7 @@
 
 #include "puzzles/puzzle_view.h"
 #include "puzzles/sequence_table.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/names.h"
 
@@ -38,7 +38,7 @@ class WatchAndRepeat : public PuzzleFace {
       makeButton(m);
       m.on("click", "m_fun", [this, k] { tap(k); });
     }
-    ads().DisabledFunc();
+    ctx().DisabledFunc();
     after(kLeadInMs, [this] { demonstrate(); });
   }
 
@@ -51,10 +51,10 @@ class WatchAndRepeat : public PuzzleFace {
         if (i < kPieces) {
           Clip& lit = piece("m", kWatchOrder[size_t(i)]);
           lit.glow = glow;
-          ads().narration().sayAfter(nameOf(lit) + " lights");
+          ctx().narration().sayAfter(nameOf(lit) + " lights");
           return;
         }
-        ads().EnabledFunc();
+        ctx().EnabledFunc();
         clip().get("gtn").visible = false;
       });
     }
@@ -67,12 +67,12 @@ class WatchAndRepeat : public PuzzleFace {
     Clip& m = piece("m", k);
     clip_ = m.shared_from_this();
     if (count > kPieces || kWatchOrder[size_t(count - 1)] != k) {
-      ads().narration().say(nameOf(m) + ": not that one; watch again");
+      ctx().narration().say(nameOf(m) + ": not that one; watch again");
       clip().gotoAndStop("reset");
       return;
     }
-    ads().DisabledFunc();
-    ads().narration().say(nameOf(m) + " slides away");
+    ctx().DisabledFunc();
+    ctx().narration().say(nameOf(m) + " slides away");
     m.glow = glow;
     m.buttonMode = false;
     m.off("click", "m_fun");
@@ -83,14 +83,14 @@ class WatchAndRepeat : public PuzzleFace {
       to.y = kAwayY;
     clip().stage().tween(m, kSlideSeconds, to, held([this] {
                            if (clip_) clip_->glow.reset();
-                           ads().EnabledFunc();
+                           ctx().EnabledFunc();
                          }));
     if (str == str1) {
       view().markSolved();
-      ads().DisabledFunc();
+      ctx().DisabledFunc();
       // The last slide opens the gate at 2 s; the success then starts with the gate open.
       after(view().row().successDelay, [this] {
-        ads().EnabledFunc();
+        ctx().EnabledFunc();
         view().playSuccess();
       });
     }

@@ -1,6 +1,6 @@
 // Banner and interstitial advertisements. Every call is skipped when the service is not supported.
 #include "services/game_services.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -38,11 +38,11 @@ void GameServices::onAdEvent(const AdEvent& e) {
     case AdEventKind::FailedToReceive:
       if (e.interstitial)
         preloadInterstitialAd();
-      else if (ads().gametimeStart)
+      else if (ctx_.fields().gametimeStart)
         showAdBottomCenter();
       break;
     case AdEventKind::Received:
-      ads().child("ftxt").text = "success";
+      ctx_.child("ftxt").text = "success";
       break;
     case AdEventKind::Dismissed:
       preloadInterstitialAd();
@@ -80,8 +80,8 @@ void GameServices::showSmartBanner() {
 }
 
 void GameServices::banner_new() {
-  trace(std::string("ads: banner_new") + (ads().gametimeStart ? "" : " before the game clock"));
-  if (ads().gametimeStart) showSmartBanner();
+  trace(std::string("ads: banner_new") + (ctx_.fields().gametimeStart ? "" : " before the game clock"));
+  if (ctx_.fields().gametimeStart) showSmartBanner();
 }
 
 void GameServices::showAdBottomCenter() {

@@ -1,16 +1,18 @@
 #include "services/game_services.h"
 
 #include "services/build_settings.h"
+#include "shell/context.h"
 
 namespace er {
 
-GameServices::GameServices(Game& game)
+GameServices::GameServices(Context& ctx)
     : bta(kBannerUnit),
       ita(kInterstitialUnit),
       android_app_id(kVideoApp),
       android_video_zone(kVideoZone),
       my_VIDEO_ID(kWalkthroughUrl),
-      game_(game) {
+      ctx_(ctx),
+      game_(ctx.game()) {
   setUpBanner();
   setUpRating();
   setUpVideo();

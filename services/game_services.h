@@ -10,14 +10,14 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 class GameServices : public OutsideServices {
  public:
   // Sets up every supported service with the build's identifiers, before anything is shown: the banner
   // service, the rating prompt, then the video service. Whoever ends the app unsubscribes the handlers
   // from the platform (Session does).
-  explicit GameServices(Game& game);
+  explicit GameServices(Context& ctx);
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
 
@@ -54,8 +54,8 @@ class GameServices : public OutsideServices {
   void openWalkthrough();
   void showRatingsPageNow();
   void trace(const std::string& text) { game_.platform.trace.line(text); }
-  Ads& ads() const { return *game_.ads(); }
 
+  Context& ctx_;
   Game& game_;
 };
 

@@ -1,6 +1,6 @@
 #include "services/service_clips.h"
 
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 
 namespace er {
@@ -10,24 +10,24 @@ namespace {
 // The walkthrough dialog: watch the video first, or no thanks.
 class WalkthroughDialog : public Behaviour {
  public:
-  explicit WalkthroughDialog(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  WalkthroughDialog(Clip& clip, OutsideServices& services) {
+    clip.setScript(1, [&clip, &services] {
       Clip& watch = clip.get("vid_Btn");
       Clip& no = clip.get("vidNo_Btn");
       makeButton(watch);
       makeButton(no);
-      watch.on("click", "videocall_Fun", [&clip] { adsOf(clip).services().videocall_Fun(); });
-      no.on("click", "videoNo_Fun", [&clip] { adsOf(clip).services().videoNo_Fun(); });
+      watch.on("click", "videocall_Fun", [&services] { services.videocall_Fun(); });
+      no.on("click", "videoNo_Fun", [&services] { services.videoNo_Fun(); });
     });
   }
 };
 
 class PrivacyLink : public Behaviour {
  public:
-  explicit PrivacyLink(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  PrivacyLink(Clip& clip, OutsideServices& services) {
+    clip.setScript(1, [&clip, &services] {
       makeButton(clip);
-      clip.on("press", "privacyFun", [&clip] { adsOf(clip).services().privacyFun(); });
+      clip.on("press", "privacyFun", [&services] { services.privacyFun(); });
     });
   }
 };
@@ -42,11 +42,12 @@ class Readout : public Behaviour {
 
 }  // namespace
 
-void registerServiceClips(Stage& stage) {
+void registerServiceClips(Stage& stage, Context& ctx) {
   stage.registerBehaviour("Symbol2copy40_681",
-                          [](Clip& c) { return std::make_unique<WalkthroughDialog>(c); });
+                          [&ctx](Clip& c) { return std::make_unique<WalkthroughDialog>(c, ctx.services()); });
   stage.registerBehaviour("ReadoutText", [](Clip& c) { return std::make_unique<Readout>(c); });
-  stage.registerBehaviour("Symbol1copy99_77", [](Clip& c) { return std::make_unique<PrivacyLink>(c); });
+  stage.registerBehaviour("Symbol1copy99_77",
+                          [&ctx](Clip& c) { return std::make_unique<PrivacyLink>(c, ctx.services()); });
 }
 
 }  // namespace er

@@ -5,6 +5,8 @@
 
 namespace er {
 
-void registerServiceClips(Stage& stage);
+class Context;
+
+void registerServiceClips(Stage& stage, Context& ctx);
 
 }  // namespace er

@@ -1,7 +1,7 @@
 // The walkthrough button, its dialog and the video advertisement watched before the walkthrough page.
 #include "services/build_settings.h"
 #include "services/game_services.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -70,7 +70,7 @@ void GameServices::handleInterstitialEvent(const VideoEvent& e) {
       if (my.Hint_clicked && !my.screenDismiss) {
         my.screenDismiss = true;
         my.no_Clicked = false;
-        ads().child("watch_vid").visible = false;
+        ctx_.child("watch_vid").visible = false;
         my.Hint_clicked = false;
         openWalkthrough();
       }
@@ -88,9 +88,9 @@ void GameServices::walkFun() {
     openWalkthrough();
     return;
   }
-  ads().child("watch_vid").visible = true;
+  ctx_.child("watch_vid").visible = true;
   my.Hint_clicked = true;
-  ads().sounds().stopAllSounds();
+  ctx_.sounds().stopAllSounds();
 }
 
 void GameServices::videocall_Fun() {
@@ -105,7 +105,7 @@ void GameServices::videoNo_Fun() {
 
 void GameServices::playVideo() {
   MyVar& my = game_.my;
-  Clip& dialog = ads().child("watch_vid");
+  Clip& dialog = ctx_.child("watch_vid");
   bool supported = game_.platform.video.supported();
   if (my.yes_Clicked) {
     my.yes_Clicked = false;
@@ -136,7 +136,7 @@ void GameServices::playVideo() {
     my.no_Clicked = false;
     dialog.visible = false;
     my.Hint_clicked = false;
-    ads().sounds().soundFun_new();
+    ctx_.sounds().soundFun_new();
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "state/save_game.h"
 
 namespace er {
@@ -11,7 +11,7 @@ namespace er {
 // Subscribed on every build: subscribing only on one processor architecture would mean a game is never
 // saved elsewhere.
 void AppLifecycle::subscribe() {
-  Lifecycle& life = ads_.game().platform.lifecycle;
+  Lifecycle& life = ctx_.game().platform.lifecycle;
   life.onActivate([this] {
     handleActivate();
     onResume();
@@ -20,10 +20,11 @@ void AppLifecycle::subscribe() {
   life.onKey([this](int key) { handleKeys(key); });
 }
 
-void AppLifecycle::handleActivate() { ads_.game().platform.lifecycle.keepAwake(true); }
+void AppLifecycle::handleActivate() { ctx_.game().platform.lifecycle.keepAwake(true); }
 
 void AppLifecycle::handleDeactivate() {
-  Ads& a = ads_;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
   a.sounds().stopAllSounds();
   a.my().gamedeactive = true;
   if (a.root().currentFrame() == 1) {
@@ -31,7 +32,7 @@ void AppLifecycle::handleDeactivate() {
     std::string stretch = loader.currentLabel();
     int f = loader.currentFrame();
     if ((stretch == "a3" || stretch == "a2") && f >= 2 && f <= 250) {
-      a.LoderComplete = true;
+      fields.LoderComplete = true;
       loader.stop();
     }
   }
@@ -39,49 +40,50 @@ void AppLifecycle::handleDeactivate() {
   if (nMc.currentLabel() == "adv") {
     Clip& ins = nMc.get("ins");
     if (ins.currentFrame() >= 2 && ins.currentFrame() <= 88) {
-      a.adStatus = true;
+      fields.adStatus = true;
       ins.stop();
     }
   }
-  if (a.gametimeStart) a.timedeactive = true;
+  if (fields.gametimeStart) fields.timedeactive = true;
   saveFun();
 }
 
 void AppLifecycle::onResume() {
-  Ads& a = ads_;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
   a.my().gamedeactive = false;
   if (a.root().currentFrame() == 1) {
     Clip& loader = a.child("LoadMC");
     std::string stretch = loader.currentLabel();
-    if ((stretch == "a3" || stretch == "a2") && a.LoderComplete) {
-      a.LoderComplete = false;
+    if ((stretch == "a3" || stretch == "a2") && fields.LoderComplete) {
+      fields.LoderComplete = false;
       loader.play();
     }
   }
   Clip& nMc = a.child("nMc");
-  if (nMc.currentLabel() == "adv" && a.adStatus) {
-    a.adStatus = false;
+  if (nMc.currentLabel() == "adv" && fields.adStatus) {
+    fields.adStatus = false;
     nMc.get("ins").play();
   }
-  a.timedeactive = false;
+  fields.timedeactive = false;
   a.sounds().soundFun_new();
 }
 
 // On a phone (the "ARM" builds) the back key is not consumed: the platform's own handling applies. On the
 // desktop and in the browser, Escape and the back gesture close the topmost open level and nothing more.
 void AppLifecycle::handleKeys(int key) {
-  Game& game = ads_.game();
+  Game& game = ctx_.game();
   if (key != kBackKey || game.platform.lifecycle.architecture() == "ARM") return;
-  ads_.topLevels().closeTopLevel(game.stage);
+  ctx_.topLevels().closeTopLevel(game.stage);
 }
 
 void AppLifecycle::saveFun() {
-  if (!ads_.once) return;
+  if (!ctx_.fields().once) return;
   // A refused flush leaves the previous save whole; the store reports it and the game goes on.
-  er::saveFun(ads_.my(), ads_, ads_.my().so());
-  ads_.checkpoints().saved();
+  er::saveFun(ctx_.my(), ctx_.fields(), ctx_.my().so());
+  ctx_.checkpoints().saved();
 }
 
-void AppLifecycle::loadFun() { er::loadFun(ads_.my(), ads_, ads_.my().so()); }
+void AppLifecycle::loadFun() { er::loadFun(ctx_.my(), ctx_.fields(), ctx_.my().so()); }
 
 }  // namespace er

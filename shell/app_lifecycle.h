@@ -2,11 +2,11 @@
 // The app leaving and returning to the front, the back key, and the save and load of a running game.
 namespace er {
 
-class Ads;
+class Context;
 
 class AppLifecycle {
  public:
-  explicit AppLifecycle(Ads& ads) : ads_(ads) {}
+  explicit AppLifecycle(Context& context) : ctx_(context) {}
 
   // Subscribes to the platform's lifecycle (start-up, on every build).
   void subscribe();
@@ -19,7 +19,7 @@ class AppLifecycle {
   void loadFun();
 
  private:
-  Ads& ads_;
+  Context& ctx_;
 };
 
 }  // namespace er

@@ -1,6 +1,6 @@
 // The advertisement-break overlay `nMc` and the two clips that end a run by sending their holder to
 // its "ends" label. Nothing sends `nMc` to "adv" in this game; the clocks and lifecycle still test it.
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/shell_clips.h"
 
 namespace er {
@@ -32,11 +32,10 @@ class BreakLeadIn : public Behaviour {
 
 class BreakAnimation : public Behaviour {
  public:
-  explicit BreakAnimation(Clip& clip) {
+  BreakAnimation(Clip& clip, Context& ctx) {
     clip.setScript(1, [&clip] { clip.gotoAndPlay(2); });
-    clip.setScript(100, [&clip] {
-      Ads& ads = adsOf(clip);
-      if (!ads.my().monVal) ads.services().showPendingInterstitial();
+    clip.setScript(100, [&ctx] {
+      if (!ctx.my().monVal) ctx.services().showPendingInterstitial();
     });
     clip.setScript(110, [&clip] {
       clip.stop();
@@ -47,10 +46,11 @@ class BreakAnimation : public Behaviour {
 
 }  // namespace
 
-void registerBreakOverlay(Stage& stage) {
+void registerBreakOverlay(Stage& stage, Context& ctx) {
   stage.registerBehaviour("Symbol70copy2_29", [](Clip& c) { return std::make_unique<BreakOverlay>(c); });
   stage.registerBehaviour("Symbol69copy2_30", [](Clip& c) { return std::make_unique<BreakLeadIn>(c); });
-  stage.registerBehaviour("Symbol2copy42_33", [](Clip& c) { return std::make_unique<BreakAnimation>(c); });
+  stage.registerBehaviour("Symbol2copy42_33",
+                          [&ctx](Clip& c) { return std::make_unique<BreakAnimation>(c, ctx); });
 }
 
 }  // namespace er

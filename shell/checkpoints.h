@@ -19,11 +19,11 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 class Checkpoints {
  public:
-  explicit Checkpoints(Ads& ads) : ads_(ads) {}
+  explicit Checkpoints(Context& context) : ctx_(context) {}
 
   // Called once per frame tick, after every clip has entered its frame. True while progress waits to be
   // written (within the second after the last write).
@@ -37,7 +37,7 @@ class Checkpoints {
  private:
   void write();
 
-  Ads& ads_;
+  Context& ctx_;
   MyVarFields written_;  // the progress the store holds, as of the last full save of this run
   int64_t lastWriteAt_ = INT64_MIN / 2;
 };

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -24,47 +24,51 @@ std::string twoDigits(int n) {
 }  // namespace
 
 bool Clocks::clocksMayCount() const {
-  const Ads& a = ads_;
-  return a.gametimeStart && !a.timedeactive && !a.gametimePause && !a.my().monVal && !a.my().Hint_clicked &&
-         a.child("nMc").currentLabel() != "adv";
+  const Context& a = ctx_;
+  const RunFields& fields = a.fields();
+  return fields.gametimeStart && !fields.timedeactive && !fields.gametimePause && !a.my().monVal &&
+         !a.my().Hint_clicked && a.child("nMc").currentLabel() != "adv";
 }
 
 void Clocks::gametimer() {
   if (!clocksMayCount()) return;  // a held tick is lost, not deferred
-  Ads& a = ads_;
-  countOn(a.timerunss, 1);
-  a.min = twoDigits(a.timerunss / 60);
-  a.sec = twoDigits(a.timerunss % 60);
-  countOn(a.score, 7);
-  a.child("tmt").get("timer_txt").text = a.min.text() + ":" + a.sec.text();
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
+  countOn(fields.timerunss, 1);
+  fields.min = twoDigits(fields.timerunss / 60);
+  fields.sec = twoDigits(fields.timerunss % 60);
+  countOn(fields.score, 7);
+  a.child("tmt").get("timer_txt").text = fields.min.text() + ":" + fields.sec.text();
 }
 
 void Clocks::timerFun() {
-  Ads& a = ads_;
-  if (!clocksMayCount() || a.gameStatus) return;
-  a.timeCnt -= 1;
-  a.child("txt1").text = std::to_string(static_cast<long long>(a.timeCnt));
-  if (a.timeCnt <= 0) {
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
+  if (!clocksMayCount() || fields.gameStatus) return;
+  fields.timeCnt -= 1;
+  a.child("txt1").text = std::to_string(static_cast<long long>(fields.timeCnt));
+  if (fields.timeCnt <= 0) {
     // Starts over; the field keeps showing 0 until the next tick, a full second later.
-    a.timeCnt = 300;
+    fields.timeCnt = 300;
     startCountdown();
   }
 }
 
 void Clocks::startCountdown() {
-  Stage& stage = ads_.game().stage;
-  stage.clearInterval(ads_.tInt);
-  ads_.tInt = stage.setInterval(1000, [this] { timerFun(); });
+  Stage& stage = ctx_.game().stage;
+  stage.clearInterval(ctx_.fields().tInt);
+  ctx_.fields().tInt = stage.setInterval(1000, [this] { timerFun(); });
 }
 
 void Clocks::initAds() {
-  Ads& a = ads_;
-  if (!a.gameStatus) {
-    a.timeCnt = 300;
-    a.gameStatus = false;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
+  if (!fields.gameStatus) {
+    fields.timeCnt = 300;
+    fields.gameStatus = false;
     startCountdown();
   } else {
-    a.game().stage.clearInterval(a.tInt);
+    a.game().stage.clearInterval(fields.tInt);
   }
 }
 

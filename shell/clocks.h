@@ -3,11 +3,11 @@
 // Their values are run fields of the root, so the save and the driver find them there.
 namespace er {
 
-class Ads;
+class Context;
 
 class Clocks {
  public:
-  explicit Clocks(Ads& ads) : ads_(ads) {}
+  explicit Clocks(Context& context) : ctx_(context) {}
 
   bool clocksMayCount() const;
   // One second of the play clock.
@@ -20,7 +20,7 @@ class Clocks {
   void startCountdown();
 
  private:
-  Ads& ads_;
+  Context& ctx_;
 };
 
 }  // namespace er

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/shell_clips.h"
 
 namespace er {
@@ -50,18 +50,16 @@ const std::array<DoorRow, 4> kDoors{{
 
 class Door : public Behaviour {
  public:
-  Door(Clip& clip, const DoorRow& row) {
-    clip.setScript(1, [&clip, &row] {
+  Door(Clip& clip, const DoorRow& row, Context& ctx) {
+    clip.setScript(1, [&clip, &row, &ctx] {
       clip.stop();
-      Ads& ads = adsOf(clip);
-      if (!row.wired(ads.my())) return;
+      if (!row.wired(ctx.my())) return;
       Clip& hot = clip.get(row.hotspot);
       hot.buttonMode = true;
       hot.tabEnabled = false;
       // No sound and no deselection: a door is not an arrow.
-      hot.on("click", "mc_Fun", [&clip, &row] {
-        Ads& a = adsOf(clip);
-        if (!row.leadsOn || row.leadsOn(a.my())) a.root().gotoAndStop(row.target);
+      hot.on("click", "mc_Fun", [&row, &ctx] {
+        if (!row.leadsOn || row.leadsOn(ctx.my())) ctx.root().gotoAndStop(row.target);
       });
     });
   }
@@ -69,9 +67,9 @@ class Door : public Behaviour {
 
 }  // namespace
 
-void registerDoors(Stage& stage) {
+void registerDoors(Stage& stage, Context& ctx) {
   for (const DoorRow& row : kDoors)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<Door>(c, row); });
+    stage.registerBehaviour(row.cls, [&row, &ctx](Clip& c) { return std::make_unique<Door>(c, row, ctx); });
 }
 
 }  // namespace er

@@ -6,14 +6,10 @@
 
 namespace er {
 
-class Ads;
-
 struct Game {
   Stage& stage;
   Platform platform;  // references to the host's services, copied by value
   MyVar& my;
-  // The document class on the root; null before the root exists.
-  Ads* ads() const;
 };
 
 }  // namespace er

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/shell_clips.h"
 
 namespace er {
@@ -33,13 +33,13 @@ const std::array<GateClipRow, 7> kGateClips{{
 
 class GateClip : public Behaviour {
  public:
-  GateClip(Clip& clip, const GateClipRow& row) {
+  GateClip(Clip& clip, const GateClipRow& row, Context& ctx) {
     clip.setScript(1, [&clip, &row] {
       clip.stop();
       if (row.pointerless) clip.mouseEnabled = clip.mouseChildren = false;
     });
-    for (int f : row.closeAt) add(clip, f, [&clip] { adsOf(clip).DisabledFunc(); });
-    for (int f : row.openAt) add(clip, f, [&clip] { adsOf(clip).EnabledFunc(); });
+    for (int f : row.closeAt) add(clip, f, [&ctx] { ctx.DisabledFunc(); });
+    for (int f : row.openAt) add(clip, f, [&ctx] { ctx.EnabledFunc(); });
     for (int f : row.stopAt) add(clip, f, [&clip] { clip.stop(); });
     if (row.returnAt) add(clip, row.returnAt, [&clip] { clip.gotoAndStop(1); });
   }
@@ -64,9 +64,10 @@ class PointerSwitch : public Behaviour {
 
 }  // namespace
 
-void registerGateClips(Stage& stage) {
+void registerGateClips(Stage& stage, Context& ctx) {
   for (const GateClipRow& row : kGateClips)
-    stage.registerBehaviour(row.cls, [&row](Clip& c) { return std::make_unique<GateClip>(c, row); });
+    stage.registerBehaviour(row.cls,
+                            [&row, &ctx](Clip& c) { return std::make_unique<GateClip>(c, row, ctx); });
   // Taps pass through this one to whatever lies below.
   stage.registerBehaviour("Symbol10_727", [](Clip& c) { return std::make_unique<PointerSwitch>(c, false); });
   stage.registerBehaviour("darf_440_674", [](Clip& c) { return std::make_unique<PointerSwitch>(c, true); });

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/geometry.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -17,20 +17,20 @@ int placeIn(const std::vector<Tappable>& order, const Clip* clip) {
 
 }  // namespace
 
-KeyPlay::KeyPlay(Ads& ads) : ads_(ads), ring_(ads.game().stage) {}
+KeyPlay::KeyPlay(Context& ctx) : ctx_(ctx), ring_(ctx.game().stage) {}
 
 KeyPlay::Level KeyPlay::currentLevel() const {
-  auto [name, level] = ads_.topLevels().topLevel(ads_.game().stage);
+  auto [name, level] = ctx_.topLevels().topLevel(ctx_.game().stage);
   Clip* holder = level.holder ? level.holder : level.control ? level.control->parent() : nullptr;
-  if (!holder) holder = &ads_.root();
+  if (!holder) holder = &ctx_.root();
   return {name, holder->shared_from_this()};
 }
 
 std::vector<Tappable> KeyPlay::order() const {
-  Stage& stage = ads_.game().stage;
+  Stage& stage = ctx_.game().stage;
   Level level = currentLevel();
   ClipPtr scope = level.holder.lock();
-  Clip* strip = ads_.strip().stripClip();
+  Clip* strip = ctx_.strip().stripClip();
   std::vector<Tappable> out = tappablesIn(stage, *scope, strip);
   // The strip answers on every level a finger reaches it on; under a level that covers it, nothing of it
   // is reached.
@@ -94,7 +94,7 @@ void KeyPlay::focus(Clip* clip, int index) {
 
 void KeyPlay::showRing() {
   Clip* f = focused();
-  Stage& stage = ads_.game().stage;
+  Stage& stage = ctx_.game().stage;
   Rect area;
   if (f && f->onStage()) {
     Rect onStage{0, 0, stage.library().stageWidth(), stage.library().stageHeight()};
@@ -114,7 +114,7 @@ void KeyPlay::remember() {
 
 void KeyPlay::follow() {
   if (level_.holder.expired() && !focused()) return;  // no key has moved the focus yet
-  Stage& stage = ads_.game().stage;
+  Stage& stage = ctx_.game().stage;
   Level now = currentLevel();
   const bool levelChanged = now.name != level_.name || now.holder.lock() != level_.holder.lock();
   Clip* f = focused();
@@ -144,36 +144,36 @@ void KeyPlay::follow() {
 }
 
 void KeyPlay::tapFocused() {
-  if (Clip* f = focused()) tapThrough(ads_.game().stage, *f);
+  if (Clip* f = focused()) tapThrough(ctx_.game().stage, *f);
   follow();
 }
 
 void KeyPlay::tapStripItem(int n) {
-  Clip* strip = ads_.strip().stripClip();
+  Clip* strip = ctx_.strip().stripClip();
   if (!strip) return;
   int seen = 0;
-  for (const Tappable& t : tappablesIn(ads_.game().stage, *strip)) {
-    if (!ads_.strip().isItemIcon(*t.clip) || ++seen != n) continue;
-    tapThrough(ads_.game().stage, *t.clip);
+  for (const Tappable& t : tappablesIn(ctx_.game().stage, *strip)) {
+    if (!ctx_.strip().isItemIcon(*t.clip) || ++seen != n) continue;
+    tapThrough(ctx_.game().stage, *t.clip);
     break;
   }
   follow();
 }
 
 void KeyPlay::page(bool onward) {
-  if (Clip* control = ads_.strip().pageControl(onward)) tapThrough(ads_.game().stage, *control);
+  if (Clip* control = ctx_.strip().pageControl(onward)) tapThrough(ctx_.game().stage, *control);
   follow();
 }
 
 void KeyPlay::startScan() {
   if (scan_) return;
   if (!focused()) step(1);
-  scan_ = ads_.game().stage.setInterval(kScanStepMs, [this] { step(1); });
+  scan_ = ctx_.game().stage.setInterval(kScanStepMs, [this] { step(1); });
 }
 
 void KeyPlay::stopScan() {
   if (!scan_) return;
-  ads_.game().stage.clearInterval(scan_);
+  ctx_.game().stage.clearInterval(scan_);
   scan_ = 0;
   tapFocused();
 }

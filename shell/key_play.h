@@ -18,13 +18,13 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 constexpr int64_t kScanStepMs = 1200;
 
 class KeyPlay {
  public:
-  explicit KeyPlay(Ads& ads);
+  explicit KeyPlay(Context& ctx);
 
   void key(const KeyPress& press);
   // Moves the focus and its ring after what changed since the last call: the focused thing moved, was
@@ -56,7 +56,7 @@ class KeyPlay {
   void showRing();
   void remember();
 
-  Ads& ads_;
+  Context& ctx_;
   FocusRing ring_;
   std::weak_ptr<Clip> focused_;
   int index_ = 0;  // the focused clip's place in the order when it was focused

@@ -1,6 +1,6 @@
 // The loader clip: waits 5000 ms whatever the advertisement services do, plays its bar, offers the
 // pending interstitial near its end and sends the root to the play page.
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/shell_clips.h"
 
 namespace er {
@@ -9,30 +9,28 @@ namespace {
 
 class Loader : public Behaviour {
  public:
-  explicit Loader(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  Loader(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
       clip.stop();
-      Ads& ads = adsOf(clip);
-      ads.services().preloadInterstitialAd();
-      ads.services().requestWalkthroughVideo();
+      ctx.services().preloadInterstitialAd();
+      ctx.services().requestWalkthroughVideo();
       ClipPtr self = clip.shared_from_this();
-      ads.game().stage.setTimeout(5000, [self] { self->play(); });
+      ctx.stage().setTimeout(5000, [self] { self->play(); });
     });
-    clip.setScript(242, [&clip] {
-      Ads& ads = adsOf(clip);
-      if (!ads.my().gamedeactive) ads.services().showPendingInterstitial();
+    clip.setScript(242, [&ctx] {
+      if (!ctx.my().gamedeactive) ctx.services().showPendingInterstitial();
     });
-    clip.setScript(247, [&clip] {
+    clip.setScript(247, [&clip, &ctx] {
       clip.stop();
-      adsOf(clip).root().gotoAndStop("playpage");
+      ctx.root().gotoAndStop("playpage");
     });
   }
 };
 
 }  // namespace
 
-void registerLoader(Stage& stage) {
-  stage.registerBehaviour("Symbol1copy18_27", [](Clip& c) { return std::make_unique<Loader>(c); });
+void registerLoader(Stage& stage, Context& ctx) {
+  stage.registerBehaviour("Symbol1copy18_27", [&ctx](Clip& c) { return std::make_unique<Loader>(c, ctx); });
 }
 
 }  // namespace er

@@ -1,24 +1,26 @@
 // The in-game menu slides in over the scene and out again.
 #include "shell/menu.h"
 
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
 void Menu::menubtnFun() {
-  Ads& a = ads_;
-  a.menustart = true;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
+  fields.menustart = true;
   a.playSound("Button");
   a.child("ntxt").gotoAndStop("end");
-  a.gametimePause = true;
+  fields.gametimePause = true;
   a.child("menubg").y = 0;
 }
 
 void Menu::menuTween() {
-  Ads& a = ads_;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
   a.playSound("Button");
-  a.menustart = false;
-  a.gametimePause = false;
+  fields.menustart = false;
+  fields.gametimePause = false;
   a.child("menubg").y = -590;
 }
 
@@ -27,8 +29,8 @@ void Menu::menuTween() {
 namespace er {
 
 OpenLevel Menu::level() const {
-  Ads& a = ads_;
-  return levelOf(a.menustart, a.root().child("menubg"), "sytrhuj_688");
+  Context& a = ctx_;
+  return levelOf(a.fields().menustart, a.root().child("menubg"), "sytrhuj_688");
 }
 
 }  // namespace er

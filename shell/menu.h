@@ -4,11 +4,11 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 class Menu {
  public:
-  explicit Menu(Ads& ads) : ads_(ads) {}
+  explicit Menu(Context& context) : ctx_(context) {}
 
   void menubtnFun();  // press on the menu button
   void menuTween();   // click on the menu's close area
@@ -16,7 +16,7 @@ class Menu {
   OpenLevel level() const;
 
  private:
-  Ads& ads_;
+  Context& ctx_;
 };
 
 }  // namespace er

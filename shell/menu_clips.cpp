@@ -1,5 +1,5 @@
 // The clips of the in-game menu: the two mute toggles and the close area.
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/shell_clips.h"
 
 namespace er {
@@ -8,30 +8,30 @@ namespace {
 
 class MuteToggles : public Behaviour {
  public:
-  explicit MuteToggles(Clip& clip) {
-    clip.setScript(1, [&clip] {
-      Ads& ads = adsOf(clip);
+  MuteToggles(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
+      RunFields& fields = ctx.fields();
       Clip& music = clip.get("bg_snd");
       Clip& effects = clip.get("e_snd");
-      music.gotoAndStop(ads.bg_mut ? 2 : 1);
-      effects.gotoAndStop(ads.ef_mut ? 2 : 1);
+      music.gotoAndStop(fields.bg_mut ? 2 : 1);
+      effects.gotoAndStop(fields.ef_mut ? 2 : 1);
       for (Clip* c : {&music, &effects}) c->buttonMode = true, c->tabEnabled = false;
-      music.on("click", "bg_sndFun", [&clip, &music] {
-        Ads& a = adsOf(clip);
-        if (!a.bg_mut) {
-          a.bg_mut = true;
-          a.sounds().stopAllSounds();
+      music.on("click", "bg_sndFun", [&ctx, &music] {
+        RunFields& f = ctx.fields();
+        if (!f.bg_mut) {
+          f.bg_mut = true;
+          ctx.sounds().stopAllSounds();
           music.gotoAndStop(2);
         } else {
-          a.bg_mut = false;
+          f.bg_mut = false;
           music.gotoAndStop(1);
-          a.sounds().BgonFun();
+          ctx.sounds().BgonFun();
         }
       });
-      effects.on("click", "e_sndFun", [&clip, &effects] {
-        Ads& a = adsOf(clip);
-        a.ef_mut = !a.ef_mut;
-        effects.gotoAndStop(a.ef_mut ? 2 : 1);
+      effects.on("click", "e_sndFun", [&ctx, &effects] {
+        RunFields& f = ctx.fields();
+        f.ef_mut = !f.ef_mut;
+        effects.gotoAndStop(f.ef_mut ? 2 : 1);
       });
     });
   }
@@ -39,21 +39,21 @@ class MuteToggles : public Behaviour {
 
 class MenuClose : public Behaviour {
  public:
-  explicit MenuClose(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  MenuClose(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
       clip.stop();
       clip.buttonMode = true;
       clip.tabEnabled = false;
-      clip.on("click", "menuTween", [&clip] { adsOf(clip).menu().menuTween(); });
+      clip.on("click", "menuTween", [&ctx] { ctx.menu().menuTween(); });
     });
   }
 };
 
 }  // namespace
 
-void registerMenuClips(Stage& stage) {
-  stage.registerBehaviour("Symbol214_686", [](Clip& c) { return std::make_unique<MuteToggles>(c); });
-  stage.registerBehaviour("sytrhuj_688", [](Clip& c) { return std::make_unique<MenuClose>(c); });
+void registerMenuClips(Stage& stage, Context& ctx) {
+  stage.registerBehaviour("Symbol214_686", [&ctx](Clip& c) { return std::make_unique<MuteToggles>(c, ctx); });
+  stage.registerBehaviour("sytrhuj_688", [&ctx](Clip& c) { return std::make_unique<MenuClose>(c, ctx); });
 }
 
 }  // namespace er

@@ -1,6 +1,6 @@
 #include "shell/narration.h"
 
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -10,7 +10,7 @@ void Narration::sayAfter(const std::string& line) { tell(line, false); }
 
 void Narration::tell(const std::string& line, bool interrupt) {
   if (line.empty()) return;
-  Speech& speech = ads_.game().platform.speech;
+  Speech& speech = ctx_.game().platform.speech;
   speech.mirror(line);
   if (on_) speech.say(line, interrupt);
 }

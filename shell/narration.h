@@ -5,11 +5,11 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 class Narration {
  public:
-  explicit Narration(Ads& ads) : ads_(ads) {}
+  explicit Narration(Context& ctx) : ctx_(ctx) {}
 
   bool on() const { return on_; }
   void setOn(bool on) { on_ = on; }
@@ -23,7 +23,7 @@ class Narration {
  private:
   void tell(const std::string& line, bool interrupt);
 
-  Ads& ads_;
+  Context& ctx_;
   bool on_ = false;
 };
 

@@ -2,11 +2,11 @@
 // Scene entries, the arrows and the once-per-run set-up of the first scene entry.
 namespace er {
 
-class Ads;
+class Context;
 
 class Navigation {
  public:
-  explicit Navigation(Ads& ads) : ads_(ads) {}
+  explicit Navigation(Context& context) : ctx_(context) {}
 
   // The script of a scene frame of the root.
   void sceneEntry(int frame);
@@ -17,7 +17,7 @@ class Navigation {
   void Down_btnFun();
 
  private:
-  Ads& ads_;
+  Context& ctx_;
 };
 
 }  // namespace er

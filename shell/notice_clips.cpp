@@ -1,5 +1,5 @@
 // The network re-check clip and the quit clip of the no-network notice.
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/shell_clips.h"
 
 namespace er {
@@ -8,31 +8,33 @@ namespace {
 
 class NetworkRecheck : public Behaviour {
  public:
-  explicit NetworkRecheck(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  NetworkRecheck(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
       clip.stop();
-      adsOf(clip).connectivity().isConnectionOn();
+      ctx.connectivity().isConnectionOn();
     });
   }
 };
 
 class QuitNotice : public Behaviour {
  public:
-  explicit QuitNotice(Clip& clip) {
-    clip.setScript(1, [&clip] {
+  QuitNotice(Clip& clip, Context& ctx) {
+    clip.setScript(1, [&clip, &ctx] {
       Clip& ok = clip.get("okBtn");
       ok.buttonMode = true;
       ok.tabEnabled = false;
-      ok.on("click", "okBtnFun", [&clip] { adsOf(clip).game().platform.lifecycle.exit(); });
+      ok.on("click", "okBtnFun", [&ctx] { ctx.game().platform.lifecycle.exit(); });
     });
   }
 };
 
 }  // namespace
 
-void registerNoticeClips(Stage& stage) {
-  stage.registerBehaviour("Symbol6copy11_690", [](Clip& c) { return std::make_unique<NetworkRecheck>(c); });
-  stage.registerBehaviour("Symbol1copy96_35", [](Clip& c) { return std::make_unique<QuitNotice>(c); });
+void registerNoticeClips(Stage& stage, Context& ctx) {
+  stage.registerBehaviour("Symbol6copy11_690",
+                          [&ctx](Clip& c) { return std::make_unique<NetworkRecheck>(c, ctx); });
+  stage.registerBehaviour("Symbol1copy96_35",
+                          [&ctx](Clip& c) { return std::make_unique<QuitNotice>(c, ctx); });
 }
 
 }  // namespace er

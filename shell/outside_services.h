@@ -2,8 +2,8 @@
 // The outside services as the shell and the clips call them: advertisements, the walkthrough video
 // offer, the rating page and the outside links. Their logic lives in services/, a floor above the shell,
 // so the shell cannot name it: the assembly in app/ makes the implementation, gives it what it needs by
-// reference, and hands it to the root (`Ads::holdServices`). The shell calls only this interface. Every
-// call leaves the service alone when the host lacks it.
+// reference, and hands it to the context (`Context::holdServices`). The shell calls only this interface.
+// Every call leaves the service alone when the host lacks it.
 #include <optional>
 #include <string_view>
 

@@ -2,14 +2,14 @@
 
 namespace er {
 
-void registerShell(Stage& stage) {
-  registerLoader(stage);
-  registerDoors(stage);
-  registerGateClips(stage);
-  registerBreakOverlay(stage);
-  registerMenuClips(stage);
-  registerSpeechSwitch(stage);
-  registerNoticeClips(stage);
+void registerShell(Stage& stage, Context& ctx) {
+  registerLoader(stage, ctx);
+  registerDoors(stage, ctx);
+  registerGateClips(stage, ctx);
+  registerBreakOverlay(stage, ctx);
+  registerMenuClips(stage, ctx);
+  registerSpeechSwitch(stage, ctx);
+  registerNoticeClips(stage, ctx);
 }
 
 }  // namespace er

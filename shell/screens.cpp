@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/controls.h"
 #include "shell/scene_table.h"
 #include "state/save_check.h"
@@ -12,42 +12,43 @@
 namespace er {
 
 void Screens::startup() {
-  Ads& a = ads_;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
   // 5. and 7. The run fields' start values, before the network check: the flags it finds are the
   // last known connection and must outlive the start-up.
-  a.startValues();
+  fields.startValues();
   // 1. Network; the first use of the record opens the store.
   a.my().so();
-  a.hasWifi = a.hasMobile = false;
+  fields.hasWifi = fields.hasMobile = false;
   a.child("popUp").visible = false;
   a.connectivity().isConnectionOn();
-  a.game().platform.network.onChange([this] { ads_.connectivity().isConnectionOn(); });
+  a.game().platform.network.onChange([this] { ctx_.connectivity().isConnectionOn(); });
   // 2. The root never plays.
   a.root().stop();
   // 3-4. Stage fitting and single-touch input belong to the host.
   // 6. Lifecycle.
   a.appLifecycle().subscribe();
-  a.game().stage.frameEnd = [this] { return ads_.checkpoints().frameEnd(); };
+  a.game().stage.frameEnd = [this] { return ctx_.checkpoints().frameEnd(); };
 }
 
 void Screens::wireRate() {
-  if (Clip* rate = ads_.root().child("rateBtn")) {
+  if (Clip* rate = ctx_.root().child("rateBtn")) {
     makeButton(*rate);
-    rate->on("press", "rateFun", [this] { ads_.services().rateFun(); });
+    rate->on("press", "rateFun", [this] { ctx_.services().rateFun(); });
   }
 }
 
 void Screens::playPage() {
-  ads_.root().stop();
+  ctx_.root().stop();
   wireRate();
-  Clip& play = ads_.child("play_btn");
+  Clip& play = ctx_.child("play_btn");
   makeButton(play);
   play.on("press", "playNow1", [this] { playNow1(); });
   // The continue button offers a game only when the store names a scene.
-  Clip& load = ads_.child("loadbtn");
-  Store& so = ads_.my().so();
+  Clip& load = ctx_.child("loadbtn");
+  Store& so = ctx_.my().so();
   // Without a word the player would only miss the continue button; the file itself was kept aside.
-  Clip& note = ads_.child("savenote");
+  Clip& note = ctx_.child("savenote");
   note.mouseEnabled = false;
   note.text = so.damageReport().empty() ? "" : "The saved game could not be read and was kept aside.";
   if (so.size() == 0) {
@@ -61,39 +62,41 @@ void Screens::playPage() {
 
 void Screens::playNow1() {
   // A saved game is discarded the moment play is pressed.
-  ads_.my().so().clear();
-  Clip& play = ads_.child("play_btn");
+  ctx_.my().so().clear();
+  Clip& play = ctx_.child("play_btn");
   play.off("press", "playNow1");
   play.buttonMode = false;
-  ads_.DisabledFunc();
-  ads_.root().gotoAndStop("instrcutionpage");
+  ctx_.DisabledFunc();
+  ctx_.root().gotoAndStop("instrcutionpage");
 }
 
 void Screens::instructionPage() {
-  ads_.root().stop();
+  ctx_.root().stop();
   wireRate();
-  ads_.EnabledFunc();
-  Clip& next = ads_.child("next_btn");
+  ctx_.EnabledFunc();
+  Clip& next = ctx_.child("next_btn");
   makeButton(next);
   next.on("press", "nxtpage", [this] { nxtpage(); });
 }
 
 void Screens::nxtpage() {
-  Ads& a = ads_;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
   a.DisabledFunc();
-  a.gametimeStart = true;
-  a.gameStatus = false;
-  a.timeCnt = 0;
+  fields.gametimeStart = true;
+  fields.gameStatus = false;
+  fields.timeCnt = 0;
   a.my().monopen = true;
   a.clocks().initAds();
   a.root().gotoAndStop("main");
 }
 
 void Screens::loadbtn_fun() {
-  Ads& a = ads_;
-  a.gametimeStart = true;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
+  fields.gametimeStart = true;
   // Nothing runs yet, so nothing is stopped first.
-  a.tInt = a.game().stage.setInterval(1000, [this] { ads_.clocks().timerFun(); });
+  fields.tInt = a.game().stage.setInterval(1000, [this] { ctx_.clocks().timerFun(); });
   a.appLifecycle().loadFun();
   a.my().monopen = true;
   // Only a scene frame can be continued into (the store was checked when it opened); anything else falls
@@ -106,33 +109,35 @@ void Screens::loadbtn_fun() {
 }
 
 void Screens::allremovedfuns() {
-  ads_.game().stage.clearInterval(ads_.gid);
-  ads_.gameStatus = true;
-  ads_.strip().makeInert();
+  ctx_.game().stage.clearInterval(ctx_.fields().gid);
+  ctx_.fields().gameStatus = true;
+  ctx_.strip().makeInert();
 }
 
 void Screens::finalPage() {
-  Ads& a = ads_;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
   a.root().stop();
   wireRate();
-  a.gametimeStart = false;
+  fields.gametimeStart = false;
   a.sounds().stopAllSounds();
   Clip& again = a.child("again_btn");
   again.tabEnabled = false;
   a.services().destroyAd();
-  a.game().stage.clearInterval(a.tInt);
-  a.child("total_txt").text = std::to_string(a.score);
+  a.game().stage.clearInterval(fields.tInt);
+  a.child("total_txt").text = std::to_string(fields.score);
   again.on("press", "playNow", [this] { playNow(); });
 }
 
 void Screens::playNow() {
-  Ads& a = ads_;
+  Context& a = ctx_;
+  RunFields& fields = a.fields();
   // The mute switches belong to the player, not to the game: they survive.
-  a.resetvaribl();
-  a.game().stage.clearInterval(a.tInt);
+  fields.resetvaribl();
+  a.game().stage.clearInterval(fields.tInt);
   a.my().reset_fun();
   a.my().so().clear();
-  a.gametimeStart = false;
+  fields.gametimeStart = false;
   a.services().destroyAd();
   a.root().gotoAndStop("playpage");
 }

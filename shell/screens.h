@@ -3,11 +3,11 @@
 // the start of a game, a continue, its end, the final page and play again.
 namespace er {
 
-class Ads;
+class Context;
 
 class Screens {
  public:
-  explicit Screens(Ads& ads) : ads_(ads) {}
+  explicit Screens(Context& context) : ctx_(context) {}
 
   void startup();          // frame 1
   void playPage();         // frame 2
@@ -22,7 +22,7 @@ class Screens {
   void wireRate();
 
  private:
-  Ads& ads_;
+  Context& ctx_;
 };
 
 }  // namespace er

@@ -1,6 +1,6 @@
 #include "shell/shakes.h"
 
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -21,7 +21,7 @@ void Shakes::shake(Clip& clip, const Wobble& wobble) {
   Running& run = it->second;
   run.wobble = &wobble;
   const uint64_t generation = run.generation = ++generations_;
-  Stage& stage = ads_.game().stage;
+  Stage& stage = ctx_.game().stage;
   for (size_t i = 1; i <= wobble.offsets.size(); ++i)
     stage.setTimeout(wobble.stepMs * int64_t(i),
                      [this, key = &clip, generation, i] { step(key, generation, i); });
@@ -49,7 +49,7 @@ void Shakes::step(const Clip* key, uint64_t generation, size_t index) {
     to.y = run.restY + wobble.offsets[index];
   else
     to.x = run.restX + wobble.offsets[index];
-  ads_.game().stage.tween(*clip, seconds, to);
+  ctx_.game().stage.tween(*clip, seconds, to);
 }
 
 }  // namespace er

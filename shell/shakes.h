@@ -12,7 +12,7 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 // Offsets from the rest, in the clip's parent's pixels, one reached per step; the last is 0, and the
 // clip is back at rest `stepMs` times the steps after the tap, exactly (steps start on the clock's
@@ -32,7 +32,7 @@ inline constexpr int64_t kShakeMs = kShake.ms();
 
 class Shakes {
  public:
-  explicit Shakes(Ads& ads) : ads_(ads) {}
+  explicit Shakes(Context& context) : ctx_(context) {}
 
   // `wobble` is one of the game's constants: it is read until the clip is back at rest.
   void shake(Clip& clip, const Wobble& wobble = kShake);
@@ -48,7 +48,7 @@ class Shakes {
   // Step `index` of the wobble that `generation` started; a later wobble of the clip makes it nothing.
   void step(const Clip* key, uint64_t generation, size_t index);
 
-  Ads& ads_;
+  Context& ctx_;
   std::map<const Clip*, Running> running_;
   uint64_t generations_ = 0;
 };

@@ -1,7 +1,7 @@
 // Effects, the looping tune and the mute switches.
 #include "shell/sounds.h"
 
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -11,17 +11,19 @@ constexpr int kForever = 2147483647;
 }  // namespace
 
 void Sounds::playSound(const std::string& name) {
-  if (ads_.ef_mut) return;
-  ads_.game().platform.sound.play(name);  // an unknown name is a content error and is skipped
+  if (ctx_.fields().ef_mut) return;
+  ctx_.game().platform.sound.play(name);  // an unknown name is a content error and is skipped
 }
 
-void Sounds::stopAllSounds() { ads_.game().platform.sound.stopAll(); }
+void Sounds::stopAllSounds() { ctx_.game().platform.sound.stopAll(); }
 
-void Sounds::startTune() { ads_.game().platform.sound.play("bgSound", kForever); }
+void Sounds::startTune() { ctx_.game().platform.sound.play("bgSound", kForever); }
 
 void Sounds::soundFun_new() {
-  const Ads& a = ads_;
-  if (!a.gametimeStart || a.timedeactive || a.my().monVal || a.my().Hint_clicked || a.bg_mut) return;
+  const Context& a = ctx_;
+  const RunFields& fields = a.fields();
+  if (!fields.gametimeStart || fields.timedeactive || a.my().monVal || a.my().Hint_clicked || fields.bg_mut)
+    return;
   stopAllSounds();
   startTune();
 }

@@ -4,11 +4,11 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 class Sounds {
  public:
-  explicit Sounds(Ads& ads) : ads_(ads) {}
+  explicit Sounds(Context& context) : ctx_(context) {}
 
   // An effect, unless effects are muted.
   void playSound(const std::string& name);
@@ -19,7 +19,7 @@ class Sounds {
   void BgonFun();
 
  private:
-  Ads& ads_;
+  Context& ctx_;
 };
 
 }  // namespace er

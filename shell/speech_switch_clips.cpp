@@ -1,6 +1,6 @@
 // The menu's speech switch: frame 1 while speech is on, frame 2 while it is off, as the mute switches
 // show sound on and off.
-#include "shell/ads.h"
+#include "shell/context.h"
 #include "shell/shell_clips.h"
 
 namespace er {
@@ -9,16 +9,15 @@ namespace {
 
 class SpeechSwitch : public Behaviour {
  public:
-  explicit SpeechSwitch(Clip& clip) {
+  SpeechSwitch(Clip& clip, Context& ctx) {
     // Runs again whenever the switch comes back to frame 1, with speech already on.
-    clip.setScript(1, [&clip] {
+    clip.setScript(1, [&clip, &ctx] {
       clip.stop();
       clip.buttonMode = true;
       clip.tabEnabled = false;
-      Narration& narration = adsOf(clip).narration();
-      if (!narration.on()) clip.gotoAndStop(2);
-      clip.on("click", "speechFun", [&clip] {
-        Narration& n = adsOf(clip).narration();
+      if (!ctx.narration().on()) clip.gotoAndStop(2);
+      clip.on("click", "speechFun", [&clip, &ctx] {
+        Narration& n = ctx.narration();
         n.setOn(!n.on());
         clip.gotoAndStop(n.on() ? 1 : 2);
         n.say(n.on() ? "Speech on" : "Speech off");
@@ -29,8 +28,8 @@ class SpeechSwitch : public Behaviour {
 
 }  // namespace
 
-void registerSpeechSwitch(Stage& stage) {
-  stage.registerBehaviour("SpeechToggle", [](Clip& c) { return std::make_unique<SpeechSwitch>(c); });
+void registerSpeechSwitch(Stage& stage, Context& ctx) {
+  stage.registerBehaviour("SpeechToggle", [&ctx](Clip& c) { return std::make_unique<SpeechSwitch>(c, ctx); });
 }
 
 }  // namespace er

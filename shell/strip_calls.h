@@ -1,7 +1,7 @@
 #pragma once
 // What the root asks of the inventory strip. The strip lives in inventory/, a floor above the shell, so
 // the shell knows it only through these calls; the assembly in app/ makes the strip and hands it to the
-// root (`Ads::holdInventory`). Each call keeps the meaning documented on `Inventory`.
+// context (`Context::holdStrip`). Each call keeps the meaning documented on `Inventory`.
 namespace er {
 
 class Clip;

@@ -1,6 +1,6 @@
 #include "shell/transitions.h"
 
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -17,8 +17,8 @@ void Transitions::setEnabled(bool on) {
 
 void Transitions::veil(double alpha) {
   if (!enabled_) return;
-  Stage& stage = ads_.game().stage;
-  Clip& root = ads_.root();
+  Stage& stage = ctx_.game().stage;
+  Clip& root = ctx_.root();
   if (!veil_) {
     veil_ = stage.create("Veil", "veil");
     if (!veil_) return;
@@ -40,7 +40,5 @@ void Transitions::veil(double alpha) {
     if (mine == generation_) veil_->visible = false;
   });
 }
-
-Transitions& transitionsOf(const Clip& clip) { return adsOf(clip).transitions(); }
 
 }  // namespace er

@@ -8,13 +8,13 @@
 
 namespace er {
 
-class Ads;
+class Context;
 
 inline constexpr double kTransitionSeconds = 0.2;
 
 class Transitions {
  public:
-  explicit Transitions(Ads& ads) : ads_(ads) {}
+  explicit Transitions(Context& context) : ctx_(context) {}
 
   // The root has entered another screen (a scene, a page).
   void screenChanged() { veil(kScreenVeilAlpha); }
@@ -29,15 +29,12 @@ class Transitions {
   static constexpr double kScreenVeilAlpha = 0.8, kViewVeilAlpha = 0.45;
   void veil(double alpha);
 
-  Ads& ads_;
+  Context& ctx_;
   ClipPtr veil_;
   uint64_t generation_ = 0;  // a newer veil owns the hiding at the end
   int64_t startedAt_ = -1;   // when the running veil began, and how dark
   double startedWith_ = 0;
   bool enabled_ = true;
 };
-
-// The transitions of a clip's game.
-Transitions& transitionsOf(const Clip& clip);
 
 }  // namespace er

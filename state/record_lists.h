@@ -20,3 +20,15 @@ inline List indexList(int count) {
 }
 
 }  // namespace er
+
+namespace er {
+
+// Makes `view` a member of a board's list. A save may already hold a view its progress has not added
+// yet; a second entry would outlive the retiring of the first.
+inline void joinView(List& members, int view) {
+  for (size_t i = 1; i < members.size(); ++i)
+    if (members[i] == Value(view)) return;
+  members.push_back(Value(view));
+}
+
+}  // namespace er

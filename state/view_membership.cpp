@@ -60,7 +60,16 @@ bool followsProgress(const MyVarFields& r, List MyVarFields::*list) {
 void membershipFollowsProgress(MyVarFields& record, const std::set<std::string_view>& keysNotTaken) {
   for (const membership::BoardList& board : kLists) {
     List MyVarFields::*list = board.members;
-    if (!keysNotTaken.contains(board.key) || followsProgress(record, list)) continue;
+    if (followsProgress(record, list)) continue;
+    if (!keysNotTaken.contains(board.key)) {
+      // The save's own list keeps what it holds and its order; only a view the progress opens that it
+      // lost comes back, or that view would stay closed for good.
+      List& members = record.*list;
+      for (const ViewMembershipRow& row : kRows)
+        if (row.members == list && mustBeMember(record, row) && !holds(members, row.view))
+          members.push_back(Value(row.view));
+      continue;
+    }
     List rebuilt{Value("")};
     for (const ViewMembershipRow& row : kRows)
       if (row.members == list && mayBeMember(record, row)) rebuilt.push_back(Value(row.view));

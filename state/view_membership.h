@@ -11,8 +11,8 @@ namespace er {
 
 // Makes each membership list the save did not give (its key missing or refused, so the new game's list
 // stands in) a list the record's progress can have left: the new game's list when it is one, else the
-// list rebuilt from the flags. A list the save gave is kept as it is, its order too: which views it
-// holds is the save's own word.
+// list rebuilt from the flags. A list the save gave keeps what it holds and its order, which views it
+// holds being the save's own word, and gains each view the progress opens that it lacks.
 void membershipFollowsProgress(MyVarFields& record, const std::set<std::string_view>& keysNotTaken);
 
 }  // namespace er

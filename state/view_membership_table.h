@@ -62,7 +62,7 @@ inline constexpr ViewMembershipRow kRows[] = {
     {&MyVarFields::MArr5, 1, solved(3), {obj(34)}},
     {&MyVarFields::MArr6, 1, {}, {obj(32)}},
     {&MyVarFields::MArr6, 2, {}, {obj(35)}},
-    {&MyVarFields::MArr6, 3, {}, {solved(7)}},
+    {&MyVarFields::MArr6, 3, {}, {solved(7), obj(39), obj(40)}},
     {&MyVarFields::MArr8, 1, {}, {obj(41)}},
     {&MyVarFields::MArr8, 2, {}, {obj(43)}},
     {&MyVarFields::MArr8, 3, {}, {white(9)}},
@@ -73,7 +73,7 @@ inline constexpr ViewMembershipRow kRows[] = {
     {&MyVarFields::MArr9, 4, {}, {obj(1)}},
     {&MyVarFields::MArr10, 1, {}, {solved(1)}},
     {&MyVarFields::MArr10, 2, {}, {obj(28), white(1), white(2)}},
-    {&MyVarFields::MArr10, 3, {}, {obj(11)}},
+    {&MyVarFields::MArr10, 3, {}, {obj(11), obj(60)}},
     {&MyVarFields::MArr10, 4, {}, {obj(31)}},
 };
 

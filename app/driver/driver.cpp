@@ -157,7 +157,7 @@ bool Driver::execute(const std::string& rawLine, int lineNo) {
   if (keys.lines.size() < 2) return executeLine(rawLine, lineNo);
   for (size_t i = 0; i < keys.lines.size(); ++i) {
     bool enter = i + 1 == keys.lines.size();
-    if (enter && keys.selects && app() && session().ads().inventory().selected(keys.selects)) break;
+    if (enter && keys.selects && app() && session().inventory().selected(keys.selects)) break;
     if (!executeLine(keys.lines[i], lineNo)) return false;
   }
   return true;

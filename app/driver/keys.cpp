@@ -39,7 +39,7 @@ constexpr int kMostTabs = 400;
 }  // namespace
 
 void Driver::followFocus() {
-  if (app()) session().ads().keys().follow();
+  if (app()) session().context().keys().follow();
 }
 
 Driver::Step Driver::key(const Args& a) {
@@ -53,7 +53,7 @@ Driver::Step Driver::key(const Args& a) {
   }
   for (const KeyName& k : kKeyNames) {
     if (name != k.name) continue;
-    KeyPlay& keys = session().ads().keys();
+    KeyPlay& keys = session().context().keys();
     if (down) keys.key({.key = k.key, .down = true, .shift = k.shift});
     // The key's own handlers may have ended nothing, but a tap may have changed the screen.
     if (up && app()) keys.key({.key = k.key, .down = false, .shift = k.shift});
@@ -71,8 +71,8 @@ Driver::Step Driver::focusTo(const Args& a) {
     return StepFailure{"a clip at " + a.rest, found.missing, ""};
   }
   ClipPtr target = found.clip->shared_from_this();
-  KeyPlay& keys = session().ads().keys();
-  if (session().ads().strip().isItemIcon(*target))
+  KeyPlay& keys = session().context().keys();
+  if (session().context().strip().isItemIcon(*target))
     if (Step failed = pageStripTo(*target, std::to_string(iconId(*target)), PageBy::Keys)) return failed;
 
   std::vector<std::string> round;

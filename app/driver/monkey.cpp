@@ -117,7 +117,7 @@ class Monkey {
     }
     // The gate is looked at after every line: an animation that closes it again soon after it opened is
     // a new closing, not the same one.
-    if (HeadlessApp* app = driver_.app(); !app || app->session().ads().gateOpen() || away_ || offline_)
+    if (HeadlessApp* app = driver_.app(); !app || app->session().context().gateOpen() || away_ || offline_)
       closedSince_ = -1;
     else if (closedSince_ < 0)
       closedSince_ = app->session().stage().now();

@@ -46,7 +46,7 @@ Driver::Reading Driver::read(const Probe& p) {
       field(session().myVar().get(p.name), "MyVar");
       break;
     case Probe::Source::Ads:
-      field(session().ads().readField(p.name), "Ads");
+      field(session().context().readField(p.name), "Ads");
       break;
     case Probe::Source::Store: {
       Store& store = app_->saveStore();
@@ -57,7 +57,7 @@ Driver::Reading Driver::read(const Probe& p) {
       break;
     }
     case Probe::Source::Gate:
-      r.value = Value(session().ads().gateOpen() ? "open" : "closed");
+      r.value = Value(session().context().gateOpen() ? "open" : "closed");
       break;
     case Probe::Source::Sound: {
       const MemorySound& sound = doubles().sound;
@@ -79,7 +79,7 @@ Driver::Reading Driver::read(const Probe& p) {
       r.value = p.name == "last" ? Value(doubles().speech.last()) : Value(doubles().speech.count());
       break;
     case Probe::Source::Focus:
-      if (const Clip* f = session().ads().keys().focused())
+      if (const Clip* f = session().context().keys().focused())
         r.value = Value(tapPathOf(*f));
       else
         r.value = Value();

@@ -35,7 +35,7 @@ std::string screenOf(HeadlessApp& app) {
 
 bool atRest(HeadlessApp& app) {
   Session& s = app.session();
-  if (!s.ads().gateOpen()) return false;
+  if (!s.context().gateOpen()) return false;
   Clip* content = s.stage().root().child("pannals");
   content = content ? content->child("content") : nullptr;
   if (content)

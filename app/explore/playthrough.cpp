@@ -111,7 +111,7 @@ class Playthrough {
   // A pause after a touch; a closed gate is waited out, for at most the limit.
   bool settle() {
     if (!exec("wait " + std::to_string(kSettleMs))) return false;
-    if (session().ads().gateOpen()) return true;
+    if (session().context().gateOpen()) return true;
     if (!exec("wait-until gate == open " + std::to_string(settings_.gateLimitMs))) {
       report_.failure = "the input gate stayed closed for more than " +
                         std::to_string(settings_.gateLimitMs / 1000) + " s of game time on " +

@@ -40,7 +40,7 @@ class Gallery {
   // game's own clock (with the transitions on, so the screens are the ones a player comes to), and the
   // animated pictures show the veils themselves.
   bool shot(Session& s, const std::string& name) {
-    while (s.ads().transitions().running()) s.advance(1000 / s.stage().fps());
+    while (s.context().transitions().running()) s.advance(1000 / s.stage().fps());
     if (checkText_) {
       for (const std::string& fault : readingFaults(s.stage())) {
         if (excused(fault)) continue;
@@ -128,7 +128,7 @@ void give(Session& s, std::initializer_list<int> ids) {
     ClipPtr found = stage.create("OkButton", "found");
     stage.root().addChild(found);
     stage.pointerDown(500, 200);
-    s.ads().inventory().subtakeInv(*found, id);
+    s.inventory().subtakeInv(*found, id);
     s.advance(600);
   }
 }
@@ -522,7 +522,7 @@ int run(const std::filesystem::path& out, bool checkText) {
       s.advance(500);
     }
     my.array = {25};
-    s.ads().inventory().loopFun();
+    s.inventory().loopFun();
     enter("f4");
     tap(stage, at(stage, "board.Symbol435_946.m1"));
     s.advance(500);
@@ -561,7 +561,7 @@ int run(const std::filesystem::path& out, bool checkText) {
     my.MArr1 = {"", 4, 6, 13, 14, 15, 16, 17, 20};
     enterAfresh(s, "main");
     my.array = {25};
-    s.ads().inventory().loopFun();
+    s.inventory().loopFun();
     s.advance(500);
     tap(stage, at(stage, "pannals.content.md25"));
     s.advance(500);

@@ -215,14 +215,16 @@ TEST(ExitView, ASavedGameWithItem61UsedEndsAtOnceWhenTheViewIsBuilt) {
 // One step before the end: item 61 held and item 39 already in the front door's lock. The player uses
 // item 61 and the game plays its closing animation to the final page; play again starts a new game.
 TEST(ExitView, UsingItem61EndsTheGameOnTheFinalPageWithTheScore) {
-  CraftedSave save(4,
-                   {{"HitArr", flags({39})}, {"array", "[61]"}, {"score", "500"}, {"MArr1", "[\"\", 20]"}});
+  CraftedSave save(4, {{"HitArr", flags({39})},
+                       {"array", "[61]"},
+                       {"score", "500"},
+                       {"MArr1", "[\"\", 4, 6, 13, 14, 15, 16, 17, 20]"}});
   auto r = save.continueWith(
       "tap board.d20\n"
       "select 61\n"
       "tap board.m20.Symbol74_187.mc2\n"
       "expect MyVar.HitArr[61] == 0\n"
-      "expect MyVar.MArr1 == [\"\"]\n"
+      "expect MyVar.MArr1 == [\"\", 4, 6, 13, 14, 15, 16, 17]\n"
       "expect gate == closed\n"
       "wait-until root.label == \"finalpages\" 8000\n"
       "expect gate == open\n"

@@ -27,13 +27,15 @@ class HintSteps : public ::testing::Test {
     ASSERT_EQ(r.exit, 0) << failure(r);
   }
   Ads& ads() { return driver_.app()->session().ads(); }
-  MyVar& my() { return ads().my(); }
+  Context& ctx() { return driver_.app()->session().context(); }
+  Inventory& inventory() { return driver_.app()->session().inventory(); }
+  MyVar& my() { return ctx().my(); }
   // A hint button of `cls` on top of the root, where nothing covers it.
   void place(const char* cls) {
-    ClipPtr c = ads().game().stage.create(cls, "probe");
+    ClipPtr c = ctx().game().stage.create(cls, "probe");
     ASSERT_NE(c, nullptr) << cls;
     c->x = 300, c->y = 300;
-    ads().root().addChild(c);
+    ctx().root().addChild(c);
   }
   void markDone(const HintFlag& f) {
     switch (f.kind) {
@@ -149,7 +151,7 @@ TEST_F(HintSteps, AHintSaysTheNextStepOfItsPlaceAndNothingMoreOnceItIsDone) {
     auto r = play("tap probe.hint\nexpect panel1.frame == " + std::to_string(c.message) + "\n" +
                   expectCard(expected) + "tap panel1.closeBtn\n");
     EXPECT_EQ(r.exit, 0) << failure(r);
-    ads().root().get("probe").removeFromParent();
+    ctx().root().get("probe").removeFromParent();
   }
 }
 

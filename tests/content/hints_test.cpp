@@ -46,14 +46,16 @@ class Hints : public ::testing::Test {
     ASSERT_EQ(r.exit, 0) << failure(r);
   }
   Ads& ads() { return driver_.app()->session().ads(); }
+  Context& ctx() { return driver_.app()->session().context(); }
+  Inventory& inventory() { return driver_.app()->session().inventory(); }
   // A hint button of `cls` on top of the root as `name`, where nothing covers it.
   void place(const char* cls, const std::string& name, double x = 300, double y = 300) {
-    ClipPtr c = ads().game().stage.create(cls, name);
+    ClipPtr c = ctx().game().stage.create(cls, name);
     ASSERT_NE(c, nullptr) << cls;
     c->x = x, c->y = y;
-    ads().root().addChild(c);
+    ctx().root().addChild(c);
   }
-  void unplace(const std::string& name) { ads().root().get(name).removeFromParent(); }
+  void unplace(const std::string& name) { ctx().root().get(name).removeFromParent(); }
   testing::ScriptRun play(const std::string& script) { return runScript(driver_, script); }
   Driver driver_;
 };
@@ -151,9 +153,8 @@ TEST_F(Hints, AnOpenMessageIsNotSavedAndAContinuedGameStartsWithoutOne) {
 }
 
 TEST_F(Hints, WrongTapMessagesOpenThroughTheSameJump) {
-  Clip& anyClip = ads().child("Left_btn");
   for (int frame : {15, 16, 32, 33}) {
-    showMessage(anyClip, frame);
+    showMessage(ctx(), frame);
     auto r = play("expect panel1.frame == " + std::to_string(frame) +
                   "\n"
                   "expect panel1.msg.text == \"" +
@@ -167,13 +168,13 @@ TEST_F(Hints, WrongTapMessagesOpenThroughTheSameJump) {
 // The card leaves the strip, the arrows, the back button and the menu free, so the game (and pressing
 // an item's icon while a message shows) goes on beneath an open message.
 TEST_F(Hints, TheOpenCardLeavesTheStripArrowsAndMenuTappable) {
-  showMessage(ads().root(), 20);
-  Stage& stage = ads().game().stage;
-  Rect card = stage.stageBounds(ads().child("panel1"));
+  showMessage(ctx(), 20);
+  Stage& stage = ctx().game().stage;
+  Rect card = stage.stageBounds(ctx().child("panel1"));
   ASSERT_FALSE(card.empty());
   EXPECT_GT(card.x, 92) << "covers the strip";
   for (const char* name : {"Left_btn", "Right_btn", "Down_btn", "menubtn", "tmt"}) {
-    Clip& c = ads().child(name);
+    Clip& c = ctx().child(name);
     bool wasVisible = c.visible;
     c.visible = true;
     Rect b = stage.stageBounds(c);

@@ -183,7 +183,7 @@ TEST(MultiSpotViews, TheWindingKeyHaltsTheMoverAddsEightViewsAndFreesTheGateAtIt
   w.hold({56});
   auto r = w.continueIn(kF1);
   ASSERT_EQ(r.exit, 0) << failure(r);
-  Clip& mover = w.driver().app()->session().ads().child("board").get("fish").get("mover");
+  Clip& mover = w.driver().app()->session().context().child("board").get("fish").get("mover");
   mover.gotoAndPlay(100);
   Clip* spot = &mover.get("Symbol5copy16_879");
   const std::string v = "board.fish.mover.Symbol5copy16_879";

@@ -96,10 +96,14 @@ const SpotCase kSpots[] = {
     {"Symbol63_358", kMain, &MyVarFields::MArr1, 9, "board.m9.Symbol63_358", 24, 52, 0, false,
      [](MyVarFields& w) { put(w.openArr, 11, 0); },
      "expect MyVar.MArr1 == [\"\", 4, 6, 13, 14, 15, 16, 17, 20, 10, 11, 12, 21, 3]\n"},
+    // A save holding one of the five already: the use leaves it a member once.
+    {"Symbol63_358", kMain, &MyVarFields::MArr1, 9, "board.m9.Symbol63_358", 24, 52, 0, false,
+     [](MyVarFields& w) { put(w.openArr, 11, 0), w.MArr1.push_back(10); },
+     "expect MyVar.MArr1 == [\"\", 4, 6, 13, 14, 15, 16, 17, 20, 10, 11, 12, 21, 3]\n"},
     // The view itself: the spot lies on its closed look and its use makes the view a member.
     {"Symbol3_95", kMain, &MyVarFields::MArr1, 0, "board.m2", 55, 3, 0, false,
      [](MyVarFields& w) { put(w.HitArr, 24, 0); },
-     "expect MyVar.MArr1[9] == 2\n"
+     "expect MyVar.MArr1 == [\"\", 4, 6, 13, 14, 15, 16, 17, 20, 10, 11, 12, 21, 3, 2]\n"
      "expect board.d2.frame == 1\n"
      "tap board.d2\n"
      "expect board.m2.frame == 2\n"

@@ -16,7 +16,7 @@ using testing::runScript;
 
 std::string failure(const testing::ScriptRun& r) { return r.out + r.err; }
 
-ZoomBoard& board(Driver& d) { return *d.app()->session().ads().child("board").as<ZoomBoard>(); }
+ZoomBoard& board(Driver& d) { return *d.app()->session().context().child("board").as<ZoomBoard>(); }
 MyVar& my(Driver& d) { return d.app()->session().myVar(); }
 
 TEST(ZoomBoard, ListGrowsAndShrinksUnderAnOpenView) {
@@ -34,7 +34,7 @@ TEST(ZoomBoard, ListGrowsAndShrinksUnderAnOpenView) {
                 "tap-at 380 80\n"
                 "expect board.m9.frame == 1\n");
   ASSERT_EQ(r.exit, 0) << failure(r);
-  Clip& boardClip = d.app()->session().ads().child("board");
+  Clip& boardClip = d.app()->session().context().child("board");
   EXPECT_EQ(boardClip.depthOf(boardClip.get("m4")), int(boardClip.children().size()) - 1);
 
   // removing the open view clears the record but leaves it on screen until its back control
@@ -61,7 +61,7 @@ TEST(ZoomBoard, DirectOpenOfAViewThatNeverWasAMemberClosesBackToItsDepth) {
   Driver d;
   auto r = runScript(d, std::string(kInFirstRoom) + "tap board.d14\n");
   ASSERT_EQ(r.exit, 0) << failure(r);
-  Clip& boardClip = d.app()->session().ads().child("board");
+  Clip& boardClip = d.app()->session().context().child("board");
   int depth9 = boardClip.depthOf(boardClip.get("m9"));
   size_t errorsBefore = d.app()->session().stage().errors().size();
   my(d).MArr1.push_back(9);

@@ -68,7 +68,7 @@ TEST_F(NoSpeechService, TheGamePlaysOnWithSpeechOn) {
                     host.video, host.rating, host.web,     host.trace,     speech};
   ::testing::internal::CaptureStderr();
   Session session(platform, gameLibrary());
-  session.ads().narration().setOn(true);
+  session.context().narration().setOn(true);
   Stage& stage = session.stage();
   for (int ms = 0; ms < 20000 && stage.root().currentLabel() != "playpage"; ms += 100) session.advance(100);
   tap(stage, stage.root().get("play_btn"));

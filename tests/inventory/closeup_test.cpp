@@ -13,12 +13,12 @@ TEST_F(StripTest, EachInspectableItemOpensItsFrameAndTheCloseButtonDeselects) {
   for (auto [item, frame] : cases) {
     SCOPED_TRACE(item);
     play("select " + std::to_string(item) + "\n");
-    EXPECT_EQ(ads().child("panel").currentFrame(), frame);
-    EXPECT_TRUE(ads().inventory().selected(item));
+    EXPECT_EQ(ctx().child("panel").currentFrame(), frame);
+    EXPECT_TRUE(inventory().selected(item));
     play("tap panel.close\n");
-    EXPECT_EQ(ads().child("panel").currentFrame(), 1);
-    EXPECT_FALSE(ads().inventory().selected(item));
-    EXPECT_EQ(ads().child("ntxt").currentLabel(), "end");
+    EXPECT_EQ(ctx().child("panel").currentFrame(), 1);
+    EXPECT_FALSE(inventory().selected(item));
+    EXPECT_EQ(ctx().child("ntxt").currentLabel(), "end");
   }
   // The clue of the lights has been seen.
   EXPECT_TRUE(isDone(my().openArr, 13));
@@ -35,7 +35,7 @@ TEST_F(StripTest, AnOrdinaryItemOpensNothingAndAnOpenOverlayKeepsItsFrame) {
 
 TEST_F(StripTest, TheMessageOverlayKeepsTheCloseUpShutAndADeselectingPressOpensIt) {
   take(40);
-  Clip* messages = ads().root().child("panel1");
+  Clip* messages = ctx().root().child("panel1");
   ASSERT_NE(messages, nullptr);
   messages->gotoAndStop(2);
   play("tap item 40\nexpect item 40.frame == 2\nexpect panel.frame == 1\n");
@@ -118,7 +118,7 @@ TEST_F(StripTest, TheGameBoardTakesThreeBlackStonesAndGivesTheMedal) {
   my().BlackCount = 2;
   play("tap tmt\n");
   pickup = stage().create("PanelContent", "piece");
-  ads().inventory().subtakeInv1(*pickup, 22);
+  inventory().subtakeInv1(*pickup, 22);
   stage().advance(kFlightMs);
   play(
       "tap item 59\nexpect panel.frame == 6\n"

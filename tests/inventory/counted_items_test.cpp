@@ -30,7 +30,7 @@ class CountedItemTest : public testing::StripTest, public ::testing::WithParamIn
     count() += 1;
     play("tap tmt\n");
     pickup = stage().create("PanelContent", "piece");
-    ads().inventory().subtakeInv1(*pickup, id);
+    inventory().subtakeInv1(*pickup, id);
     if (land) stage().advance(kFlightMs);
   }
 
@@ -38,10 +38,10 @@ class CountedItemTest : public testing::StripTest, public ::testing::WithParamIn
   void placePiece() {
     const int id = GetParam().id;
     play("tap item " + std::to_string(id) + "\n");
-    ASSERT_TRUE(ads().inventory().selected(id));
-    ads().inventory().slotsToFirstFrame();
+    ASSERT_TRUE(inventory().selected(id));
+    inventory().slotsToFirstFrame();
     count() -= 1;
-    (ads().inventory().*GetParam().refresh)();
+    (inventory().*GetParam().refresh)();
     icon(id).gotoAndStop(1);
   }
 };
@@ -55,16 +55,16 @@ TEST_P(CountedItemTest, PiecesCountUpWithTheEnlargedCopyAndLeaveAtZero) {
   EXPECT_TRUE(icon(id).get("gtxt").visible);
 
   takePiece(false);
-  Clip& called = ads().child("called");
+  Clip& called = ctx().child("called");
   EXPECT_EQ(called.scaleX, 1.8);
   EXPECT_EQ(called.scaleY, 1.8);
-  EXPECT_FALSE(ads().gateOpen());
+  EXPECT_FALSE(ctx().gateOpen());
   stage().advance(400 - 34);
   EXPECT_NEAR(called.x, 420, 12);
   EXPECT_NEAR(called.y, 260, 12);
   EXPECT_EQ(called.scaleX, 1.8);  // it stays enlarged during the flight
   stage().advance(134);
-  EXPECT_TRUE(ads().gateOpen());
+  EXPECT_TRUE(ctx().gateOpen());
   EXPECT_EQ(called.scaleX, 1);
   EXPECT_EQ(called.x, -500);
   EXPECT_EQ(order(), (std::vector<int>{id, 5}));  // the order is unchanged
@@ -91,7 +91,7 @@ TEST_P(CountedItemTest, ACountOfZeroNeverShowsWhateverTheOrderSays) {
   takeAll({5, 6});
   my().array.insert(my().array.begin() + 1, Value(id));  // e.g. a damaged save
   count() = 0;
-  (ads().inventory().*GetParam().refresh)();
+  (inventory().*GetParam().refresh)();
   EXPECT_EQ(order(), (std::vector<int>{6, 5}));
   EXPECT_EQ(icon(id).x, -500);
   EXPECT_EQ(icon(5).y, content().get("nn1").y);

@@ -20,7 +20,7 @@ TEST(IconParts, HideFromTheRecordWhenTheStripIsBuilt) {
     if (c.firstUsed) put(my.openArr, 5, 0);
     if (c.secondUsed) put(my.openArr, 6, 0);
     ASSERT_EQ(testing::runScript(d, "tap play_btn\ntap next_btn\n").exit, 0);
-    Clip& icon = d.app()->session().ads().inventory().icon(45);
+    Clip& icon = d.app()->session().inventory().icon(45);
     EXPECT_EQ(icon.get("d1").visible, !c.firstUsed);
     EXPECT_EQ(icon.get("d2").visible, !c.secondUsed);
   }

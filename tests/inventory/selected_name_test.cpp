@@ -37,7 +37,7 @@ TEST_F(StripTest, EverySelectedItemShowsItsWholeNameOnOneLine) {
       EXPECT_TRUE(faults.empty()) << item << ": " << (faults.empty() ? "" : faults.front());
       play("tap " + item + "\nexpect " + item + ".name.onstage == false\n");
     }
-    for (int id : ids) ads().inventory().PanelSpliceFun(id);
+    for (int id : ids) inventory().PanelSpliceFun(id);
   }
 }
 

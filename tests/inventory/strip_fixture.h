@@ -17,10 +17,12 @@ class StripTest : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(runScript(driver, kInFirstRoom).exit, 0); }
 
   Ads& ads() { return driver.app()->session().ads(); }
+  Context& ctx() { return driver.app()->session().context(); }
+  Inventory& inventory() { return driver.app()->session().inventory(); }
   Stage& stage() { return driver.app()->session().stage(); }
   MyVar& my() { return driver.app()->session().myVar(); }
-  Clip& content() { return ads().child("pannals").get("content"); }
-  Clip& icon(int id) { return ads().inventory().icon(id); }
+  Clip& content() { return ctx().child("pannals").get("content"); }
+  Clip& icon(int id) { return inventory().icon(id); }
 
   // Runs driver lines; the test fails with what the driver said when a line fails.
   void play(const std::string& script) {
@@ -33,7 +35,7 @@ class StripTest : public ::testing::Test {
   void take(int id, bool land = true) {
     play("tap tmt\n");
     pickup = stage().create("PanelContent", "pickup");
-    ads().inventory().subtakeInv(*pickup, id);
+    inventory().subtakeInv(*pickup, id);
     if (land) stage().advance(kFlightMs);
   }
   void takeAll(std::initializer_list<int> ids) {

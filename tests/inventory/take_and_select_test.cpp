@@ -17,16 +17,16 @@ TEST_F(StripTest, NewestTakeIsOnSlotZeroAndTheOthersMoveDown) {
   }
   EXPECT_EQ(onRoot(icon(13)), (std::pair<double, double>{45, 84}));
   EXPECT_EQ(stage().hitTest(45, 84)->name(), "md13");
-  EXPECT_EQ(ads().child("called").x, -500);
-  EXPECT_EQ(ads().child("called").scaleX, 1);
+  EXPECT_EQ(ctx().child("called").x, -500);
+  EXPECT_EQ(ctx().child("called").scaleX, 1);
 }
 
 TEST_F(StripTest, TheCopyFliesOntoSlotZeroWithTheGateClosed) {
   take(5);
   const auto [startX, startY] = stage().pointer();
   take(7, false);
-  Clip& called = ads().child("called");
-  EXPECT_FALSE(ads().gateOpen());
+  Clip& called = ctx().child("called");
+  EXPECT_FALSE(ctx().gateOpen());
   EXPECT_EQ(called.currentFrame(), 7);
   EXPECT_EQ(called.x, startX);
   EXPECT_EQ(called.y, startY);
@@ -35,7 +35,7 @@ TEST_F(StripTest, TheCopyFliesOntoSlotZeroWithTheGateClosed) {
   EXPECT_FALSE(pickup->visible);
   play("expect sound.last == \"object\"\n");
   stage().advance(200);
-  EXPECT_FALSE(ads().gateOpen());
+  EXPECT_FALSE(ctx().gateOpen());
   EXPECT_GT(called.x, 45);  // on the way from the clock to the strip
   EXPECT_LT(called.x, startX);
   EXPECT_GT(called.y, startY);
@@ -44,7 +44,7 @@ TEST_F(StripTest, TheCopyFliesOntoSlotZeroWithTheGateClosed) {
   play("tap item 5\n");
   EXPECT_EQ(icon(5).currentFrame(), 1);
   stage().advance(300);
-  EXPECT_TRUE(ads().gateOpen());
+  EXPECT_TRUE(ctx().gateOpen());
   EXPECT_EQ(called.x, -500);
   EXPECT_EQ(onRoot(icon(7)), (std::pair<double, double>{45, 84}));
   EXPECT_EQ(onRoot(icon(5)), (std::pair<double, double>{45, 84 + 59}));
@@ -52,7 +52,7 @@ TEST_F(StripTest, TheCopyFliesOntoSlotZeroWithTheGateClosed) {
 
 TEST_F(StripTest, TheCopyIsOnSlotZeroWhenTheFlightEnds) {
   take(7, false);
-  Clip& called = ads().child("called");
+  Clip& called = ctx().child("called");
   // The last frame tick before the landing: the copy has all but arrived.
   stage().advance(400 - 34);
   EXPECT_NEAR(called.x, 45, 6);
@@ -65,7 +65,7 @@ TEST_F(StripTest, ATakeOnTheThirdPageScrollsBackToTheFirstInATenthOfASecond) {
   take(3, false);
   stage().advance(200);
   EXPECT_EQ(content().y, 0);
-  EXPECT_FALSE(ads().gateOpen());  // the copy is still flying
+  EXPECT_FALSE(ctx().gateOpen());  // the copy is still flying
   stage().advance(400);
   EXPECT_EQ(order(), (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(onRoot(icon(3)), (std::pair<double, double>{45, 84}));
@@ -85,7 +85,7 @@ TEST_F(StripTest, PressingSelectsDeselectsAndMovesTheMarks) {
       EXPECT_EQ(icon(id).currentFrame(), want) << "after tapping " << s.tap << ", icon " << id;
       EXPECT_EQ(content().get("nn" + std::to_string(k)).currentFrame(), want)
           << "after tapping " << s.tap << ", slot " << k;
-      EXPECT_EQ(ads().inventory().selected(id), id == s.selected);
+      EXPECT_EQ(inventory().selected(id), id == s.selected);
     }
   }
   play("expect sound.last == \"Button\"\n");
@@ -110,7 +110,7 @@ TEST_F(StripTest, SpendingFromTheMiddleOfFiveMovesTheRestUp) {
   play("tap item 4\n");
   // A use spot has found item 4 selected: it shows the icon on frame 1 and spends it.
   icon(4).gotoAndStop(1);
-  ads().inventory().coomonremo();
+  inventory().coomonremo();
   EXPECT_EQ(order(), (std::vector<int>{6, 5, 2, 1}));
   EXPECT_EQ(icon(4).x, -500);
   for (int k = 0; k < 4; ++k) {
@@ -125,13 +125,13 @@ TEST_F(StripTest, SpendingTheFirstOfFiveAndTheLastHeldItem) {
   takeAll({1, 2, 4, 5, 6});
   play("tap item 6\n");
   icon(6).gotoAndStop(1);
-  ads().inventory().coomonremo();
+  inventory().coomonremo();
   EXPECT_EQ(order(), (std::vector<int>{5, 4, 2, 1}));
   EXPECT_EQ(onRoot(icon(5)), (std::pair<double, double>{45, 84}));
   for (int id : {5, 4, 2, 1}) {
     play("tap item " + std::to_string(id) + "\n");
     icon(id).gotoAndStop(1);
-    ads().inventory().coomonremo();
+    inventory().coomonremo();
   }
   EXPECT_TRUE(order().empty());
   EXPECT_EQ(stage().hitTest(45, 84)->name(), "nn0");  // an empty slot frame
@@ -139,14 +139,14 @@ TEST_F(StripTest, SpendingTheFirstOfFiveAndTheLastHeldItem) {
 
 TEST_F(StripTest, RemovalByIdParksTheIconAndLeavesTheLayoutToTheCaller) {
   takeAll({1, 2, 4});  // 4, 2, 1
-  ads().inventory().PanelSpliceFun(2);
+  inventory().PanelSpliceFun(2);
   EXPECT_EQ(order(), (std::vector<int>{4, 1}));
   EXPECT_EQ(icon(2).x, -500);
   EXPECT_EQ(icon(1).y, content().get("nn2").y);  // not laid out yet
-  ads().inventory().loopFun();
+  inventory().loopFun();
   EXPECT_EQ(icon(1).y, content().get("nn1").y);
   // An id that is not held: its icon is parked and nothing else changes.
-  ads().inventory().PanelSpliceFun(30);
+  inventory().PanelSpliceFun(30);
   EXPECT_EQ(order(), (std::vector<int>{4, 1}));
   EXPECT_EQ(icon(30).x, -500);
 }

@@ -54,7 +54,7 @@ void takeOther(PuzzleGame& g, const StackView& v) {
     return;
   }
   put(g.my().ObjArr, v.other, 0);
-  Clip* holder = findClip(g.ads().root(), path(v)).clip;
+  Clip* holder = findClip(g.ctx().root(), path(v)).clip;
   ASSERT_NE(holder, nullptr);
   auto* collection = dynamic_cast<CollectionHolder*>(holder->behaviour());
   ASSERT_NE(collection, nullptr);
@@ -206,7 +206,7 @@ void openDesk(PuzzleGame& g) {
 TEST(Journal, PagesForwardToItsLastPageAndTheBackButtonLeavesTheSubView) {
   PuzzleGame g;
   ASSERT_NO_FATAL_FAILURE(openDesk(g));
-  Clip* pages = findClip(g.ads().root(), kDesk + ".mc").clip;
+  Clip* pages = findClip(g.ctx().root(), kDesk + ".mc").clip;
   ASSERT_NE(pages, nullptr);
   const int last = pages->totalFrames();
   ASSERT_GT(last, 1);

@@ -153,7 +153,7 @@ TEST(ElevenLights, AFingerAnywhereOnALampLightsThatLamp) {
   for (int k = 1; k <= kLightCount; ++k) {
     for (auto [dx, dy] : {std::pair{-26, -26}, {26, -26}, {-26, 26}, {26, 26}}) {
       SCOPED_TRACE("m" + std::to_string(k) + " at " + std::to_string(dx) + ", " + std::to_string(dy));
-      Clip& lights = g.ads().child("board").get("Symbol435_946");
+      Clip& lights = g.ctx().child("board").get("Symbol435_946");
       Rect r = stage.stageBounds(lights.get("m" + std::to_string(k)));
       ASSERT_TRUE(g.play("tap-at " + std::to_string(int(r.x + r.w / 2 + dx)) + " " +
                          std::to_string(int(r.y + r.h / 2 + dy)) + "\n"));

@@ -24,19 +24,21 @@ class PuzzleGame {
   Driver& driver() { return driver_; }
   MyVar& my() { return driver_.app()->session().myVar(); }
   Ads& ads() { return driver_.app()->session().ads(); }
+  Context& ctx() { return driver_.app()->session().context(); }
+  Inventory& inventory() { return driver_.app()->session().inventory(); }
 
   // The strip holds these items, newest first, laid out as a take would leave them.
   void hold(std::initializer_list<int> ids) {
     my().array.clear();
     for (int id : ids) my().array.push_back(id);
-    ads().inventory().loopFun();
+    inventory().loopFun();
   }
   // The root enters a scene (how the player got there is not what these tests are about); its board is
   // set up from the record as it stands.
   void enter(const char* label) {
-    if (ads().root().currentLabel() == label)
-      ads().root().gotoAndStop(label == std::string("f1") ? "main" : "f1");
-    ads().root().gotoAndStop(label);
+    if (ctx().root().currentLabel() == label)
+      ctx().root().gotoAndStop(label == std::string("f1") ? "main" : "f1");
+    ctx().root().gotoAndStop(label);
     driver_.app()->session().advance(100);
   }
 

@@ -131,9 +131,10 @@ TEST(SixStageTool, AfterKillAndContinueTheDoneToolShowsItsRewardOrNothing) {
   ASSERT_TRUE(g.play(playStage(5) + relaunch + "tap board.d15\n" + expectFrame(kToolLastFrame) + "expect " +
                      kTool + ".pt2.visible == true\ntap " + kTool + ".pt2\nwait-until gate == open 2000\n" +
                      relaunch));
-  // view 15 left the list with the take: its zoom button is gone
+  // view 15 left the list with the take (the hall's other views stay): its zoom button is gone
   ASSERT_TRUE(
-      g.play("expect MyVar.MArr1 == [\"\"]\nexpect board.d15.frame == 2\nexpect MyVar.array == [56]\n"));
+      g.play("expect MyVar.MArr1 == [\"\", 4, 6, 13, 14, 16, 17, 20]\nexpect board.d15.frame == 2\n"
+             "expect MyVar.array == [56]\n"));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_P(SocketHollow, EachItemGoesInWhenItsOwnHollowIsTapped) {
   g.my().*p.list = p.members;
   g.my().array.clear();
   for (const SocketItem& s : row.socket) g.my().array.push_back(s.item);
-  g.ads().inventory().loopFun();
+  g.inventory().loopFun();
   g.enter(p.scene);
   const std::string view = "board.m" + std::to_string(p.zoom) + "." + p.cls;
   std::string lines = "tap board.d" + std::to_string(p.zoom) + "\ntap " + view + "." + p.opener + "\n";

@@ -62,10 +62,12 @@ TEST(SolvedPuzzleView, OpensSolvedAfterKillAndContinueWithItsRewardUntilTaken) {
     // view (none is taken here) leaves the puzzle on its solved frame, empty.
     const bool retires = row.rewardView && std::all_of(row.rewardGroup.begin(), row.rewardGroup.end(),
                                                        [&](int id) { return id == 0 || id == row.reward; });
+    const List& members = g.my().*p.list;
+    const bool member = std::find(members.begin() + 1, members.end(), Value(p.zoom)) != members.end();
     if (retires) {
-      EXPECT_EQ(g.my().*p.list, List{""});
+      EXPECT_FALSE(member) << Value(members).toString();
     } else {
-      EXPECT_EQ(g.my().*p.list, (List{"", p.zoom}));
+      EXPECT_TRUE(member) << Value(members).toString();
       EXPECT_TRUE(g.play(solved + "expect " + view + ".pt2.visible == false\n" + reopen + solved + "expect " +
                          view + ".pt2.visible == false\n"));
     }

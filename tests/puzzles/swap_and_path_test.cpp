@@ -174,7 +174,7 @@ TEST_P(SwapPuzzle, AFingerAnywhereOnAPiecePicksThatPiece) {
   ASSERT_NO_FATAL_FAILURE(toTheFace(g, true));
   const SwapRow& row = rowOf(GetParam().cls);
   Stage& stage = g.driver().app()->session().stage();
-  Clip& face = g.ads().child("board").get("m" + std::to_string(GetParam().zoom)).get(GetParam().cls);
+  Clip& face = g.ctx().child("board").get("m" + std::to_string(GetParam().zoom)).get(GetParam().cls);
   const int pieces = row.token ? 1 : int(row.frmArr.size()) - 1;
   for (int k = 1; k <= pieces; ++k) {
     Clip& m = face.get("m" + std::to_string(k));
@@ -193,6 +193,28 @@ TEST_P(SwapPuzzle, AFingerAnywhereOnAPiecePicksThatPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SwapPuzzle, ::testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(info.param.cls); });
+
+// The hall's swap retires the clue view of the fifth room, where items 39 and 40 lie: solved while they
+// are still there, the view stays until the last of them is taken, or the game could not be finished.
+class ClueViewOfTheHallsSwap : public SwapPuzzle {};
+
+TEST_P(ClueViewOfTheHallsSwap, StaysUntilTheItemsLyingInItAreTaken) {
+  PuzzleGame g;
+  ASSERT_NO_FATAL_FAILURE(toTheFace(g, true));
+  std::string lines;
+  for (std::pair<int, int> t : solve(rowOf(GetParam().cls))) lines += trade(t);
+  ASSERT_TRUE(g.play(lines + "wait-until gate == open 3000\n"));
+  ASSERT_EQ(at(g.my().PuzzleArr, 7), Value("Done"));
+  EXPECT_EQ(g.my().MArr6, (List{"", 1, 2, 3}));
+  g.enter("f5");
+  ASSERT_TRUE(g.play("tap board.d3\n" + step("board.m3.Symbol478_1019.pt2") +
+                     "expect MyVar.MArr6 == [\"\", 1, 2, 3]\n" + step("board.m3.Symbol477_1021.pt2") +
+                     "expect MyVar.MArr6 == [\"\", 1, 2]\nexpect MyVar.ObjArr[39] == 0\n"
+                     "expect MyVar.ObjArr[40] == 0\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hall, ClueViewOfTheHallsSwap, ::testing::Values(kPlaces[0]),
                          [](const auto& info) { return std::string(info.param.cls); });
 
 // The rules of single puzzles, each as one table of taps and what they leave.

@@ -45,7 +45,7 @@ struct Launch {
     ASSERT_NE(h, nullptr) << holder << " is not shown";
     tap(h->get(button));
   }
-  void tapRoot(const char* name) { tap(session->ads().child(name)); }
+  void tapRoot(const char* name) { tap(session->context().child(name)); }
   void untilPlayPage() {
     for (int i = 0; i < 400 && stage().root().currentLabel() != "playpage"; ++i) stage().advance(50);
     ASSERT_EQ(stage().root().currentLabel(), "playpage");
@@ -144,7 +144,7 @@ TEST(HouseAds, TheLoadersCardCoversThePlayPageUntilClosedAndTheBannerArrivesDuri
   launch.stage().advance(1000);
   Clip* banner = launch.over("banner");
   ASSERT_NE(banner, nullptr);
-  EXPECT_EQ(launch.session->ads().child("ftxt").text, "success");
+  EXPECT_EQ(launch.session->context().child("ftxt").text, "success");
   EXPECT_FALSE(launch.stage().hitTest(banner->x + 300, banner->y + 16) == banner)
       << "the banner takes no touch";
 
@@ -192,7 +192,7 @@ TEST(HouseVideo, TheDialogLeadsThroughTheVideoToTheWalkthroughPage) {
     launch.tapRoot("play_btn");
     launch.tapRoot("next_btn");
     launch.tapRoot("walk_btn");
-    launch.tap(launch.session->ads().child("watch_vid").get("vid_Btn"));
+    launch.tap(launch.session->context().child("watch_vid").get("vid_Btn"));
     Clip* video = launch.over("video");
     ASSERT_NE(video, nullptr);
     Clip& bar = video->get("bar");
@@ -207,7 +207,7 @@ TEST(HouseVideo, TheDialogLeadsThroughTheVideoToTheWalkthroughPage) {
     launch.stage().advance(100);
     EXPECT_EQ(launch.over("video"), nullptr) << "closed early: " << closedEarly;
     EXPECT_EQ(launch.doubles.web.lastAddress(), kWalkthroughUrl) << "closed early: " << closedEarly;
-    EXPECT_FALSE(launch.session->ads().child("watch_vid").visible);
+    EXPECT_FALSE(launch.session->context().child("watch_vid").visible);
   }
 }
 

@@ -44,7 +44,7 @@ size_t endTheGame(Driver& d) {
   size_t before = d.app()->doubles().serviceLog.calls().size();
   Ads& ads = d.app()->session().ads();
   ads.allremovedfuns();
-  ads.root().gotoAndStop("finalpages");
+  d.app()->session().stage().root().gotoAndStop("finalpages");
   return before;
 }
 
@@ -157,7 +157,7 @@ TEST(Advertising, AnInterstitialNotReadyAtTheLoadersEndWaitsForTheBreakClip) {
     ServiceLog& log = d.app()->doubles().serviceLog;
     EXPECT_EQ(log.count("ads.showInterstitial"), 0) << "never shown on its own";
     // Nothing in the game starts the break; its clip is started as the authoring data would.
-    d.app()->session().ads().child("nMc").gotoAndStop("adv");
+    d.app()->session().context().child("nMc").gotoAndStop("adv");
     r = runScript(d, "wait 4000\n");
     ASSERT_EQ(r.exit, 0) << r.out << r.err;
     EXPECT_EQ(log.count("ads.showInterstitial"), noticeUp ? 0 : 1) << "notice up: " << noticeUp;

@@ -21,7 +21,7 @@ void endTheGame(Driver& d) {
   ads.DisabledFunc();
   ads.allremovedfuns();
   ads.EnabledFunc();
-  ads.root().gotoAndStop("finalpages");
+  d.app()->session().stage().root().gotoAndStop("finalpages");
 }
 
 std::string failure(const testing::ScriptRun& r) { return r.out + r.err; }
@@ -68,7 +68,7 @@ TEST(GameEnd, TheInventoryIsInertAfterTheEnd) {
   Driver d;
   ASSERT_EQ(runScript(d, kInFirstRoom).exit, 0);
   Ads& ads = d.app()->session().ads();
-  Clip& content = ads.child("pannals").get("content");
+  Clip& content = d.app()->session().context().child("pannals").get("content");
   for (int id = 1; id <= 63; ++id) {
     Clip& icon = content.get("md" + std::to_string(id));
     icon.buttonMode = true;

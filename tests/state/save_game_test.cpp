@@ -121,16 +121,16 @@ class SaveGameTest : public ::testing::Test {
     // defaults where the game lets them move; the constants keep the game's own values.
     record.lastFrame = 9;
     record.TopCount = 3;
-    record.MArr1 = List{"", 4, 6};
+    record.MArr1 = List{"", 4, 6, 13, 14, 15, 16, 17, 20};
     record.MArr2 = List{"", 2};
-    record.MArr3 = List{""};
-    record.MArr4 = List{""};
+    record.MArr3 = List{"", 1};
+    record.MArr4 = List{"", 1};
     record.MArr5 = List{"", 1};
-    record.MArr6 = List{"", 3, 2};
+    record.MArr6 = List{"", 3, 2, 1};
     record.MArr7 = List{""};
-    record.MArr8 = List{"", 1};
-    record.MArr9 = List{"", 3};
-    record.MArr10 = List{"", 2, 4};
+    record.MArr8 = List{"", 1, 2, 3};
+    record.MArr9 = List{"", 3, 1, 2, 4};
+    record.MArr10 = List{"", 2, 4, 1, 3};
     record.total = 63;
     record.INVCount = 100;
     record.Ntotal = 20;
