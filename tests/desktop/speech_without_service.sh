@@ -26,7 +26,7 @@ xdotool mousemove --window "$win" 400 300 click 1
 await instrcutionpage 30
 xdotool mousemove --window "$win" 680 420 click 1
 await main 30
-sleep 1
+sleep 2  # the room's entry comes to rest
 xdotool mousemove --window "$win" 130 380 click 1
 await f1 30
 kill "$pid"
