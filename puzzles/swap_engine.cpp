@@ -70,12 +70,14 @@ class SwapFace : public PuzzleFace {
     if (p.select) {
       for (size_t i = 1; i < pieces_.size(); ++i) mark(pieces_[i], false);
       temp = secondclip = nullptr;
+      ctx().narration().say(nameOf(*p.clip) + ", let go");
       return;
     }
     if (!temp) {
       if (row_.token && picture(p) != 1) return;
       temp = &p;
       mark(p, true);
+      ctx().narration().say(nameOf(*p.clip) + ", chosen");
       return;
     }
     if (secondclip || (row_.token && picture(p) != 2) || !neighbours(*temp, p)) return;

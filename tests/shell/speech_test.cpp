@@ -24,6 +24,17 @@ void PrintTo(const SpokenEvent& e, std::ostream* os) { *os << e.what; }
 
 void none(PuzzleGame&) {}
 
+// The hall's tile panel in its view, both tiles placed: the player opens it.
+void toTheTilePanel(PuzzleGame& g) {
+  g.my().MArr1 = {"", 12};
+  put(g.my().HitArr, 6, 0);
+  g.hold({53});
+  g.enter("main");
+}
+const std::string kTilePanelOpened =
+    "tap board.d12\ntap board.m12.Symbol57_262.rc\nselect 53\ntap board.m12.Symbol57_262.mc1\n"
+    "wait-until gate == open 3000\n";
+
 const SpokenEvent kEvents[] = {
     {"a hint", none, "tap board.d4\nwait-until gate == open 3000\n", "tap @Symbol579_126.hint\n",
      "Hint: Something on this shelf can be taken. Once it is yours, tap it in the strip to look at it "
@@ -48,15 +59,9 @@ const SpokenEvent kEvents[] = {
     {"a dial turn", [](PuzzleGame& g) { g.enter("f8"); },
      "tap board.d4\ntap board.m4.Symbol69_83.mc1\nwait-until gate == open 3000\n",
      "tap board.m4.Symbol69_83.d1\n", "the first dial of the study's box: a square"},
-    {"a trade of tiles",
-     [](PuzzleGame& g) {
-       g.my().MArr1 = {"", 12};
-       put(g.my().HitArr, 6, 0);
-       g.hold({53});
-       g.enter("main");
-     },
-     "tap board.d12\ntap board.m12.Symbol57_262.rc\nselect 53\ntap board.m12.Symbol57_262.mc1\n"
-     "wait-until gate == open 3000\ntap board.m12.Symbol57_262.m1\n",
+    {"a tile chosen", toTheTilePanel, kTilePanelOpened, "tap board.m12.Symbol57_262.m1\n",
+     "place 1 of the tile panel: a red tile, chosen"},
+    {"a trade of tiles", toTheTilePanel, kTilePanelOpened + "tap board.m12.Symbol57_262.m1\n",
      "tap board.m12.Symbol57_262.m2\nwait-until gate == open 3000\n",
      "place 1 of the tile panel: a yellow tile; place 2 of the tile panel: a red tile"},
     {"a button pressed in order",
