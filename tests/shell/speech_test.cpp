@@ -46,6 +46,13 @@ const SpokenEvent kEvents[] = {
     {"a take", none, "tap board.d16\nwait 1000\n",
      "tap board.m16.Symbol66_257.pt3\nwait-until gate == open 2000\n", "Taken: White stone"},
     {"a selection", [](PuzzleGame& g) { g.hold({5}); }, "", "select 5\n", "Screwdriver, selected"},
+    {"a use",
+     [](PuzzleGame& g) {
+       g.my().MArr1 = {"", 3};
+       g.hold({5});
+       g.enter("main");
+     },
+     "tap board.d3\nselect 5\n", "tap board.m3.Symbol60_201.mc1\n", "Used: Screwdriver"},
     {"an item with a clue on its close-up", [](PuzzleGame& g) { g.hold({25}); }, "", "select 25\n",
      "Star chart, selected. the star chart: the observatory's eleven stars; a line with arrows joins five of "
      "them from the ringed one: star 1, then star 2, then star 3, then star 4, then star 5"},
