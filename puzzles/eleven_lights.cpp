@@ -82,7 +82,7 @@ class ElevenLights : public Behaviour {
   // What a sighted player sees after the tap: the tapped lantern flashes, and those lit so far stay lit
   // (all of them go dark again after a wrong one).
   std::string litLine(int k, bool right) const {
-    std::string line = nameOf(light(k)) + " flashes";
+    std::string line = plainNameOf(light(k)) + " flashes";
     if (!right) return line + "; every lantern goes dark";
     line += "; lit:";
     for (int i = 1; i <= correctCount; ++i)

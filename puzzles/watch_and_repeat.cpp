@@ -51,7 +51,7 @@ class WatchAndRepeat : public PuzzleFace {
         if (i < kPieces) {
           Clip& lit = piece("m", kWatchOrder[size_t(i)]);
           lit.glow = glow;
-          ctx().narration().sayAfter(nameOf(lit) + " lights");
+          ctx().narration().sayAfter(plainNameOf(lit) + " lights");
           return;
         }
         ctx().EnabledFunc();
@@ -67,12 +67,12 @@ class WatchAndRepeat : public PuzzleFace {
     Clip& m = piece("m", k);
     clip_ = m.shared_from_this();
     if (count > kPieces || kWatchOrder[size_t(count - 1)] != k) {
-      ctx().narration().say(nameOf(m) + ": not that one; watch again");
+      ctx().narration().say(plainNameOf(m) + ": not that one; watch again");
       clip().gotoAndStop("reset");
       return;
     }
     ctx().DisabledFunc();
-    ctx().narration().say(nameOf(m) + " slides away");
+    ctx().narration().say(plainNameOf(m) + " slides away");
     m.glow = glow;
     m.buttonMode = false;
     m.off("click", "m_fun");
