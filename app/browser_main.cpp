@@ -7,10 +7,12 @@
 
 #include "app/driver/clip_path.h"
 #include "app/game_documents.h"
+#include "app/game_name.h"
 #include "app/session.h"
 #include "runtime/backends/browser/browser_loop.h"
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/file/value_json.h"
+#include "runtime/backends/message_name.h"
 #include "services/build_settings.h"
 #include "services/house/house_services.h"
 #include "shell/ads.h"
@@ -35,9 +37,10 @@ EM_JS(int, er_page_wants_speech, (), {
 class BrowserApp {
  public:
   BrowserApp()
-      : platform_(soundRecipes(), {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)}),
+      : platform_(soundRecipes(), {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)},
+                  std::string(kGameName) + "/"),
         house_(platform_.stores, platform_.web, platform_.network, kRatingUrl),
-        loop_(platform_, kCanvas),
+        loop_(platform_, kCanvas, kGameName),
         session_(std::make_unique<Session>(house_.platform(platform_.platform(), er_page_wants_ads() != 0),
                                            gameLibrary())) {
     house_.attach(session_->stage());
@@ -112,12 +115,13 @@ EMSCRIPTEN_KEEPALIVE void er_app_page_hide() {
 }
 }
 
-// The page's debug hook, only in the test mode: window.elevenrooms with state() and tree(), the driver's
-// `dump state` and `dump tree` documents, and bounds(path), the stage rectangle of a clip named as in
-// driver scripts. The loop adds its own members.
+// The page's debug hook, only in the test mode: window[kGameName] (window.elevenrooms) with state() and
+// tree(), the driver's `dump state` and `dump tree` documents, and bounds(path), the stage rectangle of a
+// clip named as in driver scripts. The loop adds its own members.
 // clang-format off
-EM_JS(void, er_install_hook, (), {
-  window.elevenrooms = Object.assign(window.elevenrooms || {}, {
+EM_JS(void, er_install_hook, (const char* hook), {
+  const name = UTF8ToString(hook);
+  window[name] = Object.assign(window[name] || {}, {
     state: function() { return JSON.parse(UTF8ToString(_er_hook_state())); },
     tree: function() { return JSON.parse(UTF8ToString(_er_hook_tree())); },
     bounds: function(path) {
@@ -139,8 +143,9 @@ EM_JS(void, er_listen_page_hide, (), {
 // clang-format on
 
 int main() {
+  er::setMessageName(er::kGameName);
   er::testMode = er_page_in_test_mode() != 0;
-  if (er::testMode) er_install_hook();
+  if (er::testMode) er_install_hook(er::kGameName);
   er_listen_page_hide();
   er::app = new er::BrowserApp();  // lives as long as the page
   return 0;

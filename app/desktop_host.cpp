@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/game_documents.h"
+#include "app/game_name.h"
 #include "app/session.h"
 #include "runtime/backends/cairo/font_warmup.h"
 #include "runtime/backends/desktop/desktop_loop.h"
@@ -51,9 +52,9 @@ void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
 
 // Everything that needs the window, from the store to the session; ends the way closing the app does.
 void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary& library) {
-  FileStoreProvider stores(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder);
+  FileStoreProvider stores(options.dataFolder.empty() ? defaultDataFolder(kGameName) : options.dataFolder);
   DesktopPlatform desktop(stores, soundRecipes(),
-                          {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)});
+                          {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)}, kGameName);
   HouseServices house(stores, desktop.web, desktop.network, kRatingUrl);
   Platform platform = house.platform(desktop.platform(), options.ads);
   auto session = std::make_unique<Session>(platform, library);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,7 +15,9 @@
 #include "app/driver/driver.h"
 #include "app/explore/explorer.h"
 #include "app/explore/killed_replay.h"
+#include "app/game_name.h"
 #include "app/window_presenter.h"
+#include "runtime/backends/message_name.h"
 
 // Fontconfig keeps its caches for the life of the process, speech-dispatcher's client the error of a failed
 // connection (traced by the fast unwinder only as far as vasprintf); sanitizer builds must not call that
@@ -54,6 +57,7 @@ int runScript(const er::CommandLine& args) {
       return 2;
     }
     script = &file;
+    options.scriptFolder = std::filesystem::path(args.script).parent_path();
   }
   if (!args.killEvery.empty()) {
     std::vector<std::string> lines;
@@ -68,6 +72,7 @@ int runScript(const er::CommandLine& args) {
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+  er::setMessageName(er::kGameName);
   er::CommandLine args = er::parseCommandLine(argc, argv);
   if (args.help) {
     std::cout << er::usageText();

@@ -9,8 +9,6 @@
 namespace er {
 namespace {
 
-constexpr char kStoreName[] = "morvath31kel";
-
 using F = MyVarFields;
 const FieldRow<F> kFields[] = {
     {"ObjArr", &F::ObjArr},
@@ -79,7 +77,7 @@ const FieldRow<F> kFields[] = {
 
 Store& MyVar::so() {
   if (!so_) {
-    so_ = &stores_.open(kStoreName);
+    so_ = &stores_.open(kSaveStoreName);
     // Checked once, where the store is first read: a save that cannot be continued is kept aside, so the
     // play page offers no continue from it and the next save does not overwrite it.
     std::optional<std::string> why = unusableSave(*so_);

@@ -13,6 +13,9 @@
 
 namespace er {
 
+// The store the game saves its record in (the file <data folder>/<name>.json, the browser's key).
+inline constexpr char kSaveStoreName[] = "morvath31kel";
+
 // The fields with their defaults. The member initializers are the one place the defaults live: both a
 // new record and reset_fun() take them from here.
 struct MyVarFields {

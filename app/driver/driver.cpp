@@ -95,6 +95,8 @@ const Driver::Command Driver::kCommands[] = {
     {"shot", 1, "FILE.png", &Driver::shot},
     {"key", kRestOfLine, "NAME [down|up]", &Driver::key},
     {"focus-to", kRestOfLine, "PATH", &Driver::focusTo},
+    {"store-seed", kRestOfLine, "{JSON}", &Driver::storeSeed, true},
+    {"store-seed-file", kRestOfLine, "PATH", &Driver::storeSeedFile, true},
 };
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std::cout), err_(&std::cerr) {
@@ -103,7 +105,6 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std:
     scratch_ = std::make_unique<ScratchFolder>();
     folder_ = scratch_->path();
   }
-  if (!folder_.empty()) launch();
 }
 
 // The app goes before the scratch folder it saves to.
@@ -195,8 +196,15 @@ bool Driver::executeLine(const std::string& rawLine, int lineNo) {
   for (const Command& c : kCommands)
     if (name == c.name) command = &c;
   if (!command) return report(problem("unknown command \"" + name + "\""));
-  if (!app_) return report(problem("the app did not start"));
-  if (!endedBy_.empty() && name != "relaunch")
+  if (command->beforeLaunch) {
+    if (app_ && app_->running())
+      return report(problem(name + " lays out the save a launch finds: it goes before the first command "
+                                   "that starts the app, or after quit or kill"));
+  } else {
+    launchIfDue();
+    if (!app_) return report(problem("the app did not start"));
+  }
+  if (!endedBy_.empty() && name != "relaunch" && !command->beforeLaunch)
     return report(problem("the app has ended (" + endedBy_ + "); only relaunch may follow"));
 
   std::string usage = std::string(command->name) + (*command->usage ? " " : "") + command->usage;
@@ -204,6 +212,7 @@ bool Driver::executeLine(const std::string& rawLine, int lineNo) {
                                     : args.words.size() != static_cast<size_t>(command->arity))
     return report(problem("usage: " + usage));
   if (Step failed = (this->*command->handler)(args)) return report(*failed);
+  if (command->beforeLaunch) return true;
   deliverServiceEvents();
   followFocus();
   if (options_.present && app()) options_.present(session().stage());

@@ -7,6 +7,8 @@
 // - `store.KEY` reads what the game's store holds now, flushed or not; `dump store` prints the file, which
 //   is what a relaunch would find.
 // - `relaunch` needs the app to have ended by `quit` or `kill` first: a device never starts a second copy.
+// - The app starts at the first command that needs it, so a script may open with `store-seed` lines that
+//   lay out the save the first launch finds; after `quit` or `kill` they lay out the one `relaunch` finds.
 // - The hit log names the clip under the pointer at the press and, when a handler changed what lies
 //   there, the one under it at the release.
 #include <filesystem>
@@ -30,6 +32,8 @@ struct DriverOptions {
   bool byKeys = false;
   // Shows the stage as it stands (the window); called after every frame of a wait and every command.
   std::function<void(Stage&)> present{};
+  // The folder `store-seed-file` paths are relative to (the script's); empty: the current folder.
+  std::filesystem::path scriptFolder{};
 };
 
 // Why a step failed: either what it wanted and what it met, or, for a line that cannot run at all,
@@ -53,8 +57,12 @@ class Driver {
   bool execute(const std::string& line, int lineNo);
   void setOutput(std::ostream& out, std::ostream& err);
 
-  // For tests: the running app (null after quit or kill) and the folder it saves to.
-  HeadlessApp* app() { return app_ && app_->running() ? app_.get() : nullptr; }
+  // For tests: the running app, started if it has not been yet (null after quit or kill), and the
+  // folder it saves to.
+  HeadlessApp* app() {
+    launchIfDue();
+    return app_ && app_->running() ? app_.get() : nullptr;
+  }
   const std::filesystem::path& dataFolder() const { return folder_; }
   // What taps hit since launch or the last clear-log, one line each.
   const std::vector<std::string>& hitLog() const { return hits_; }
@@ -70,6 +78,7 @@ class Driver {
     int arity;          // kRestOfLine: the rest of the line is one argument
     const char* usage;  // the arguments, for messages
     Step (Driver::*handler)(const Args&);
+    bool beforeLaunch = false;  // runs with no app started, and only then
   };
   static constexpr int kRestOfLine = -1;
   static const Command kCommands[];
@@ -93,6 +102,11 @@ class Driver {
 
   // shot.cpp
   Step shot(const Args& a);
+
+  // store_seed.cpp: the saved game the next launch finds
+  Step storeSeed(const Args& a);
+  Step storeSeedFile(const Args& a);
+  Step seedStore(const std::string& json);
 
   // pointer.cpp: the pointer and the inventory strip
   enum class Gesture { Tap, Press, Release };
@@ -132,6 +146,9 @@ class Driver {
   void advance(int64_t ms);
   MemoryPlatform& doubles() { return app_->doubles(); }
   void launch();
+  void launchIfDue() {
+    if (!app_ && !folder_.empty()) launch();
+  }
   // What the doubles answer, queued so far: delivered between frames and after every command.
   void deliverServiceEvents();
   void say(const std::string& line);  // echo only

@@ -68,6 +68,14 @@ const FailingLine kFailingLines[] = {
      "the app has ended (killed at line 2); only relaunch may follow"},
     {"CommandAfterQuit", "quit\n", "expect root.frame == 1", "the app has ended (quit at line 2)"},
     {"RelaunchWhileRunning", "", "relaunch", "quit or kill it before relaunch"},
+    // the save a launch finds
+    {"SeedWhileRunning", "wait 10\n", "store-seed {\"lastFrame\": 5}", "after quit or kill"},
+    {"SeedNotJson", "", "store-seed {\"lastFrame\": 5", "the seed is not a save the store can hold"},
+    {"SeedNotAnObject", "", "store-seed [1, 2]", "the seed is not a save the store can hold"},
+    {"SeedWithoutJson", "", "store-seed", "usage: store-seed {JSON}"},
+    {"SeedFileMissing", "", "store-seed-file no-such-save.json", "no file \"no-such-save.json\""},
+    {"SeedFileAbsolute", "", "store-seed-file /etc/passwd", "a path inside the script's folder"},
+    {"SeedFileAbove", "", "store-seed-file fixtures/../../save.json", "a path inside the script's folder"},
 };
 
 void PrintTo(const FailingLine& c, std::ostream* os) { *os << c.line; }

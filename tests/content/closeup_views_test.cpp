@@ -1,6 +1,7 @@
 // The close-up views through the driver: a continued game builds each view from the state record, so
 // its closed look shows the event done (or not) at once, at every close, with the released item's
 // picture until that item is taken; clue views record every opening; the exit view ends the game.
+// What a crafted save and the driver's lines alone show lies in tests/scripts/closeup_views/.
 #include <gtest/gtest.h>
 
 #include "tests/content/crafted_save.h"
@@ -76,41 +77,6 @@ TEST(CloseupViews, EveryCloseShowsTheClosedLookTheRecordAsksForAtOnce) {
   }
 }
 
-struct ChildCase {
-  int view;
-  const char* child;
-  const char* field;
-  std::string done;
-  bool shownWhenDone;
-};
-
-// Pictures on the closed look that follow a flag: the mended tool, item 4 behind glass, the planks
-// across the front door.
-TEST(CloseupViews, ClosedLookPicturesFollowTheirFlag) {
-  const ChildCase cases[] = {
-      {15, "d2", "HitArr", flags({62}), true},
-      {11, "pt2", "ObjArr", flags({4}), false},
-      {20, "d1", "HitArr", flags({39}), false},
-  };
-  for (const ChildCase& c : cases) {
-    for (bool done : {false, true}) {
-      SCOPED_TRACE(std::string(c.child) + " of view " + k(c.view) + (done ? " done" : " pending"));
-      std::vector<std::pair<std::string, std::string>> fields{{"MArr1", members(c.view)}};
-      if (done) fields.emplace_back(c.field, c.done);
-      // an item taken is in the strip
-      if (done && std::string(c.field) == "ObjArr") fields.emplace_back("array", "[4]");
-      CraftedSave save(4, fields);
-      const bool shown = done == c.shownWhenDone;
-      const std::string path = "board.m" + k(c.view) + "." + c.child;
-      auto r =
-          save.continueWith("expect " + path + ".visible == " + (shown ? "true" : "false") + "\n" +
-                            "tap board.d" + k(c.view) + "\n" + "tap board.m" + k(c.view) + ".Down_btn\n" +
-                            "expect " + path + ".visible == " + (shown ? "true" : "false") + "\n");
-      EXPECT_EQ(r.exit, 0) << failure(r);
-    }
-  }
-}
-
 // The spots inside these views move them to frame 3 when their use ends; the view keeps its spots
 // (the same instances), its back control works, and the look after both uses of view 14 is open too.
 TEST(CloseupViews, AViewMovedToFrameThreeFromInsideKeepsItsSpotsAndItsBackControl) {
@@ -168,48 +134,6 @@ TEST(ClueViews, EveryOpeningRecordsTheClue) {
     r = save.run("tap board.d" + k(c.view) + "\nexpect " + entry + " == 0\n");
     EXPECT_EQ(r.exit, 0) << failure(r);
   }
-}
-
-// The clue of the lights lies on the close-up of item 25: showing it is seeing it.
-TEST(ClueViews, TheCardOfLightsIsSeenWhenItsItemIsOpened) {
-  CraftedSave save(4, {{"array", "[25]"}});
-  auto r = save.continueWith(
-      "expect MyVar.openArr[13] == 13\n"
-      "tap item 25\n"
-      "expect panel.frame == 4\n"
-      "expect MyVar.openArr[13] == 0\n");
-  EXPECT_EQ(r.exit, 0) << failure(r);
-}
-
-TEST(ClueViews, AClueSeenOnceIsRememberedAfterAKillRelaunchAndContinue) {
-  CraftedSave save(5, {{"MArr2", "[\"\", 3]"}});
-  auto r = save.continueWith(
-      "tap board.d3\n"
-      "tap board.m3.Down_btn\n"
-      "background\n"
-      "kill\n"
-      "relaunch\n"
-      "wait-until root.label == \"playpage\" 20000\n"
-      "tap loadbtn\n"
-      "expect root.label == \"f1\"\n"
-      "expect MyVar.openArr[16] == 0\n"
-      "expect board.m3.frame == 1\n");
-  EXPECT_EQ(r.exit, 0) << failure(r);
-}
-
-TEST(ExitView, ASavedGameWithItem61UsedEndsAtOnceWhenTheViewIsBuilt) {
-  CraftedSave save(4, {{"HitArr", flags({39, 61})}, {"score", "350"}, {"timerunss", "50"}});
-  auto r = save.continueWith(
-      "expect root.label == \"finalpages\"\n"
-      "expect gate == open\n"
-      "expect total_txt.text == \"350\"\n"
-      "expect Ads.gameStatus == true\n"
-      "wait 3000\n"
-      "expect Ads.score == 350\n"
-      "expect Ads.timerunss == 50\n"
-      "tap again_btn\n"
-      "expect root.label == \"playpage\"\n");
-  EXPECT_EQ(r.exit, 0) << failure(r);
 }
 
 // One step before the end: item 61 held and item 39 already in the front door's lock. The player uses

@@ -1,6 +1,7 @@
 // The small clips whose look follows the record or a tap, played through the driver: the state ladder,
 // the mover that waits for item 56 and the clip that pauses it, the horses, the tap reactions and the
-// animations that hold the input gate while they play.
+// animations that hold the input gate while they play. The horses' and the tap reactions' plain plays lie
+// in tests/scripts/state_clips/.
 #include <gtest/gtest.h>
 
 #include "content/zoom_board.h"
@@ -177,20 +178,6 @@ TEST(Ring, TheStonesGlowInTurnUntilTheSocketStopsThemForGood) {
 
 constexpr char kHorse[] = "@Symbol4copy2_819.horse";
 
-TEST(Horse, TwoTapsWithin400msStartOneReaction) {
-  CraftedSave save(11, {});
-  const std::string h(kHorse);
-  auto r = save.continueWith(
-      "expect root.label == \"f7\"\n"
-      "tap " +
-      h + "\nexpect " + h + ".frame == 2\n" + "wait 200\ntap " + h + "\nexpect " + h + ".frame == 2\n" +
-      "wait 200\nexpect " + h + ".frame == 1\n" +
-      // a new reaction; a second one started by the tap at 200 ms would end it at 600
-      "wait 50\ntap " + h + "\nexpect " + h + ".frame == 2\n" + "wait 200\nexpect " + h + ".frame == 2\n" +
-      "wait 200\nexpect " + h + ".frame == 1\nexpect gate == open\n");
-  EXPECT_EQ(r.exit, 0) << failure(r);
-}
-
 TEST(Horse, TheTailLoopGoesOnAcrossTheSwitch) {
   CraftedSave save(11, {});
   auto r = save.continueWith("wait 310\n");
@@ -211,92 +198,6 @@ TEST(Horse, TheTailLoopGoesOnAcrossTheSwitch) {
 }
 
 constexpr char kGiver[] = "board.m4.Symbol78copy_812.Symbol6copy_827";
-
-TEST(Horse, TheHorseOfTheToyChestGivesItem12OnceOnClick) {
-  CraftedSave save(5, {{"MArr2", "[\"\", 4]"}});
-  const std::string g(kGiver);
-  auto r = save.continueWith(
-      "tap board.d4\n"
-      "expect " +
-      g +
-      ".horse.button == true\n"
-      "press " +
-      g +
-      ".horse\n"
-      "expect MyVar.ObjArr[12] == 1\n"
-      "release " +
-      g +
-      ".horse\n"
-      "expect MyVar.ObjArr[12] == 0\n"
-      "expect MyVar.openArr[1] == 0\n"
-      "expect " +
-      g +
-      ".pt2.visible == false\n"
-      "expect " +
-      g +
-      ".horse.frame == 2\n"
-      "expect " +
-      g +
-      ".horse.button == false\n"
-      "wait-until gate == open 2000\n"
-      "expect MyVar.array == [12]\n"
-      "tap " +
-      g +
-      ".horse\n"
-      "wait 500\n"
-      "expect MyVar.array == [12]\n"
-      "tap board.m4.Down_btn\n"
-      "tap board.d4\n"
-      "expect " +
-      g +
-      ".horse.frame == 2\n"
-      "expect " +
-      g +
-      ".pt2.visible == false\n"
-      "background\nkill\nrelaunch\n"
-      "wait-until root.label == \"playpage\" 20000\n"
-      "tap loadbtn\n"
-      "expect MyVar.TopCount == 4\n"
-      "expect " +
-      g +
-      ".horse.frame == 2\n"
-      "expect " +
-      g +
-      ".pt2.visible == false\n"
-      "tap " +
-      g +
-      ".horse\n"
-      "wait 500\n"
-      "expect MyVar.array == [12]\n");
-  EXPECT_EQ(r.exit, 0) << failure(r);
-  EXPECT_TRUE(save.errors().empty()) << save.errors().front();
-}
-
-TEST(TapReactions, TheBellRingsFor900msWithTheGateClosed) {
-  CraftedSave save(11, {});
-  auto r = save.continueWith(
-      "tap @Symbol425_873.mc\n"
-      "expect @Symbol425_873.mc.frame == 2\n"
-      "expect gate == closed\n"
-      "wait 899\n"
-      "expect gate == closed\n"
-      "wait 1\n"
-      "expect gate == open\n"
-      "expect @Symbol425_873.mc.frame == 1\n"
-      "tap @Symbol425_873.mc\n"
-      "expect @Symbol425_873.mc.frame == 2\n");
-  EXPECT_EQ(r.exit, 0) << failure(r);
-}
-
-TEST(TapReactions, TheClockPlaysItsPendulumOnEveryClick) {
-  CraftedSave save(11, {});
-  const std::string mc1 = "@Symbol4copy3_718.mc1";
-  auto r = save.continueWith("tap " + mc1 + "\nexpect " + mc1 + ".frame == 2\nexpect gate == closed\n" +
-                             "wait-until gate == open 1500\nexpect " + mc1 + ".frame == 36\n" +
-                             "wait 100\nexpect " + mc1 + ".frame == 1\nwait 1000\nexpect " + mc1 +
-                             ".frame == 1\n" + "tap " + mc1 + "\nexpect " + mc1 + ".frame == 2\n");
-  EXPECT_EQ(r.exit, 0) << failure(r);
-}
 
 // Their holders play them from frame 2; the gate opens again near their end and they come to rest.
 TEST(GateHoldingAnimations, PlayedFromFrameTwoTheyCloseTheGateAndOpenItAgain) {

@@ -43,14 +43,14 @@ class NoSpeechService : public ::testing::Test {
 TEST_F(NoSpeechService, AMissingLibraryOrServiceIsToldOnceAndSaysNothing) {
   for (const char* library : {"libspeechd-not-here.so.9", "libspeechd.so.2"}) {
     SCOPED_TRACE(library);
-    SpeechdSpeech speech(library);
+    SpeechdSpeech speech("elevenrooms-test", library);
     EXPECT_TRUE(speech.available());  // nothing is tried before the first line
     ::testing::internal::CaptureStderr();
     speech.say("Entrance hall", true);
     speech.say("Library", false);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(speech.available());
-    EXPECT_EQ(occurrences(err, "elevenrooms: no speech ("), 1) << err;
+    EXPECT_EQ(occurrences(err, "no speech ("), 1) << err;
   }
 }
 
@@ -62,7 +62,7 @@ void tap(Stage& stage, const Clip& c) {
 
 TEST_F(NoSpeechService, TheGamePlaysOnWithSpeechOn) {
   MemoryPlatform doubles;
-  SpeechdSpeech speech;
+  SpeechdSpeech speech("elevenrooms-test");
   Platform host = doubles.platform();
   Platform platform{host.sound, host.stores, host.network, host.lifecycle, host.adService,
                     host.video, host.rating, host.web,     host.trace,     speech};

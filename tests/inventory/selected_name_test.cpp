@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gallery/text_overlap.h"
 #include "tests/inventory/strip_fixture.h"
+#include "tools/gallery/text_overlap.h"
 
 namespace er::testing {
 namespace {

@@ -36,6 +36,7 @@ cases=(
   'content/zoom.cpp|#include "services/links.h"|content/zoom.cpp:1: includes "services/links.h": content/ does not build on services/'
   'services/links.h|#include "inventory/inventory.h"|services/links.h:2: includes "inventory/inventory.h": services/ does not build on inventory/'
   'puzzles/dial_lock.cpp|#include "shell/ads.h"|'
+  'app/main.cpp|#include "tools/gallery/apng.h"|app/main.cpp:3: includes "tools/gallery/apng.h": app/ sits below tools/'
   'shell/notes.h|// #include "content/take.h" in a comment is no include|'
   'tests/any_test.cpp|#include "runtime/backends/desktop/window.h"|'
 )

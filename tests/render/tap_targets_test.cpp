@@ -1,6 +1,6 @@
 // The gallery's touch check on small screens made for it: targets too small beside their neighbours, and
 // the overlay's pictures over the game's controls, with the banner placed as the house places it.
-#include "app/gallery/tap_targets.h"
+#include "tools/gallery/tap_targets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The gallery's reading check on small screens made for it: what it must name and what it must let be.
-#include "app/gallery/text_overlap.h"
+#include "tools/gallery/text_overlap.h"
 
 #include <gtest/gtest.h>
 

@@ -39,7 +39,7 @@ TEST(StoreDataFolderTest, FollowsXdgDataHomeElseHome) {
     SCOPED_TRACE(c.expected);
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(defaultDataFolder(), c.expected);
+    EXPECT_EQ(defaultDataFolder("elevenrooms"), c.expected);
   }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "../app/driver_harness.h"
-#include "app/gallery/tap_targets.h"
-#include "app/gallery/text_overlap.h"
 #include "services/house/house_ads.h"
+#include "tools/gallery/tap_targets.h"
+#include "tools/gallery/text_overlap.h"
 
 namespace er::testing {
 namespace {

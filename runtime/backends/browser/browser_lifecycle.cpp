@@ -30,9 +30,9 @@ EM_JS(void, er_lifecycle_listen, (), {
   });
   // The back gesture: one entry of the page's own is pushed at start and again after each back, so that
   // going back reaches the game as its back key and never leaves the page by surprise.
-  history.pushState({elevenrooms: true}, "");
+  history.pushState({backKey: true}, "");
   window.addEventListener('popstate', function() {
-    history.pushState({elevenrooms: true}, "");
+    history.pushState({backKey: true}, "");
     _er_lifecycle_back_key();
   });
   if (document.visibilityState === 'hidden') front(false);

@@ -75,12 +75,13 @@ EM_JS(void, er_loop_frame, (double x, double y, double w, double h, double r, do
   ctx.fillRect(x, y, w, h);
   ctx.restore();
 });
-// A page with a debug hook (window.elevenrooms, made by the app in a test mode) gains drawCost(n), the mean
-// ms of n draws of the current picture, and firstDrawMs, performance.now() at the first drawn frame (null
-// until then). A page without one gets none.
-EM_JS(int, er_loop_install_hook, (), {
-  if (!window.elevenrooms) return 0;
-  Object.assign(window.elevenrooms, {
+// A page with a debug hook (window[hook], made and named by the app in a test mode) gains drawCost(n),
+// the mean ms of n draws of the current picture, and firstDrawMs, performance.now() at the first drawn
+// frame (null until then). A page without one gets none.
+EM_JS(int, er_loop_install_hook, (const char* hook), {
+  const named = window[UTF8ToString(hook)];
+  if (!named) return 0;
+  Object.assign(named, {
     drawCost: function(n) { return _er_loop_draw_cost(n); },
     firstDrawMs: null
   });
@@ -90,10 +91,13 @@ EM_JS(int, er_loop_install_hook, (), {
 
 namespace er {
 
-BrowserLoop::BrowserLoop(BrowserPlatform& platform, const char* canvasSelector)
-    : platform_(platform), canvasSelector_(canvasSelector), canvas_(canvasSelector) {
+BrowserLoop::BrowserLoop(BrowserPlatform& platform, const char* canvasSelector, std::string pageHook)
+    : platform_(platform),
+      canvasSelector_(canvasSelector),
+      pageHook_(std::move(pageHook)),
+      canvas_(canvasSelector) {
   loop = this;
-  hooked = er_loop_install_hook() != 0;
+  hooked = er_loop_install_hook(pageHook_.c_str()) != 0;
 }
 
 void BrowserLoop::run(Stage& stage, std::function<void()> end) {
@@ -173,9 +177,12 @@ void BrowserLoop::present() {
   fingerprint_ = print, width_ = w, height_ = h;
   draw();
   if (!drawn_)
-    EM_ASM({
-      if (window.elevenrooms) window.elevenrooms.firstDrawMs = performance.now();
-    });
+    EM_ASM(
+        {
+          const named = window[UTF8ToString($0)];
+          if (named) named.firstDrawMs = performance.now();
+        },
+        pageHook_.c_str());
   drawn_ = true;
 }
 

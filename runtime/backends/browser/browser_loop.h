@@ -5,6 +5,7 @@
 // uniformly scaled and centred on it in a dark frame.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/browser/canvas2d_canvas.h"
@@ -21,7 +22,8 @@ class BrowserLoop {
 
   // Draws on the canvas found by `canvasSelector`; `platform` gives the lifecycle (exit) and the sound
   // (unlocked by the first gesture). One loop per page; it lives as long as the page.
-  BrowserLoop(BrowserPlatform& platform, const char* canvasSelector);
+  // `pageHook`: the name of the page's debug hook, window[pageHook], when the app made one.
+  BrowserLoop(BrowserPlatform& platform, const char* canvasSelector, std::string pageHook);
 
   // Drives `stage` from the next animation frame on. When the game asks to exit, `end` runs (the app
   // leaves the front, saves and drops the stage) and the loop stops touching the stage.
@@ -47,6 +49,7 @@ class BrowserLoop {
 
   BrowserPlatform& platform_;
   const char* canvasSelector_;
+  std::string pageHook_;
   Canvas2dCanvas canvas_;
   Stage* stage_ = nullptr;
   std::function<void()> end_;

@@ -15,9 +15,11 @@
 namespace er {
 
 struct BrowserPlatform {
-  // `soundRecipes` is the recipes document; `webAddresses` the addresses the web opener may open.
-  BrowserPlatform(const std::string& soundRecipes, std::vector<std::string> webAddresses)
-      : sound(soundRecipes), web(std::move(webAddresses)) {}
+  // `soundRecipes` is the recipes document; `webAddresses` the addresses the web opener may open;
+  // `storagePrefix` starts the localStorage item of every store.
+  BrowserPlatform(const std::string& soundRecipes, std::vector<std::string> webAddresses,
+                  std::string storagePrefix)
+      : stores(std::move(storagePrefix)), sound(soundRecipes), web(std::move(webAddresses)) {}
   BrowserPlatform(const BrowserPlatform&) = delete;
   BrowserPlatform& operator=(const BrowserPlatform&) = delete;
 

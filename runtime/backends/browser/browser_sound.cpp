@@ -6,11 +6,12 @@
 #include <iostream>
 #include <vector>
 
+#include "runtime/backends/message_name.h"
 #include "runtime/sound_recipes.h"
 
 // Module.erSound holds the context, the buffers by name and the sources still playing.
 // clang-format off
-EM_JS(int, er_sound_open, (int rate), {
+EM_JS(int, er_sound_open, (int rate, const char* logPrefix), {
   if (Module.erSound) {
     if (Module.erSound.ctx.state === 'suspended') Module.erSound.ctx.resume();
     return 1;
@@ -21,7 +22,7 @@ EM_JS(int, er_sound_open, (int rate), {
   try {
     ctx = new Context();
   } catch (e) {
-    console.warn('elevenrooms: no audio: ' + e);
+    console.warn(UTF8ToString(logPrefix) + 'no audio: ' + e);
     return 0;
   }
   Module.erSound = {ctx: ctx, buffers: {}, playing: new Set(), rate: rate};
@@ -69,7 +70,7 @@ BrowserSound::BrowserSound(const std::string& recipesText) {
   std::string error;
   auto recipes = parseSoundRecipes(recipesText, &error);
   if (!recipes) {
-    std::cerr << "elevenrooms: " << error << "; the game runs without sound\n";
+    std::cerr << messagePrefix() << error << "; the game runs without sound\n";
     return;
   }
   recipes_ = std::move(*recipes);
@@ -77,7 +78,7 @@ BrowserSound::BrowserSound(const std::string& recipesText) {
 }
 
 void BrowserSound::unlock() {
-  if (!er_sound_open(kSampleRate) || unlocked_) return;
+  if (!er_sound_open(kSampleRate, messagePrefix().c_str()) || unlocked_) return;
   unlocked_ = true;
   for (auto& [name, recipe] : recipes_) {
     std::vector<int16_t> pcm = synthesize(recipe);

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "runtime/backends/message_name.h"
+
 // clang-format off
 EM_JS(int, er_speech_say, (const char* line, int interrupt), {
   if (!window.speechSynthesis || !window.SpeechSynthesisUtterance) return 0;
@@ -25,7 +27,7 @@ namespace er {
 void BrowserSpeech::say(const std::string& line, bool interrupt) {
   if (line.empty() || er_speech_say(line.c_str(), interrupt ? 1 : 0) || told_) return;
   told_ = true;
-  std::cerr << "elevenrooms: this browser has no speech synthesis; the game plays on without it\n";
+  std::cerr << messagePrefix() << "this browser has no speech synthesis; the game plays on without it\n";
 }
 
 void BrowserSpeech::mirror(const std::string& line) { er_live_region_write(line.c_str()); }

@@ -8,16 +8,17 @@
 #include <utility>
 
 #include "runtime/backends/file/value_json.h"
+#include "runtime/backends/message_name.h"
 
 // Every access is guarded: localStorage itself throws where the browser refuses storage.
 // clang-format off
 // The item's text in a malloc'd string (the caller frees it); null when there is no such item.
-EM_JS(char*, er_storage_get, (const char* key), {
+EM_JS(char*, er_storage_get, (const char* key, const char* logPrefix), {
   let text = null;
   try {
     text = window.localStorage.getItem(UTF8ToString(key));
   } catch (e) {
-    console.warn('elevenrooms: localStorage cannot be read: ' + e);
+    console.warn(UTF8ToString(logPrefix) + 'localStorage cannot be read: ' + e);
   }
   if (text === null) return 0;
   const size = lengthBytesUTF8(text) + 1;
@@ -32,12 +33,12 @@ EM_JS(int, er_storage_has, (const char* key), {
     return 0;
   }
 });
-EM_JS(int, er_storage_set, (const char* key, const char* text), {
+EM_JS(int, er_storage_set, (const char* key, const char* text, const char* logPrefix), {
   try {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
     return 1;
   } catch (e) {
-    console.warn('elevenrooms: localStorage refused to save: ' + e);
+    console.warn(UTF8ToString(logPrefix) + 'localStorage refused to save: ' + e);
     return 0;
   }
 });
@@ -55,12 +56,10 @@ namespace er {
 
 namespace {
 
-constexpr const char* kItemPrefix = "elevenrooms/";
-
 void logLine(const std::string& text) { std::fprintf(stderr, "store: %s\n", text.c_str()); }
 
 std::optional<std::string> itemText(const std::string& key) {
-  char* raw = er_storage_get(key.c_str());
+  char* raw = er_storage_get(key.c_str(), messagePrefix().c_str());
   if (!raw) return std::nullopt;
   std::string text(raw);
   std::free(raw);
@@ -69,7 +68,9 @@ std::optional<std::string> itemText(const std::string& key) {
 
 }  // namespace
 
-BrowserStore::BrowserStore(const std::string& name) : item_(kItemPrefix + name) { load(); }
+BrowserStore::BrowserStore(const std::string& prefix, const std::string& name) : item_(prefix + name) {
+  load();
+}
 
 void BrowserStore::load() {
   std::optional<std::string> text = itemText(item_);
@@ -97,7 +98,9 @@ bool BrowserStore::copyDamagedAside(std::string* where) {
   for (int n = 1;; ++n) {
     std::string aside = item_ + ".damaged-" + std::to_string(n);
     if (er_storage_has(aside.c_str())) continue;  // an older damaged copy keeps its place
-    if (!er_storage_set(aside.c_str(), text->c_str()) || !er_storage_remove(item_.c_str())) return false;
+    if (!er_storage_set(aside.c_str(), text->c_str(), messagePrefix().c_str()) ||
+        !er_storage_remove(item_.c_str()))
+      return false;
     damagedInPlace_ = false;
     if (where) *where = "\"" + aside + "\"";
     return true;
@@ -122,7 +125,7 @@ bool BrowserStore::flush() {
     logLine("could not save \"" + item_ + "\": the unreadable old data cannot be copied aside");
     return false;
   }
-  if (!er_storage_set(item_.c_str(), documentText(entries_).c_str())) {
+  if (!er_storage_set(item_.c_str(), documentText(entries_).c_str(), messagePrefix().c_str())) {
     logLine("could not save \"" + item_ + "\"");
     return false;
   }
@@ -140,7 +143,7 @@ void BrowserStore::clear() {
 
 BrowserStore& BrowserStoreProvider::open(const std::string& name) {
   std::unique_ptr<BrowserStore>& store = stores_[name];
-  if (!store) store = std::make_unique<BrowserStore>(name);
+  if (!store) store = std::make_unique<BrowserStore>(prefix_, name);
   return *store;
 }
 

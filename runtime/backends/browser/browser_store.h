@@ -1,7 +1,7 @@
 #pragma once
-// The save store in the browser's localStorage: store <name> is the item "elevenrooms/<name>" holding the
-// same JSON document as the desktop's file. An item that cannot be read is copied aside to
-// "elevenrooms/<name>.damaged-<n>" (never dropped) and the store starts empty, saying so once on the
+// The save store in the browser's localStorage: store <name> is the item "<prefix><name>" (the prefix given
+// by the app) holding the same JSON document as the desktop's file. An item that cannot be read is copied
+// aside to "<prefix><name>.damaged-<n>" (never dropped) and the store starts empty, saying so once on the
 // console. A page where localStorage is refused (private modes, blocked cookies) still plays; its flushes
 // fail.
 #include <map>
@@ -15,8 +15,8 @@ namespace er {
 
 class BrowserStore : public EntriesStore {
  public:
-  // Reads the item now.
-  explicit BrowserStore(const std::string& name);
+  // Reads the item <prefix><name> now.
+  BrowserStore(const std::string& prefix, const std::string& name);
 
   // One setItem of the whole document; false (with a console line) when the browser refused it.
   bool flush() override;
@@ -42,9 +42,12 @@ class BrowserStore : public EntriesStore {
 
 class BrowserStoreProvider : public StoreProvider {
  public:
+  // `prefix` starts the name of every item the stores keep, so the page's other items are never touched.
+  explicit BrowserStoreProvider(std::string prefix) : prefix_(std::move(prefix)) {}
   BrowserStore& open(const std::string& name) override;
 
  private:
+  std::string prefix_;
   std::map<std::string, std::unique_ptr<BrowserStore>> stores_;
 };
 

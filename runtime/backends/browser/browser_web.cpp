@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "runtime/backends/message_name.h"
+
 // The new tab must not reach back into the game's page.
 // clang-format off
 EM_JS(int, er_web_open, (const char* address), {
@@ -21,11 +23,12 @@ bool BrowserWebOpener::open(const std::string& address) {
   bool web = address.starts_with("http://") || address.starts_with("https://");
   bool allowed = std::find(allowed_.begin(), allowed_.end(), address) != allowed_.end();
   if (!allowed || !web) {
-    std::cerr << "elevenrooms: refused to open \"" << address << "\": not an address this build opens\n";
+    std::cerr << messagePrefix() << "refused to open \"" << address
+              << "\": not an address this build opens\n";
     return false;
   }
   if (er_web_open(address.c_str())) return true;
-  std::cerr << "elevenrooms: the browser blocked the new tab for " << address << "\n";
+  std::cerr << messagePrefix() << "the browser blocked the new tab for " << address << "\n";
   return false;
 }
 

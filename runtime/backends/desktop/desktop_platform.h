@@ -15,10 +15,10 @@ namespace er {
 
 struct DesktopPlatform {
   // `stores` must outlive this. `soundRecipes` is the recipes document; `webAddresses` the addresses the
-  // web opener may open.
+  // web opener may open; `speechClient` the name the game goes by with the speech service.
   DesktopPlatform(StoreProvider& stores, const std::string& soundRecipes,
-                  std::vector<std::string> webAddresses)
-      : stores(stores), sound(soundRecipes), web(std::move(webAddresses)) {}
+                  std::vector<std::string> webAddresses, std::string speechClient)
+      : stores(stores), sound(soundRecipes), web(std::move(webAddresses)), speech(std::move(speechClient)) {}
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "runtime/backends/message_name.h"
+
 namespace er {
 namespace {
 
@@ -21,7 +23,8 @@ DesktopWebOpener::DesktopWebOpener(std::vector<std::string> allowed, Launcher la
 bool DesktopWebOpener::open(const std::string& address) {
   bool allowed = std::find(allowed_.begin(), allowed_.end(), address) != allowed_.end();
   if (!allowed || !isWebAddress(address)) {
-    std::cerr << "elevenrooms: refused to open \"" << address << "\": not an address this build opens\n";
+    std::cerr << messagePrefix() << "refused to open \"" << address
+              << "\": not an address this build opens\n";
     return false;
   }
   return launch_(address);
@@ -29,7 +32,7 @@ bool DesktopWebOpener::open(const std::string& address) {
 
 bool DesktopWebOpener::openWithSystem(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) == 0) return true;
-  std::cerr << "elevenrooms: cannot open " << address << ": " << SDL_GetError() << "\n";
+  std::cerr << messagePrefix() << "cannot open " << address << ": " << SDL_GetError() << "\n";
   return false;
 }
 

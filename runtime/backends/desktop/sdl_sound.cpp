@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "runtime/backends/desktop/alsa_quiet.h"
+#include "runtime/backends/message_name.h"
 #include "runtime/sound_recipes.h"
 
 namespace er {
@@ -17,7 +18,7 @@ SdlSound::SdlSound(const std::string& recipesText) {
   std::string error;
   auto recipes = parseSoundRecipes(recipesText, &error);
   if (!recipes) {
-    std::cerr << "elevenrooms: " << error << "; the game runs without sound\n";
+    std::cerr << messagePrefix() << error << "; the game runs without sound\n";
     ready_ = true;
     return;
   }
@@ -41,7 +42,7 @@ void SdlSound::load(const SoundRecipes& recipes, Synthesizer synth) {
 
   quietAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "elevenrooms: no audio (" << SDL_GetError() << "); the game runs without sound\n";
+    std::cerr << messagePrefix() << "no audio (" << SDL_GetError() << "); the game runs without sound\n";
     return;
   }
   // No format changes allowed: SDL converts for the device, so the mixer's samples always match.
@@ -54,7 +55,7 @@ void SdlSound::load(const SoundRecipes& recipes, Synthesizer synth) {
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ == 0) {
-    std::cerr << "elevenrooms: cannot open the audio device (" << SDL_GetError()
+    std::cerr << messagePrefix() << "cannot open the audio device (" << SDL_GetError()
               << "); the game runs without sound\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "runtime/backends/message_name.h"
+
 namespace er {
 
 // The calls keep the library's own types, so a changed signature fails the build, not the call.
@@ -27,13 +29,14 @@ struct SpeechdSpeech::Client {
   }
 };
 
-SpeechdSpeech::SpeechdSpeech(std::string library) : library_(std::move(library)) {}
+SpeechdSpeech::SpeechdSpeech(std::string client, std::string library)
+    : clientName_(std::move(client)), library_(std::move(library)) {}
 SpeechdSpeech::~SpeechdSpeech() = default;
 
 void SpeechdSpeech::fail(const std::string& why) {
   failed_ = true;
   client_.reset();
-  std::cerr << "elevenrooms: no speech (" << why << "); the game plays on without it\n";
+  std::cerr << messagePrefix() << "no speech (" << why << "); the game plays on without it\n";
 }
 
 // Connecting may start the service, which takes a moment: it happens at the first line, not at launch.
@@ -56,7 +59,7 @@ bool SpeechdSpeech::connect() {
   }
   // No address: the client's own default, or SPEECHD_ADDRESS; it starts the service if it may.
   char* error = nullptr;
-  client_->connection = open("elevenrooms", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+  client_->connection = open(clientName_.c_str(), "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
   std::string why = error ? error : "";
   std::free(error);
   if (!client_->connection) {

@@ -10,8 +10,9 @@ namespace er {
 
 class SpeechdSpeech : public Speech {
  public:
-  // `library` is the client library to load (a test names one that does not exist).
-  explicit SpeechdSpeech(std::string library = "libspeechd.so.2");
+  // `client` is the name the service knows the game by; `library` the client library to load (a test
+  // names one that does not exist).
+  explicit SpeechdSpeech(std::string client, std::string library = "libspeechd.so.2");
   ~SpeechdSpeech() override;
   SpeechdSpeech(const SpeechdSpeech&) = delete;
   SpeechdSpeech& operator=(const SpeechdSpeech&) = delete;
@@ -25,7 +26,7 @@ class SpeechdSpeech : public Speech {
   bool connect();
   void fail(const std::string& why);
 
-  std::string library_;
+  std::string clientName_, library_;
   std::unique_ptr<Client> client_;
   bool failed_ = false;
 };

@@ -29,10 +29,10 @@ std::string withSlash(std::string path) {
 
 }  // namespace
 
-std::string defaultDataFolder() {
+std::string defaultDataFolder(const std::string& appFolder) {
   std::string base = absoluteVariable("XDG_DATA_HOME");
   if (base.empty()) base = withSlash(homeFolder()) + ".local/share";
-  return withSlash(base) + "elevenrooms/";
+  return withSlash(withSlash(base) + appFolder);
 }
 
 }  // namespace er

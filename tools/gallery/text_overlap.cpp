@@ -12,7 +12,7 @@
 //  - A visible text is drawn at least kLeastTextPx high on the stage (its font size times its scale).
 // "Opaque" is generous for a backdrop: a text on a panel of 75 % shows what lies beneath too faintly to
 // clash with it.
-#include "app/gallery/text_overlap.h"
+#include "tools/gallery/text_overlap.h"
 
 #include <cairo.h>
 

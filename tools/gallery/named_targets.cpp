@@ -1,8 +1,8 @@
-#include "app/gallery/named_targets.h"
+#include "tools/gallery/named_targets.h"
 
 #include "app/driver/clip_path.h"
-#include "app/gallery/tap_targets.h"
 #include "shell/names.h"
+#include "tools/gallery/tap_targets.h"
 
 namespace er {
 

@@ -1,4 +1,4 @@
-#include "app/gallery/tap_targets.h"
+#include "tools/gallery/tap_targets.h"
 
 #include <algorithm>
 #include <cmath>

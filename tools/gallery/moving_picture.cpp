@@ -1,4 +1,4 @@
-#include "app/gallery/moving_picture.h"
+#include "tools/gallery/moving_picture.h"
 
 #include <algorithm>
 #include <cmath>

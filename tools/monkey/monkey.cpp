@@ -1,4 +1,4 @@
-#include "app/driver/monkey.h"
+#include "tools/monkey/monkey.h"
 
 #include <fstream>
 #include <ostream>

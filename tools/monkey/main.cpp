@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/driver/monkey.h"
+#include "tools/monkey/monkey.h"
 
 // Fontconfig keeps its caches for the life of the process; sanitizer builds must not call that a leak.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

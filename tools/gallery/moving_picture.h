@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gallery/apng.h"
 #include "runtime/stage.h"
+#include "tools/gallery/apng.h"
 
 namespace er {
 

@@ -1,4 +1,4 @@
-#include "app/gallery/apng.h"
+#include "tools/gallery/apng.h"
 
 #include <array>
 #include <cstdint>
