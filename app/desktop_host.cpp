@@ -1,6 +1,7 @@
 #include "app/desktop_host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <future>
@@ -97,6 +98,9 @@ int runDesktop(const DesktopOptions& options) {
   std::string error;
   bool video = startSdlVideo(&error);
   auto [parsed, libraryError] = parsing.get();
+  // Reading the library built a tree of its whole text on the parsing thread, now freed; its pages go
+  // back to the system rather than staying resident for the game's whole life.
+  ::malloc_trim(0);
   if (!parsed) {
     std::cerr << "elevenrooms: " << libraryError << "\n";
     if (video) SDL_Quit();

@@ -1,5 +1,7 @@
 #pragma once
-// The nine zoom boards: scene, membership list, number of views and the children beside the views.
+// The nine zoom boards: scene, membership list, number of views and the children beside the views. The
+// rows are written in assets/tables/boards.json, which the world's generator reads too; the build writes
+// them out as C++ (assets/gen/tables_cpp.py).
 #include <array>
 #include <string_view>
 
@@ -9,6 +11,7 @@ namespace er {
 
 struct BoardRow {
   const char* cls;
+  const char* what;               // in the player's words
   std::string_view scene;         // the root label whose frame holds the board; its right-arrow rule applies
   List MyVarFields::*list;        // membership list
   int views;                      // N: zoom buttons d1..dN and views m1..mN
@@ -17,20 +20,6 @@ struct BoardRow {
   bool hasStones = false;  // the blocker `dor` with its ring of six
 };
 
-inline constexpr std::array<BoardRow, 9> kBoards{{
-    {.cls = "Symbol2_79", .scene = "main", .list = &MyVarFields::MArr1, .views = 21, .hasFunr = true},
-    {.cls = "Symbol18_693",
-     .scene = "f1",
-     .list = &MyVarFields::MArr2,
-     .views = 12,
-     .hidesFishAtSetup = true},
-    {.cls = "Symbol38_885", .scene = "f2", .list = &MyVarFields::MArr3, .views = 1, .hasStones = true},
-    {.cls = "Symbol121_1024", .scene = "f3", .list = &MyVarFields::MArr8, .views = 3},
-    {.cls = "Symbol53_931", .scene = "f4", .list = &MyVarFields::MArr5, .views = 1},
-    {.cls = "Symbol26_977", .scene = "f5", .list = &MyVarFields::MArr6, .views = 3},
-    {.cls = "Symbol110_1055", .scene = "f8", .list = &MyVarFields::MArr9, .views = 4},
-    {.cls = "Symbol48_911", .scene = "f9", .list = &MyVarFields::MArr4, .views = 1},
-    {.cls = "Symbol234_1100", .scene = "f10", .list = &MyVarFields::MArr10, .views = 4},
-}};
-
 }  // namespace er
+
+#include "tables/boards.inc"

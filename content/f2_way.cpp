@@ -56,17 +56,18 @@ class Blocker : public Behaviour {
 
 struct RingRow {
   const char* cls;
+  const char* what;  // in the player's words
   int lastFrame;
   const char* next;
 };
 
 const std::array<RingRow, 6> kRing{{
-    {.cls = "l_lkj__900", .lastFrame = 35, .next = "m2"},
-    {.cls = "hjohjo_907", .lastFrame = 37, .next = "m3"},
-    {.cls = "jkpkjp_902", .lastFrame = 36, .next = "m4"},
-    {.cls = "ghjohjo_904", .lastFrame = 34, .next = "m5"},
-    {.cls = "fghighi_898", .lastFrame = 34, .next = "m6"},
-    {.cls = "Symbol217_896", .lastFrame = 32, .next = "m1"},
+    {.cls = "l_lkj__900", .what = "the first ring of the gallery's case", .lastFrame = 35, .next = "m2"},
+    {.cls = "hjohjo_907", .what = "the second ring of the gallery's case", .lastFrame = 37, .next = "m3"},
+    {.cls = "jkpkjp_902", .what = "the third ring of the gallery's case", .lastFrame = 36, .next = "m4"},
+    {.cls = "ghjohjo_904", .what = "the fourth ring of the gallery's case", .lastFrame = 34, .next = "m5"},
+    {.cls = "fghighi_898", .what = "the fifth ring of the gallery's case", .lastFrame = 34, .next = "m6"},
+    {.cls = "Symbol217_896", .what = "the sixth ring of the gallery's case", .lastFrame = 32, .next = "m1"},
 }};
 
 class RingStone : public Behaviour {

@@ -6,6 +6,7 @@
 
 #include "content/closeup_families.h"
 #include "content/collection_holder.h"
+#include "content/horse_table.h"
 #include "content/take.h"
 #include "inventory/parts.h"
 #include "shell/controls.h"
@@ -13,17 +14,6 @@
 namespace er {
 
 namespace {
-
-struct HorseRow {
-  const char* cls;
-  int gives = 0;  // the item handed over at the first click (its picture `pt2`); 0: none
-  int64_t reactMs = 400;
-};
-
-inline constexpr HorseRow kHorses[] = {
-    {.cls = "Symbol4copy2_819"},
-    {.cls = "Symbol6copy_827", .gives = 12},
-};
 
 constexpr int kGiven = 1;  // the openArr entry that records the gift
 

@@ -1,10 +1,10 @@
 // Item sockets: one tap target that takes several items, one per tap, each shown by its own picture. A
 // socket in any order takes whichever of its items is selected; a socket in a fixed order takes an item
 // only once the one before it is in. When the last item is in, the socket plays its animation.
-#include <array>
-#include <vector>
+#include <string>
 
 #include "content/content_clips.h"
+#include "content/socket_table.h"
 #include "content/zoom_board.h"
 #include "inventory/inventory.h"
 #include "inventory/parts.h"
@@ -15,34 +15,6 @@
 namespace er {
 
 namespace {
-
-enum class AtFill {
-  SpliceAndStones,  // view 1 of the board leaves its list in the filling tap; the last frame stops the ring
-  PlaysHolder,      // the last frame plays the clip that holds the socket from its frame 3
-};
-
-struct SocketRow {
-  const char* cls;
-  std::vector<int> items;  // in test order; the after-pictures are s1, s2, ... in the same order
-  bool ordered;
-  int lastFrame;
-  AtFill atFill;
-  bool showsHint = false;
-};
-
-const std::array<SocketRow, 2> kSockets{{
-    {.cls = "Symbol88_889",
-     .items = {7, 30, 31, 8},
-     .ordered = false,
-     .lastFrame = 10,
-     .atFill = AtFill::SpliceAndStones},
-    {.cls = "Symbol96_1013",
-     .items = {34, 37, 16, 35, 38},
-     .ordered = true,
-     .lastFrame = 7,
-     .atFill = AtFill::PlaysHolder,
-     .showsHint = true},
-}};
 
 class ItemSocket : public Behaviour {
  public:

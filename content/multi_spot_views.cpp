@@ -7,6 +7,7 @@
 #include "content/hints.h"
 #include "content/released_pickup.h"
 #include "content/stage_steps.h"
+#include "content/two_gift_table.h"
 #include "content/zoom_board.h"
 #include "inventory/inventory.h"
 #include "inventory/parts.h"
@@ -184,32 +185,6 @@ class Symbol55_109 : public Behaviour {
     });
   }
 };
-
-// One item used, two items given; the view leaves its board once both (and a neighbour's) are taken.
-struct TwoGiftRow {
-  const char* cls;
-  int item, lastFrame;
-  int pt2Item, pt1Item;
-  std::array<int, 3> group;
-  int view;
-};
-
-constexpr std::array<TwoGiftRow, 2> kTwoGifts{{
-    {.cls = "Symbol61_247",
-     .item = 1,
-     .lastFrame = 22,
-     .pt2Item = 7,
-     .pt1Item = 8,
-     .group = {7, 8, 0},
-     .view = 1},
-    {.cls = "Symbol80_732",
-     .item = 43,
-     .lastFrame = 7,
-     .pt2Item = 15,
-     .pt1Item = 16,
-     .group = {16, 15, 26},
-     .view = 6},
-}};
 
 class TwoGifts : public Behaviour {
  public:

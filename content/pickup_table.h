@@ -1,6 +1,8 @@
 #pragma once
 // The stand-alone pickup spots: the item each offers, the child that shows it, and what its take does
-// afterwards. One behaviour (pickups.cpp) reads the table.
+// afterwards. One behaviour (pickups.cpp) reads the table; its rows are written in
+// assets/tables/pickups.json, which the world's generator reads too, and the build writes them out as C++
+// (assets/gen/tables_cpp.py).
 #include <array>
 
 namespace er {
@@ -15,6 +17,7 @@ enum class AfterTake {
 
 struct PickupRow {
   const char* cls;
+  const char* what;  // in the player's words
   int item;
   AfterTake after = AfterTake::Nothing;
   int view = 0;                // the zoom spot an after-take call removes
@@ -26,68 +29,6 @@ struct PickupRow {
   int solved = 0;  // a PuzzleArr entry that must read "Done" too (0 = none)
 };
 
-inline constexpr std::array<PickupRow, 19> kPickups{{
-    {.cls = "Symbol170_130", .item = 49},
-    {.cls = "Symbol369_925", .item = 5},
-    {.cls = "Symbol401_343", .item = 63},
-    {.cls = "Symbol404_345", .item = 62},
-    // They lie in the clue view that the swap's solution retires: whichever comes last retires it.
-    {.cls = "Symbol477_1021",
-     .item = 39,
-     .after = AfterTake::Splice,
-     .view = 3,
-     .levels = 2,
-     .group = {39, 40},
-     .solved = 7},
-    {.cls = "Symbol478_1019",
-     .item = 40,
-     .after = AfterTake::Splice,
-     .view = 3,
-     .levels = 2,
-     .group = {39, 40},
-     .solved = 7},
-    {.cls = "Symbol530_341", .item = 59},
-    {.cls = "Symbol563copy_1067", .item = 30},
-    {.cls = "Symbol59_100", .item = 2, .after = AfterTake::Splice, .view = 2, .levels = 2},
-    {.cls = "Symbol92_981", .item = 36, .after = AfterTake::Splice, .view = 1, .levels = 2},
-    {.cls = "Symbol262_241",
-     .item = 9,
-     .after = AfterTake::Splice,
-     .view = 14,
-     .levels = 3,
-     .group = {9, 10}},
-    {.cls = "Symbol326_768",
-     .item = 23,
-     .after = AfterTake::Splice,
-     .view = 10,
-     .levels = 3,
-     .group = {23, 25, 27}},
-    {.cls = "Symbol531_864",
-     .item = 60,
-     .after = AfterTake::Splice,
-     .view = 3,
-     .levels = 3,
-     .group = {11, 60}},
-    {.cls = "Symbol568_733",
-     .item = 26,
-     .after = AfterTake::Splice,
-     .view = 6,
-     .levels = 3,
-     .group = {16, 15, 26},
-     .hotspot = "pt1",
-     .handler = "pt1_fun_2"},
-    {.cls = "Symbol215_305", .item = 42, .after = AfterTake::HolderSpl},
-    {.cls = "Symbol235_308", .item = 51, .after = AfterTake::HolderSpl},
-    {.cls = "Symbol66_257",
-     .item = 29,
-     .after = AfterTake::WhitePiece,
-     .view = 16,
-     .levels = 2,
-     .hotspot = "pt3",
-     .handler = "pt3_fun_2",
-     .piece = 3},
-    {.cls = "Symbol383_1062", .item = 42, .after = AfterTake::Passive},
-    {.cls = "Symbol384_1064", .item = 51, .after = AfterTake::Passive},
-}};
-
 }  // namespace er
+
+#include "tables/pickups.inc"

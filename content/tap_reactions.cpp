@@ -12,13 +12,14 @@ namespace {
 
 struct TapReactionRow {
   const char* cls;
+  const char* what;    // in the player's words
   const char* target;  // the child that is tapped and reacts
   int64_t holdMs = 0;  // > 0: frame 2 for this long, gate closed; 0: play from frame 2
 };
 
 inline constexpr TapReactionRow kTapReactions[] = {
-    {.cls = "Symbol425_873", .target = "mc", .holdMs = 900},
-    {.cls = "Symbol4copy3_718", .target = "mc1"},
+    {.cls = "Symbol425_873", .what = "the stable's bell", .target = "mc", .holdMs = 900},
+    {.cls = "Symbol4copy3_718", .what = "the stable's pendulum clock", .target = "mc1"},
 };
 
 class TapReaction : public Behaviour {

@@ -1,7 +1,8 @@
 #pragma once
 // The single-item use spots: the item each takes, how its use finishes, what it releases and what that
 // take does afterwards, and the few effects some of them have on their board. One behaviour
-// (use_spots.cpp) reads the table.
+// (use_spots.cpp) reads the table; its rows are written in assets/tables/use_spots.json, which the picture
+// generators read too, and the build writes them out as C++ (assets/gen/tables_cpp.py).
 #include <array>
 
 namespace er {
@@ -21,6 +22,7 @@ enum class UseEffect {
 
 struct UseSpotRow {
   const char* cls;
+  const char* what;  // in the player's words
   int item;
   int lastFrame;
   int gateFrame = 0;  // its script opens the gate; 0 = the spot never opens it itself
@@ -42,80 +44,6 @@ struct UseSpotRow {
   bool isView = false;  // the spot is a zoom view itself: frame 2 is its open close-up
 };
 
-inline constexpr std::array<UseSpotRow, 20> kUseSpots{{
-    {.cls = "Symbol60_201", .item = 5, .lastFrame = 20, .gateFrame = 19, .released = 6, .spliceView = 3},
-    {.cls = "Symbol54_237",
-     .item = 2,
-     .lastFrame = 11,
-     .gateFrame = 10,
-     .released = 10,
-     .spliceView = 14,
-     .group = {9, 10}},
-    {.cls = "Symbol58_277", .item = 41, .lastFrame = 24, .gateFrame = 23, .released = 4, .spliceView = 11},
-    {.cls = "Symbol76_231", .item = 11, .lastFrame = 10, .gateFrame = 9, .released = 57, .spliceView = 19},
-    {.cls = "Symbol385_1069", .item = 11, .lastFrame = 68, .gateFrame = 67, .released = 57, .message = 33},
-    {.cls = "Symbol85copy2_765",
-     .item = 13,
-     .lastFrame = 45,
-     .gateFrame = 44,
-     .released = 25,
-     .spliceView = 10,
-     .group = {23, 25, 27},
-     .message = 16},
-    {.cls = "Symbol85copy_770",
-     .item = 26,
-     .lastFrame = 30,
-     .gateFrame = 29,
-     .released = 27,
-     .spliceView = 10,
-     .levels = 3,
-     .group = {23, 25, 27},
-     .message = 15},
-    {.cls = "Symbol86_780", .item = 12, .lastFrame = 11, .gateFrame = 10, .released = 13, .spliceView = 11},
-    {.cls = "Symbol89_920", .item = 20, .lastFrame = 38, .gateFrame = 37, .released = 32, .spliceView = 1},
-    {.cls = "Symbol94_987", .item = 27, .lastFrame = 30, .gateFrame = 29, .released = 35, .spliceView = 2},
-    {.cls = "Symbol98_1029", .item = 42, .lastFrame = 30, .gateFrame = 29, .released = 43, .spliceView = 2},
-    {.cls = "s_338", .item = 9, .lastFrame = 24, .gateFrame = 23, .released = 47, .spliceView = 17},
-    {.cls = "Symbol127_1049", .item = 28, .lastFrame = 15, .gateFrame = 14, .released = 41, .spliceView = 1},
-    {.cls = "Symbol64_329",
-     .item = 36,
-     .lastFrame = 27,
-     .gateFrame = 26,
-     .finish = Finish::OpenThenPlay,
-     .released = 53,
-     .spliceView = 21},
-    {.cls = "Symbol79_803",
-     .item = 23,
-     .lastFrame = 2,
-     .finish = Finish::OpenAndJump,
-     .released = 24,
-     .spliceView = 5},
-    {.cls = "Symbol236_1002", .item = 47, .lastFrame = 44, .gateFrame = 44},
-    {.cls = "Symbol62_122", .item = 48, .lastFrame = 27, .gateFrame = 26, .holderTo3At = 26},
-    // Never opens the gate itself: the opening animation of the view that its frame 86 opens does.
-    {.cls = "Symbol221_348",
-     .item = 52,
-     .lastFrame = 87,
-     .effect = UseEffect::RemembersView9,
-     .holderTo3At = 87,
-     .funrAt = 86,
-     .gateClosedAt = 2},
-    {.cls = "Symbol63_358",
-     .item = 24,
-     .lastFrame = 52,
-     .gateFrame = 51,
-     .effect = UseEffect::AddsFiveViews,
-     .waitFrame = 28,
-     .playFrom = 29,
-     .opening = 11,
-     .openingGateFrame = 27},
-    {.cls = "Symbol3_95",
-     .item = 55,
-     .lastFrame = 3,
-     .finish = Finish::OpenAndJump,
-     .effect = UseEffect::AddsView2,
-     .needsDone = 24,
-     .isView = true},
-}};
-
 }  // namespace er
+
+#include "tables/use_spots.inc"

@@ -18,11 +18,13 @@ namespace {
 
 struct ViewRow {
   const char* cls;
+  const char* what;                   // in the player's words
   std::vector<int> openFrames = {2};  // frames that carry Down_btn
   int lastStop = 3;                   // frames 1..lastStop stop; later frames play (a finale)
 };
 
-const ViewRow kGenericView{.cls = "GenericView", .openFrames = {2}, .lastStop = 2};
+const ViewRow kGenericView{
+    .cls = "GenericView", .what = "a plain view of a board", .openFrames = {2}, .lastStop = 2};
 
 class ZoomView : public Behaviour {
  public:

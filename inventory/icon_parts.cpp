@@ -11,12 +11,13 @@ namespace {
 
 struct IconPartRow {
   const char* cls;
-  int opening;  // the openArr entry whose 0 hides the part
+  const char* what;  // in the player's words
+  int opening;       // the openArr entry whose 0 hides the part
 };
 
 const std::array<IconPartRow, 2> kIconParts{{
-    {.cls = "Symbol28_590", .opening = 5},
-    {.cls = "Symbol32_592", .opening = 6},
+    {.cls = "Symbol28_590", .what = "the water jug's top band of water", .opening = 5},
+    {.cls = "Symbol32_592", .what = "the water jug's second band of water", .opening = 6},
 }};
 
 class IconPart : public Behaviour {

@@ -1,8 +1,9 @@
 #pragma once
 // The collection views: what each holds (stacked pieces, ordinary pickups, parts that play once, a
 // paging sub-view) and the flags whose being done retires its zoom view. One behaviour
-// (collection_views.cpp) reads the rows; the generator (assets/gen/mechanisms_lib.py) draws the
-// children named here.
+// (collection_views.cpp) reads the rows; they are written in assets/tables/collections.json, from which
+// the generator (assets/gen/mechanisms_lib.py) draws the children named there, and the build writes them
+// out as C++ (assets/gen/tables_cpp.py).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,7 @@ struct LooseItem {
 
 struct CollectionRow {
   const char* cls;
+  const char* what;                    // in the player's words
   int view;                            // removed from the board two levels up once everything is done
   std::vector<RecordFlag> retireWhen;  // all 0: the view retires
   Stack stack{};
@@ -46,40 +48,6 @@ struct CollectionRow {
   int pages = 0;                       // a sub-view (opener rc, own Down_btn) whose picture mc pages
 };
 
-inline const std::array<CollectionRow, 4> kCollections{{
-    // The horse inside (item 12) reports its take through splFun.
-    {.cls = "Symbol78copy_812",
-     .view = 4,
-     .retireWhen = {{&MyVarFields::ObjArr, 12},
-                    {&MyVarFields::BlackArr, 1},
-                    {&MyVarFields::BlackArr, 2},
-                    {&MyVarFields::BlackArr, 3}},
-     .stack = {.item = 22, .pieces = &MyVarFields::BlackArr, .count = &MyVarFields::BlackCount},
-     .pieces = {{"pt1", 1}, {"pt3", 2}, {"pt4", 3}}},
-    {.cls = "Symbol84_757",
-     .view = 2,
-     .retireWhen = {{&MyVarFields::ObjArr, 28}, {&MyVarFields::WhiteArr, 1}, {&MyVarFields::WhiteArr, 2}},
-     .stack = {.item = 29, .pieces = &MyVarFields::WhiteArr, .count = &MyVarFields::WhiteCount},
-     .pieces = {{"pt4", 1}, {"pt2", 2}},
-     .items = {{"pt1", 28}},
-     .testsAfterRefusedTake = true},
-    {.cls = "Symbol87_698",
-     .view = 12,
-     .retireWhen = {{&MyVarFields::ObjArr, 18},
-                    {&MyVarFields::ObjArr, 17},
-                    {&MyVarFields::ObjArr, 19},
-                    {&MyVarFields::ObjArr, 37}},
-     .items = {{"pt2", 18}, {"pt1", 19}, {"pt3", 17}, {"pt4", 37}},
-     .parts = {"m1", "m2", "m3"}},
-    // Its two pickups lie in the sub-view and report their takes through splFun; the two use spots of
-    // the test run no test of their own.
-    {.cls = "Symbol50_304",
-     .view = 2,
-     .retireWhen = {{&MyVarFields::ObjArr, 42},
-                    {&MyVarFields::ObjArr, 51},
-                    {&MyVarFields::HitArr, 56},
-                    {&MyVarFields::HitArr, 20}},
-     .pages = 4},
-}};
-
 }  // namespace er
+
+#include "tables/collections.inc"

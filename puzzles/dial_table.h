@@ -1,6 +1,7 @@
 #pragma once
-// The dial locks: the symbol (frame) each dial must show and the clue that must have been seen. The
-// clue pictures are drawn from these rows (assets/gen/puzzles_lib.py reads this file).
+// The dial locks: the symbol (frame) each dial must show and the clue that must have been seen. The rows
+// are written in assets/tables/dials.json, from which the clue pictures are drawn too; the build writes
+// them out as C++ (assets/gen/tables_cpp.py).
 #include <array>
 #include <vector>
 
@@ -8,15 +9,13 @@ namespace er {
 
 struct DialRow {
   const char* cls;
+  const char* what;          // in the player's words
   std::vector<int> crctArr;  // crctArr[k]: the frame dial d<k> must show (index 0 unused)
   int clueEntry;             // openArr entry that must be 0
   int symbols;               // frames of each dial
   bool hasHint = false;      // a hint button `hint`, shown once the clue has been seen
 };
 
-inline const std::array<DialRow, 2> kDials{{
-    {.cls = "Symbol69_83", .crctArr = {0, 9, 3, 7, 10, 8}, .clueEntry = 3, .symbols = 10},
-    {.cls = "Symbol81_862", .crctArr = {0, 3, 5, 4, 2}, .clueEntry = 16, .symbols = 6, .hasHint = true},
-}};
-
 }  // namespace er
+
+#include "tables/dials.inc"

@@ -28,6 +28,12 @@ class Canvas {
   virtual void scale(double sx, double sy) = 0;
   // Multiplies the alpha of everything drawn until the matching restore.
   virtual void multiplyAlpha(double a) = 0;
+  // The same, where everything drawn until the matching restore lies within `ink` (current coordinates):
+  // a canvas that fades through an offscreen group may keep the group no larger.
+  virtual void multiplyAlphaWithin(double a, const Rect& ink) {
+    (void)ink;
+    multiplyAlpha(a);
+  }
   // Limits everything drawn until the matching restore to the rectangle (current coordinates).
   virtual void clipRect(const Rect& r) = 0;
 

@@ -62,6 +62,9 @@ void flatten(PathData& path) {
     }
   }
   std::erase_if(path.flat, [](const auto& poly) { return poly.size() < 2; });
+  // Held as long as the library: without the spare room the polygons grew with.
+  for (auto& poly : path.flat) poly.shrink_to_fit();
+  path.flat.shrink_to_fit();
 }
 
 Rect flatBounds(const PathData& path) {

@@ -149,7 +149,7 @@ class CullingWalk {
     canvas_.save();
     if (clip.x != 0 || clip.y != 0) canvas_.translate(clip.x, clip.y);
     if (clip.scaleX != 1 || clip.scaleY != 1) canvas_.scale(clip.scaleX, clip.scaleY);
-    if (clip.alpha < 1) canvas_.multiplyAlpha(clip.alpha);
+    if (clip.alpha < 1) canvas_.multiplyAlphaWithin(clip.alpha, m.ink);
     if (clip.glow) {
       Rect b = visibleBounds(clip);
       if (!b.empty()) canvas_.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);

@@ -62,8 +62,10 @@ inline StageFit fitStage(double stageWidth, double stageHeight, double surfaceWi
   f.surfaceWidth = surfaceWidth, f.surfaceHeight = surfaceHeight;
   if (stageWidth <= 0 || stageHeight <= 0 || surfaceWidth <= 0 || surfaceHeight <= 0) return f;
   f.scale = std::min(surfaceWidth / stageWidth, surfaceHeight / stageHeight);
-  f.x = std::floor((surfaceWidth - stageWidth * f.scale) / 2);
-  f.y = std::floor((surfaceHeight - stageHeight * f.scale) / 2);
+  // The axis that sets the scale can come out a hair larger than the surface (900 x 500: 500.00000000000006
+  // high); its spare room is none, not a pixel before the surface's edge.
+  f.x = std::max(0.0, std::floor((surfaceWidth - stageWidth * f.scale) / 2));
+  f.y = std::max(0.0, std::floor((surfaceHeight - stageHeight * f.scale) / 2));
   return f;
 }
 

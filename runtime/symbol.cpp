@@ -148,6 +148,16 @@ bool anyClassHoldsItself(const std::map<std::string, Symbol>& symbols) {
   return false;
 }
 
+// The library is read once and held for the whole game: its lists keep only the room they fill, not the
+// spare room they grew with while it was read.
+void compact(Symbol& s) {
+  s.labels.shrink_to_fit();
+  s.placements.shrink_to_fit();
+  for (Placement& p : s.placements) p.keys.shrink_to_fit();
+  s.shapes.shrink_to_fit();
+  s.stops.shrink_to_fit();
+}
+
 }  // namespace
 
 std::optional<std::string> SymbolLibrary::load(const std::string& text) {
@@ -195,6 +205,7 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
             fail(name, "stop on frame " + std::to_string(frame) + " past the end");
           s.stops.push_back(frame);
         }
+        compact(s);
         parsed.emplace(name, std::move(s));
       } catch (const nlohmann::json::exception& e) {
         fail(name, e.what());

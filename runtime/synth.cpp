@@ -64,28 +64,63 @@ double edgeAt(size_t i, size_t length, size_t edge) {
   return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(d) / static_cast<double>(edge));
 }
 
-void addVoice(const Voice& v, double tempo, std::vector<double>& left, std::vector<double>& right) {
-  double gainLeft = v.volume * std::min(1.0, 1 - v.pan), gainRight = v.volume * std::min(1.0, 1 + v.pan);
-  Noise noise;
-  double beats = 0;
-  for (const Note& n : v.notes) {
-    size_t begin = frameAt(beats, tempo), end = frameAt(beats + n.beats, tempo);
-    beats += n.beats;
-    if (n.frequency <= 0 || end <= begin) continue;
-    size_t length = end - begin;
-    size_t edge =
-        std::max<size_t>(1, std::min<size_t>(std::lround(kNoteEdgeSeconds * kSampleRate), length / 4));
-    double step = n.frequency / kSampleRate, phase = 0;
-    for (size_t i = 0; i < length; ++i) {
-      double s = waveAt(v.wave, phase, noise) * envelopeAt(v, static_cast<double>(i) / kSampleRate) *
-                 edgeAt(i, length, edge);
-      left[begin + i] += s * gainLeft;
-      right[begin + i] += s * gainRight;
-      phase += step;
-      phase -= std::floor(phase);
+// A voice played forward a stretch at a time: where it is in its notes, and the wave's running phase and
+// noise, so that each stretch goes on exactly where the last one stopped.
+class VoiceCursor {
+ public:
+  VoiceCursor(const Voice& v, double tempo)
+      : v_(v),
+        tempo_(tempo),
+        gainLeft_(v.volume * std::min(1.0, 1 - v.pan)),
+        gainRight_(v.volume * std::min(1.0, 1 + v.pan)) {
+    enterNote();
+  }
+
+  // Adds the voice's samples for frames [from, from + left.size()) to left and right.
+  void addTo(size_t from, std::vector<double>& left, std::vector<double>& right) {
+    size_t to = from + left.size();
+    while (note_ < v_.notes.size() && begin_ < to) {
+      const Note& n = v_.notes[note_];
+      size_t length = end_ - begin_;
+      if (n.frequency <= 0 || end_ <= begin_) {
+        nextNote();
+        continue;
+      }
+      for (; i_ < length && begin_ + i_ < to; ++i_) {
+        double s = waveAt(v_.wave, phase_, noise_) * envelopeAt(v_, static_cast<double>(i_) / kSampleRate) *
+                   edgeAt(i_, length, edge_);
+        left[begin_ + i_ - from] += s * gainLeft_;
+        right[begin_ + i_ - from] += s * gainRight_;
+        phase_ += step_;
+        phase_ -= std::floor(phase_);
+      }
+      if (i_ < length) return;
+      nextNote();
     }
   }
-}
+
+ private:
+  void enterNote() {
+    if (note_ >= v_.notes.size()) return;
+    const Note& n = v_.notes[note_];
+    begin_ = frameAt(beats_, tempo_), end_ = frameAt(beats_ + n.beats, tempo_);
+    size_t length = end_ > begin_ ? end_ - begin_ : 0;
+    edge_ = std::max<size_t>(1, std::min<size_t>(std::lround(kNoteEdgeSeconds * kSampleRate), length / 4));
+    step_ = n.frequency / kSampleRate, phase_ = 0, i_ = 0;
+  }
+  void nextNote() {
+    beats_ += v_.notes[note_].beats;
+    ++note_;
+    enterNote();
+  }
+
+  const Voice& v_;
+  double tempo_, gainLeft_, gainRight_;
+  Noise noise_;  // one generator along the whole voice
+  double beats_ = 0;
+  size_t note_ = 0, begin_ = 0, end_ = 0, edge_ = 1, i_ = 0;
+  double step_ = 0, phase_ = 0;
+};
 
 int16_t toSample(double s) { return static_cast<int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767)); }
 
@@ -97,14 +132,24 @@ size_t recipeFrames(const SoundRecipe& recipe) {
   return frames;
 }
 
+// The voices are mixed a stretch at a time, each sample summed over the voices in their order: the same
+// sums as mixing the whole sound at once, without a sum of every sample held beside the result.
 std::vector<int16_t> synthesize(const SoundRecipe& recipe) {
+  constexpr size_t kStretch = 4096;
   size_t frames = recipeFrames(recipe);
-  std::vector<double> left(frames), right(frames);
-  for (const Voice& v : recipe.voices) addVoice(v, recipe.tempo, left, right);
+  std::vector<VoiceCursor> voices;
+  voices.reserve(recipe.voices.size());
+  for (const Voice& v : recipe.voices) voices.emplace_back(v, recipe.tempo);
   std::vector<int16_t> pcm(frames * kSynthChannels);
-  for (size_t i = 0; i < frames; ++i) {
-    pcm[2 * i] = toSample(left[i]);
-    pcm[2 * i + 1] = toSample(right[i]);
+  std::vector<double> left, right;
+  for (size_t from = 0; from < frames; from += kStretch) {
+    size_t n = std::min(kStretch, frames - from);
+    left.assign(n, 0.0), right.assign(n, 0.0);
+    for (VoiceCursor& v : voices) v.addTo(from, left, right);
+    for (size_t i = 0; i < n; ++i) {
+      pcm[2 * (from + i)] = toSample(left[i]);
+      pcm[2 * (from + i) + 1] = toSample(right[i]);
+    }
   }
   return pcm;
 }

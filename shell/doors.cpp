@@ -12,6 +12,7 @@ namespace {
 
 struct DoorRow {
   const char* cls;
+  const char* what;  // in the player's words
   const char* hotspot;
   const char* target;
   bool (*wired)(const MyVar&);              // tested when the door is shown
@@ -26,6 +27,7 @@ bool anyPending(const List& l, std::initializer_list<int> ids) {
 
 const std::array<DoorRow, 4> kDoors{{
     {.cls = "Symbol216_367",
+     .what = "the hall's door to the study",
      .hotspot = "mc",
      .target = "f8",
      .wired =
@@ -33,6 +35,7 @@ const std::array<DoorRow, 4> kDoors{{
            return anyPending(m.ObjArr, {52, 42, 51, 7, 8, 1, 30}) || anyPending(m.HitArr, {56, 20});
          }},
     {.cls = "Symbol216copy2_369",
+     .what = "the hall's door to the vault",
      .hotspot = "mc",
      .target = "f9",
      // Also while the board of "f9" has a view: its content must not be lost behind a closed door.
@@ -41,11 +44,16 @@ const std::array<DoorRow, 4> kDoors{{
            return anyPending(m.ObjArr, {57, 45}) || m.MArr4.size() > 1;
          }},
     {.cls = "Symbol374_871",
+     .what = "the library's door to the attic",
      .hotspot = "mc",
      .target = "f10",
      .wired = [](const MyVar& m) { return m.MArr10.size() > 1; },
      .leadsOn = [](const MyVar& m) { return isDone(m.HitArr, 56); }},
-    {.cls = "Symbol559_927", .hotspot = "mc1", .target = "f5", .wired = [](const MyVar&) { return true; }},
+    {.cls = "Symbol559_927",
+     .what = "the workshop's door to the chapel",
+     .hotspot = "mc1",
+     .target = "f5",
+     .wired = [](const MyVar&) { return true; }},
 }};
 
 class Door : public Behaviour {

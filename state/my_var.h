@@ -10,6 +10,7 @@
 #include "runtime/store.h"
 #include "runtime/value.h"
 #include "state/record_lists.h"
+#include "tables/inspectable_items.inc"
 
 namespace er {
 
@@ -42,8 +43,8 @@ struct MyVarFields {
   List MArr9{"", 1, 2, 3, 4};
   List MArr10{"", 1, 2, 3, 4};
 
-  List array;  // the inventory order, slot 0 first; no placeholder
-  List InwArr{"", 40, 57, 25, 32, 59};
+  List array;                                  // the inventory order, slot 0 first; no placeholder
+  List InwArr = entryList(kInspectableItems);  // assets/tables/closeups.json, "items"
   int32_t TopCount = 0;
   bool HitClip = false;
   int32_t down_num = 0;

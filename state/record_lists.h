@@ -1,6 +1,8 @@
 #pragma once
 // Builders for the default content of the record's lists. Index 0 of a flag list is the placeholder ""
 // and never counts as a flag; the flags start at index 1.
+#include <cstddef>
+
 #include "runtime/value.h"
 
 namespace er {
@@ -16,6 +18,14 @@ inline List flagList(int count) {
 inline List indexList(int count) {
   List l{Value("")};
   for (int k = 1; k <= count; ++k) l.push_back(Value(k));
+  return l;
+}
+
+// "" followed by the given entries.
+template <size_t N>
+List entryList(const int (&entries)[N]) {
+  List l{Value("")};
+  for (int e : entries) l.push_back(Value(e));
   return l;
 }
 

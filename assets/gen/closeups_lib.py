@@ -5,22 +5,12 @@ The tables here mirror what the code of these families names: the pictures a vie
 after-look frame shows or hides, the frames of each after-look, and the motion between scripted frames.
 The pictures are SVG files under assets/art/.
 """
+import game_tables as tables
 from world_lib import PLACES
 from world_places import BOARDS
 
-# Closed looks after the view's event: the frame the view's first frame moves on to.
-AFTER_LOOKS = {
-    "Symbol11_325": 3, "Symbol10_197": 3, "Symbol15_228": 3, "Symbol23_729": 3, "Symbol41_1025": 3,
-    "Symbol43_1046": 3, "Symbol45_912": 3, "Symbol1_1060": 3, "Symbol37_932": 3, "Symbol49_259": 3,
-    "Symbol8_158": 3, "Symbol70_1059": 3, "Symbol7_119": 4,
-}
-# The item whose picture `pt2` lies on the after-look (frame 3) until it is taken.
-AFTER_ITEMS = {
-    "Symbol11_325": 53, "Symbol15_228": 57, "Symbol41_1025": 43, "Symbol43_1046": 41, "Symbol45_912": 32,
-    "Symbol1_1060": 1, "Symbol37_932": 34, "Symbol49_259": 54, "Symbol1copy2_80": 1,
-}
-# Open close-ups after a use inside them (the frames the spots move the view to).
-OPEN_AFTER = {"Symbol6_347": [3, 4], "Symbol7_119": [3, 3]}
+# The item whose picture `pt2` lies on the after-look (frame 3) until it is taken: assets/tables/closeups.json.
+AFTER_ITEMS = {row["cls"]: row["afterItem"] for row in tables.rows("closeups") if "afterItem" in row}
 
 # The lock each closed look shows, the same as its close-up's (what opens it), where the room's drawing
 # has its lock: view class -> [(picture, x, y)], centred there at LOCK_MARK_SCALE.

@@ -5,8 +5,7 @@ hold the page buttons (previous page on top, next page below), so the page windo
 shows at (45, 84) of the root; each page holds SLOTS_PER_PAGE slots, and every slot centre lies in the
 page's first 390 px of the strip's own coordinates.
 """
-import json
-import os
+import game_tables as tables
 
 SLOTS_PER_PAGE = 6
 PAGES = 5
@@ -19,11 +18,10 @@ CARD_CX, CARD_CY = 380, 270
 
 # What each item is called where a player reads it (the label under its tile while it is selected): the
 # names of assets/messages.json, their one place.
-NAMES = {int(k): v for k, v in json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                                                           "messages.json")))["items"].items()}
-# The inspectable items in overlay frame order (frame i + 1 for entry i of InwArr).
-CLOSEUPS = [(2, 40, "Symbol184_390"), (3, 57, "Symbol185_399"), (4, 25, "Symbol545_404"),
-            (5, 32, "Symbol187_405"), (6, 59, "Symbol189_411")]
+NAMES = tables.item_names()
+# The inspectable items in overlay frame order (frame i + 1 for entry i of InwArr): assets/tables/closeups.json.
+CLOSEUPS = [(r["frame"], r["item"], r["cls"])
+            for r in sorted(tables.load("closeups")["items"], key=lambda r: r["frame"])]
 # Hint buttons on the close-ups: class -> overlay frame; the hints family gives them their look and code.
 OVERLAY_HINTS = [("Symbol579copy29_393", 2, 610, 362), ("Symbol579copy30_395", 2, 610, 420),
                  ("Symbol579copy32_409", 5, 610, 420), ("Symbol579copy33_416", 6, 610, 420)]

@@ -14,12 +14,14 @@ import hints_lib  # noqa: E402
 import house_lib  # noqa: E402
 import inventory_lib  # noqa: E402
 import puzzles_lib  # noqa: E402
+import game_tables as tables  # noqa: E402
 import world_lib  # noqa: E402
 
 FPS = 30
 W, H = 800, 480
-SCENES = ["main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10"]
-SCENE_FRAMES = (4, 14)
+# The scenes in root-frame order, frames 4.. (assets/tables/scenes.json, the game's scene table).
+SCENES = [row["label"] for row in tables.rows("scenes")]
+SCENE_FRAMES = (4, 3 + len(SCENES))
 
 symbols = {}
 

@@ -1,14 +1,13 @@
 """The staged mechanism and the collection views: the six-stage tool's timeline (rest frames, stage
 animations, reward frame) and the collection views with the pieces, pickups, parts and sub-view they hold.
 
-Frame numbers come from the game's stage table (puzzles/six_stage_table.h) and the children of each
-collection view from its row (puzzles/collection_table.h), so what is built is what the game plays by.
+Frame numbers come from the game's stage table (assets/tables/six_stage_tool.json) and the children of each
+collection view from its row (assets/tables/collections.json), the files the game's C++ rows are written
+from, so what is built is what the game plays by.
 The pictures are SVG files under assets/art/.
 """
-import os
-import re
+import game_tables as tables
 
-HERE = os.path.dirname(__file__)
 BACK_AT = (470, 412)  # where a view's own back button lies, in stage coordinates
 PANEL = (130, 62, 640, 330)  # the open view's framed panel, in stage coordinates (world_lib.PANEL)
 
@@ -33,40 +32,22 @@ COLLECTION_SPOTS = {
 }
 
 
-def _source(name):
-    return open(os.path.join(HERE, "..", "..", "puzzles", name)).read()
-
-
-def _constant(src, name):
-    return int(re.search(r"%s = (\d+)" % name, src).group(1))
-
-
 def _stages():
-    src = _source("six_stage_table.h")
-    rows = re.findall(r'\{\.spot = "(\w+)", \.entry = (\d+), \.rest = (\d+), \.playFrom = (\d+), \.end = (\d+)\}', src)
-    stages = [{"spot": s, "entry": int(e), "rest": int(r), "play": int(p), "end": int(n)} for s, e, r, p, n in rows]
-    return stages, {k: _constant(src, k) for k in ("kToolFuelItem", "kToolItem", "kToolReward", "kToolLastFrame")}
+    tool = tables.load("six_stage_tool")
+    stages = [{"spot": r["spot"], "entry": r["entry"], "rest": r["rest"], "play": r["playFrom"], "end": r["end"]}
+              for r in tool["stages"]]
+    return stages, {"kToolFuelItem": tool["fuelItem"], "kToolItem": tool["toolItem"], "kToolReward": tool["reward"],
+                    "kToolLastFrame": tool["lastFrame"]}
 
 
 def _collections():
-    src = _source("collection_table.h")
-    parts = re.split(r'\{\.cls = "(\w+)"', src)
-    out = {}
-    for i in range(1, len(parts), 2):
-        row = parts[i + 1]
-        pieces = re.search(r"\.pieces = \{(\{.*?\})\}", row)
-        items = re.search(r"\.items = \{(\{.*?\})\}", row)
-        named = re.search(r"\.parts = \{([^}]*)\}", row)
-        stack = re.search(r"\.stack = \{\.item = (\d+)", row)
-        pages = re.search(r"\.pages = (\d+)", row)
-        out[parts[i]] = {
-            "pieces": [n for n, _ in re.findall(r'\{"(\w+)", (\d+)\}', pieces.group(1))] if pieces else [],
-            "items": [(n, int(k)) for n, k in re.findall(r'\{"(\w+)", (\d+)\}', items.group(1))] if items else [],
-            "parts": re.findall(r'"(\w+)"', named.group(1)) if named else [],
-            "stack": int(stack.group(1)) if stack else 0,
-            "pages": int(pages.group(1)) if pages else 0,
-        }
-    return out
+    return {row["cls"]: {
+        "pieces": [n for n, _ in row.get("pieces", [])],
+        "items": [(n, k) for n, k in row.get("items", [])],
+        "parts": row.get("parts", []),
+        "stack": row.get("stack", {}).get("item", 0),
+        "pages": row.get("pages", 0),
+    } for row in tables.rows("collections")}
 
 
 STAGES, TOOL = _stages()

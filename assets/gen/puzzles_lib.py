@@ -1,78 +1,41 @@
 """The puzzles: the timelines of the puzzle views (closed picture, close-up, socket, face, success
 animation, solved frame) and of the eleven lights, with the pieces their faces hold.
 
-The frame numbers, sockets and rewards come from the game's puzzle table (puzzles/puzzle_view_table.h),
-the orders, targets and neighbour lists from the solution tables (puzzles/*_table.h). The pictures are
-SVG files under assets/art/; the clue views' and the faces' pictures show these solutions.
+The frame numbers, sockets and rewards come from the game's puzzle table (assets/tables/puzzle_views.json),
+the orders, targets and neighbour lists from the solution tables (assets/tables/sequences.json, dials.json,
+swaps.json), the same files the game's C++ rows are written from. The pictures are SVG files under assets/art/; the
+clue views' and the faces' pictures show these solutions.
 """
 import math
 import os
 import re
+
+import game_tables as tables
 
 HERE = os.path.dirname(__file__)
 PANEL = (130, 62, 640, 330)       # the open view's framed panel, in stage coordinates (world_lib.PANEL)
 BACK_AT = (470, 412)              # where a view's own back button lies, in stage coordinates
 
 
-def _source(name):
-    return open(os.path.join(HERE, "..", "..", "puzzles", name)).read()
-
-
-def _ints(text):
-    return [int(v) for v in re.findall(r"-?\d+", text)]
-
-
-def _rows(src):
-    """Each table row's text, by class name."""
-    parts = re.split(r'\{\.cls = "(\w+)"', src)
-    return {parts[i]: parts[i + 1] for i in range(1, len(parts), 2)}
-
-
-def _field(row, name, default=None):
-    m = re.search(r"\.%s = (\d+)" % name, row)
-    return int(m.group(1)) if m else default
-
-
-def _list(row, name):
-    m = re.search(r"\.%s = \{([^}]*)\}" % name, row)
-    return _ints(m.group(1)) if m else []
-
-
-def _nested(row, name):
-    m = re.search(r"\.%s = \{(.*?)\}\}" % name, row, re.S)
-    return [_ints(inner) for inner in re.findall(r"\{([^{}]*)\}", m.group(1) + "}")] if m else []
-
-
 def _views():
-    out = {}
-    for cls, row in _rows(_source("puzzle_view_table.h")).items():
-        socket = re.findall(r'\{(\d+), "(\w+)"\}', row)  # only socket entries pair a number with a name
-        out[cls] = {
-            "opener": re.search(r'\.opener = "(\w+)"', row).group(1),
-            "socket": [(int(i), p) for i, p in socket],
-            "face": _field(row, "faceFrame", 0), "play": _field(row, "playFrom"),
-            "solved": _field(row, "solvedFrame"), "reward": _field(row, "reward", 0),
-            "reset": _field(row, "resetFrame", 0),
-            "mark": (re.search(r'\.placedMark = "(\w+)"', row) or [None, None])[1],
-        }
-    return out
+    return {row["cls"]: {
+        "opener": row["opener"], "socket": [(k, p) for k, p in row["socket"]],
+        "face": row.get("faceFrame", 0), "play": row.get("playFrom"), "solved": row.get("solvedFrame"),
+        "reward": row.get("reward", 0), "reset": row.get("resetFrame", 0), "mark": row.get("placedMark"),
+    } for row in tables.rows("puzzle_views")}
 
 
-def _seq(name):
-    return _ints(re.search(r"%s\{([^}]*)\}" % name, _source("sequence_table.h")).group(1))
-
-
+_SEQUENCES = tables.load("sequences")
 VIEWS = _views()
-SEVEN_ORDER = _seq("kSevenButtonOrder")
-LIGHT_ORDER = _seq("kLightOrder")
-WATCH_ORDER = _seq("kWatchOrder")
-LIGHT_COUNT = int(re.search(r"kLightCount = (\d+)", _source("sequence_table.h")).group(1))
-DIALS = {cls: {"targets": _list(row, "crctArr")[1:], "symbols": _field(row, "symbols"), "clue": _field(row, "clueEntry"),
-               "hint": ".hasHint = true" in row}
-         for cls, row in _rows(_source("dial_table.h")).items()}
-SWAPS = {cls: {"start": _list(row, "frmArr")[1:], "next": _nested(row, "nextArr")[1:],
-               "goal": [tuple(g) for g in _nested(row, "goal")]}
-         for cls, row in _rows(_source("swap_table.h")).items()}
+SEVEN_ORDER = _SEQUENCES["sevenButtonOrder"]["order"]
+LIGHT_ORDER = _SEQUENCES["lightOrder"]["order"]
+WATCH_ORDER = _SEQUENCES["watchOrder"]["order"]
+LIGHT_COUNT = _SEQUENCES["lightOrder"]["count"]
+DIALS = {row["cls"]: {"targets": row["crctArr"][1:], "symbols": row["symbols"], "clue": row["clueEntry"],
+                      "hint": row.get("hasHint", False)}
+         for row in tables.rows("dials")}
+SWAPS = {row["cls"]: {"start": row["frmArr"][1:], "next": row["nextArr"][1:], "goal": [tuple(g) for g in row["goal"]]}
+         for row in tables.rows("swaps")}
 
 # The clue views and the puzzle whose solution each shows. The solution is the picture of its own symbol
 # Clue_<puzzle>, written from the tables by clue_pictures.py, lying on the view's open close-up (frame 2).

@@ -2,7 +2,7 @@
 """Writes the sockets' pictures from the items they take: each socket is its own object with a hollow cut
 in the outline of every item it takes (the item's own drawing, as its strip icon shows it, pressed into
 the surface), and each placed item is that drawing seated in its hollow. The items come from the socket
-tables (puzzles/puzzle_view_table.h, usespots_lib.SOCKETS), so a socket always takes what it shows.
+tables (assets/tables/puzzle_views.json and sockets.json), so a socket always takes what it shows.
 
 Usage: socket_pictures.py [--check]
 Writes assets/art/puzzles/Socket_<puzzle>.svg, Placed<item>.svg, SocketPlate<n>.svg, SocketGem<item>.svg;

@@ -5,42 +5,36 @@ frames. The pictures are SVG files under assets/art/.
 world_lib.Builder hands every class named here to `content` (and the views to `view_children`), so the
 world map keeps placing them while this module decides what they hold.
 """
+import game_tables as tables
+
 PANEL = (130, 62, 640, 330)  # the open view's framed panel, in stage coordinates (world_lib.PANEL)
 LOCK = (44, 34)  # where the lock plate (mc1) and the used item (d2) sit, top-left of a 32 x 32 box
 LOCK_HIT = [-12, -12, 56, 56]  # 54 stage px and more at the smallest scale a view shows a spot
 
-# Single-item spots: the place's own pictures (<art>Case, <art>Hollow, <art>Front) and the lock shaped for
-# what it takes, last frame, the look of the animation, the item used, the item released (or None).
-# The gate frame and the frame of the released pickup follow from the last frame (code table).
-SPOTS = {
-    "Symbol60_201": dict(art="HallChest", lock="LockScrews", last=20, look="lid", used=5, released=6),
-    "Symbol54_237": dict(art="HallDrawer", lock="LockSpindle", last=11, look="drawer", used=2, released=10),
-    "Symbol58_277": dict(art="GlassCabinet", lock="LockPeg", last=24, look="door", used=41, released=4),
-    "Symbol76_231": dict(art="HallCabinet", lock="LockKeyhole", last=10, look="lid", used=11, released=57),
-    "Symbol385_1069": dict(art="DepositBox", lock="LockKeyhole", last=68, look="door", used=11, released=57),
-    "Symbol85copy2_765": dict(art="Cupboard", lock="LockPinhole", last=45, look="door", used=13, released=25),
-    "Symbol85copy_770": dict(art="CupboardBox", lock="LockWaxSeal", last=30, look="lid", used=26, released=27),
-    "Symbol86_780": dict(art="SmallSafe", lock="LockHorseshoe", last=11, look="drawer", used=12, released=13),
-    "Symbol89_920": dict(art="ChapelPainting", lock="LockCrown", last=38, look="door", used=20, released=32),
-    "Symbol94_987": dict(art="AlmsBox", lock="LockHook", last=30, look="lid", used=27, released=35),
-    "Symbol98_1029": dict(art="FloorSafe", lock="LockChain", last=30, look="door", used=42, released=43, hint=True),
-    "s_338": dict(art="NoteDrawer", lock="LockKeyhole", last=24, look="drawer", used=9, released=47),
-    "Symbol127_1049": dict(art="Toolbox", lock="LockWedge", last=15, look="lid", used=28, released=41, hint=True),
-    "Symbol64_329": dict(art="SmallDrawers", lock="LockPry", last=27, look="drawer", used=36, released=53),
-    "Symbol79_803": dict(art="CabinetDoor", lock="LockGlass", last=2, look="door", used=23, released=24),
-    "Symbol236_1002": dict(art="ChapelBox", lock="LockFuse", last=44, look="lid", used=47, released=None),
-    "Symbol62_122": dict(art="ShelfFrame", lock="LockPhoto", last=27, look="frame", used=48, released=None),
-    "Symbol221_348": dict(art="FluteCase", lock="LockFlute", last=87, look="flute", used=52, released=None),
-    # An opening animation (frames 2..27) before the spot waits on "a2"; the use plays from "a3".
-    "Symbol63_358": dict(art="IronSafe", lock="LockLever", last=52, look="door", used=24, released=None, wait=28, labels={"a2": 28, "a3": 29}),
-}
-SOCKETS = {
-    "Symbol88_889": dict(last=10, items=[7, 30, 31, 8]),
-    "Symbol96_1013": dict(last=7, items=[34, 37, 16, 35, 38], hint=True),
-}
-OWN = set(SPOTS) | set(SOCKETS) | {
-    "Symbol95_1010", "Symbol111copy_1073", "Symbol387_1091", "Symbol73_318", "Symbol55_109", "Symbol61_247",
-    "Symbol80_732", "Symbol74_187", "Symbol5copy16_879", "Symbol432_881", "Symbol97_1037"}
+
+def _spot(row):
+    """A single-item spot of assets/tables/use_spots.json as drawn: the place's own pictures
+    (<art>Case, <art>Hollow, <art>Front) and the lock shaped for what it takes, the last frame, the look of
+    the animation, the item used and the one released (or None). The gate frame and the frame of the
+    released pickup follow from the last frame."""
+    p = row["picture"]
+    spot = dict(art=p["art"], lock=p["lock"], look=p["look"], last=row["lastFrame"], used=row["item"],
+                released=row.get("released") or None, hint=p.get("hint", False))
+    wait = row.get("waitFrame", 1)
+    if wait > 1:
+        # An opening animation (frames 2..wait-1) before the spot waits on "a2"; the use plays from "a3".
+        spot.update(wait=wait, labels={"a2": wait, "a3": row.get("playFrom", 2)})
+    return spot
+
+
+# The spots drawn here; a spot that is a zoom view itself draws its lock in view_children.
+SPOTS = {row["cls"]: _spot(row) for row in tables.rows("use_spots") if "picture" in row}
+SOCKETS = {row["cls"]: dict(last=row["lastFrame"], items=row["items"], hint=row.get("showsHint", False))
+           for row in tables.rows("sockets")}
+TWO_GIFTS = tables.by_class("two_gifts")
+OWN = set(SPOTS) | set(SOCKETS) | set(TWO_GIFTS) | {
+    "Symbol95_1010", "Symbol111copy_1073", "Symbol387_1091", "Symbol73_318", "Symbol55_109", "Symbol74_187",
+    "Symbol5copy16_879", "Symbol432_881", "Symbol97_1037"}
 
 
 def owns(cls):
@@ -364,10 +358,10 @@ def content(b, cls, name, x, y, frames, subs, scene, small=False):
         _two_openings(d)
     elif cls == "Symbol55_109":
         _three_uses(d)
-    elif cls == "Symbol61_247":
-        _two_gifts(d, cls, 22, 1, [("pt2", 7), ("pt1", 8)], "MapCase", "LockKeyhole")
-    elif cls == "Symbol80_732":
-        _two_gifts(d, cls, 7, 43, [("pt2", 15), ("pt1", 16)], "TrayBox", "LockCatch")
+    elif cls in TWO_GIFTS:
+        row = TWO_GIFTS[cls]
+        _two_gifts(d, cls, row["lastFrame"], row["item"], [("pt2", row["pt2Item"]), ("pt1", row["pt1Item"])],
+                   row["picture"]["art"], row["picture"]["lock"])
     elif cls == "Symbol74_187":
         _finale(d)
     elif cls == "Symbol5copy16_879":

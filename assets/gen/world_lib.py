@@ -10,6 +10,7 @@ import re
 
 import mechanisms_lib
 import puzzles_lib
+import game_tables as tables
 import usespots_lib
 from world_places import BOARDS, SCENE_CLIPS
 
@@ -97,22 +98,20 @@ SPECIAL = {
     "Symbol421_355": {"frames": 37, "stops": [1]},
     "Symbol68copy7_210": {"frames": 9, "stops": [1]},
     "Symbol425_873": {"extra": [("mc", "TapArea", 2)]},
-    "Symbol6copy_827": {"item": 12, "extra": [("horse", "HorseBody", 2)]},
+    "Symbol6copy_827": {"extra": [("horse", "HorseBody", 2)]},
     "Symbol4copy2_819": {"extra": [("horse", "HorseBody", 2)]},
     "Symbol435_946": {"sub_step": 46},
 }
 # Classes the shell's library defines itself (timeline-only clips): placed here, defined there.
 DEFINED_ELSEWHERE = {"Symbol10copy_174"}
-HOTSPOTS = {"Symbol568_733": "pt1", "Symbol66_257": "pt3"}
-
-
-def _pickup_items():
-    """Clip -> the item it shows, read from the game's pickup table, the one place a pickup's item is named."""
-    src = open(os.path.join(os.path.dirname(__file__), "..", "..", "content", "pickup_table.h")).read()
-    return {cls: int(item) for cls, item in re.findall(r'\.cls = "(\w+)",\s*\.item = (\d+)', src)}
-
-
-PICKUP_ITEMS = _pickup_items()
+# The pickups (assets/tables/pickups.json): the item each shows, and the child that shows it where it is
+# not pt2.
+PICKUP_ITEMS = {row["cls"]: row["item"] for row in tables.rows("pickups")}
+HOTSPOTS = {row["cls"]: row["hotspot"] for row in tables.rows("pickups") if "hotspot" in row}
+# A horse that gives an item shows it as its pt2 (assets/tables/horses.json).
+for _horse in tables.rows("horses"):
+    if "gives" in _horse:
+        SPECIAL[_horse["cls"]]["item"] = _horse["gives"]
 
 
 def _view_class(board, k, cls):

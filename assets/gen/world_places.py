@@ -1,15 +1,16 @@
 """Where every content clip lies: the boards of the scenes, their views and what each view holds.
 
-BOARDS: board class -> scene, number of views, the clips on the board itself, and the views by number.
+BOARDS: board class -> scene, number of views (both from assets/tables/boards.json), the clips on the board
+itself, and the views by number.
 A view is (class, kind, reachable, contents); a content is (class, holder, look, name): holder None = the
 view (or the board) itself, else the name or class of the clip that holds it; look "open" = on the
 view's open close-up, "closed" = on its closed look in the scene, "inner" = the inner close-up of its holder.
 SCENE_CLIPS: clips lying directly on a scene, same form.
 """
+import game_tables as tables
 
 BOARDS = {
     'Symbol2_79': {
-        "scene": 'main', "views_n": 21,
         "children": [
         ],
         "views": {
@@ -97,7 +98,6 @@ BOARDS = {
         },
     },
     'Symbol18_693': {
-        "scene": 'f1', "views_n": 12,
         "children": [
             ('UnnamedHolder', None, "scene", 'fish'),
             ('Symbol1copy33_875', 'fish', "scene", 'mover'),
@@ -155,7 +155,6 @@ BOARDS = {
         },
     },
     'Symbol38_885': {
-        "scene": 'f2', "views_n": 1,
         "children": [
             ('Symbol1copy17_895', None, "scene", 'dor'),
             ('l_lkj__900', 'dor', "scene", 'm1'),
@@ -173,7 +172,6 @@ BOARDS = {
         },
     },
     'Symbol121_1024': {
-        "scene": 'f3', "views_n": 3,
         "children": [
         ],
         "views": {
@@ -192,7 +190,6 @@ BOARDS = {
         },
     },
     'Symbol53_931': {
-        "scene": 'f4', "views_n": 1,
         "children": [
             ('Symbol435_946', None, "scene", None),
             ('Symbol168copy_947', 'Symbol435_946', "scene", 'm1..m11'),
@@ -205,7 +202,6 @@ BOARDS = {
         },
     },
     'Symbol26_977': {
-        "scene": 'f5', "views_n": 3,
         "children": [
         ],
         "views": {
@@ -225,7 +221,6 @@ BOARDS = {
         },
     },
     'Symbol110_1055': {
-        "scene": 'f8', "views_n": 4,
         "children": [
         ],
         "views": {
@@ -251,7 +246,6 @@ BOARDS = {
         },
     },
     'Symbol48_911': {
-        "scene": 'f9', "views_n": 1,
         "children": [
         ],
         "views": {
@@ -264,7 +258,6 @@ BOARDS = {
         },
     },
     'Symbol234_1100': {
-        "scene": 'f10', "views_n": 4,
         "children": [
         ],
         "views": {
@@ -287,6 +280,17 @@ BOARDS = {
         },
     },
 }
+
+# Where each board lies and how many views it has: its row of the game's board table
+# (assets/tables/boards.json); the views placed here must be exactly its views 1..N.
+for _row in tables.rows("boards"):
+    _board = BOARDS[_row["cls"]]
+    if sorted(_board["views"]) != list(range(1, _row["views"] + 1)):
+        raise tables.TableError("assets/tables/boards.json: %s has %d views, world_places.py places %d" % (
+            _row["cls"], _row["views"], len(_board["views"])))
+    _board.update(scene=_row["scene"], views_n=_row["views"])
+if set(BOARDS) != {_row["cls"] for _row in tables.rows("boards")}:
+    raise tables.TableError("assets/tables/boards.json and world_places.py name different boards")
 
 SCENE_CLIPS = {
     'f6': [

@@ -7,7 +7,7 @@ work="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 log="$work/out.log"
 # The sound device's name leads nowhere, so the open fails on every machine, as it does without a card.
-export SDL_FRAMEBUFFER_ACCELERATION=0 AUDIODEV=/nonexistent/sound-device
+export AUDIODEV=/nonexistent/sound-device
 "$bin" --data-dir "$work/data" --report-screens >"$log" 2>&1 &
 pid=$!
 if ! timeout 60 grep -q -m1 '^window ' <(tail -n +1 -f "$log"); then

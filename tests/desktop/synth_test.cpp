@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "runtime/fnv_hash.h"
 #include "runtime/sound_recipes.h"
 
 namespace er {
@@ -126,6 +127,19 @@ TEST_F(ShippedSoundsTest, TheTuneLoopsWithoutAClick) {
         << "channel " << c << " ends away from silence";
   }
   EXPECT_LT(largestJump(pcm, true), 2000) << "a step this large is heard as a click";
+}
+
+// The shipped sounds' samples, hashed: a change to how voices are mixed that moves any sample shows here.
+TEST_F(ShippedSoundsTest, SamplesStayExactlyAsMixed) {
+  const std::pair<const char*, uint64_t> expected[] = {{"Button", 4030872909721703107u},
+                                                       {"object", 11526673085020345079u},
+                                                       {"click", 12632180977356817719u},
+                                                       {"bgSound", 16448081424888614026u}};
+  for (auto [name, hash] : expected) {
+    FnvHash h;
+    for (int16_t s : synthesize(recipes[name])) h.word(static_cast<uint16_t>(s));
+    EXPECT_EQ(h.h, hash) << name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 # house's interstitial card; the window resized tall and narrow, then wide and low, shows the stage at
 # one scale, centred in the frame; a click on the card's close control removes it, and a mouse click at
 # the play button's place opens the instruction page, each aimed where the resized window shows it.
+# Drawn as a player launches it, no OpenGL library is mapped.
 # Run under xvfb-run by ctest; ER_WINDOW_SHOTS=DIR keeps the screenshots there as PNG files.
 set -euo pipefail
 bin="$1"
@@ -15,7 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 "$bin" --data-dir "$work/data" --report-screens >"$log" 2>&1 &
 pid=$!
 
@@ -57,6 +58,12 @@ resize_and_look() {
 }
 
 await_screen playpage
+# Cairo draws every pixel: presenting them needs no GL stack (software GL costs a hundred megabytes).
+if gl="$(grep -E '/lib(GL|EGL|GLX)[^/]*\.so|/dri/' "/proc/$pid/maps")"; then
+  echo "the window mapped OpenGL libraries:"
+  awk '{print $6}' <<<"$gl" | sort -u
+  exit 1
+fi
 win="$(timeout 30 xdotool search --sync --name '^Eleven Rooms$' | head -n1)"
 # At the display's corner, so that the whole window is on screen for the screenshots.
 xdotool windowmove --sync "$win" 0 0

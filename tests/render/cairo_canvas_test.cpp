@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "runtime/render.h"
@@ -247,6 +248,50 @@ TEST(CairoCanvasTest, AlphaFadesAGroupAsOneAndEndsAtItsRestore) {
     EXPECT_EQ(cairo_status(image.cr()), CAIRO_STATUS_SUCCESS) << row.name;
     EXPECT_TRUE(image.at(45, 30).near({row.grey, row.grey, row.grey}, 2))
         << row.name << ": " << image.at(45, 30);
+  }
+}
+
+// A fade told where its pictures lie keeps a smaller group, and paints exactly the same pixels: at
+// fractional offsets and scales, with its ink reaching past the target's edge, and nested in another fade.
+TEST(CairoCanvasTest, AFadeWithinItsInkPaintsTheSamePixels) {
+  struct Row {
+    const char* name;
+    double x, y, scale;
+    Rect ink;
+  };
+  const Row rows[] = {
+      {"at whole pixels", 10, 10, 1, {-1, -11, 60, 58}},
+      {"at fractions of a pixel", 10.3, 17.6, 1.37, {-1, -11, 60, 58}},
+      {"reaching past the edge", 70.5, -12.25, 0.8, {-1, -11, 60, 58}},
+      {"ink larger than the pictures", 3.3, 4.4, 1.1, {-20, -20, 100, 100}},
+  };
+  PathData curve = pathOf("MCLZ", {0, 0, 40, -10, 55, 45, 10, 40, 5, 20});
+  auto pictures = [&](Canvas& c) {
+    c.rect({0.5, 0.5, 30, 25}, filled(Color{1, 0.5, 0.2, 1}));
+    c.path(curve, filled(Color{0.2, 0.6, 1, 0.8}));
+    c.ellipse({20, 10, 30, 30}, outlined(kWhite, 1.5));
+  };
+  for (const Row& row : rows) {
+    ImageSurface plain(100, 80), bounded(100, 80);
+    for (bool within : {false, true}) {
+      CairoCanvas canvas((within ? bounded : plain).cr());
+      canvas.clear(Color{0.1, 0.2, 0.3, 1});
+      canvas.save();
+      canvas.multiplyAlpha(0.8);
+      canvas.save();
+      canvas.translate(row.x, row.y);
+      canvas.scale(row.scale, row.scale);
+      within ? canvas.multiplyAlphaWithin(0.45, row.ink) : canvas.multiplyAlpha(0.45);
+      pictures(canvas);
+      canvas.restore();
+      canvas.restore();
+    }
+    cairo_surface_flush(plain.surface()), cairo_surface_flush(bounded.surface());
+    int stride = cairo_image_surface_get_stride(plain.surface());
+    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(plain.surface()),
+                          cairo_image_surface_get_data(bounded.surface()), size_t(stride) * 80),
+              0)
+        << row.name;
   }
 }
 

@@ -26,6 +26,7 @@ const std::vector<FitCase> kFits = {
     {"a phone held upright", 1170, 2532, 1.4625, 0, 915, 2},
     {"an odd frame splits with the whole pixel after the stage", 801, 480, 1, 0, 0, 1},
     {"smaller than the stage", 400, 300, 0.5, 0, 30, 2},
+    {"a scale that rounds the stage a hair past the surface", 900, 500, 500.0 / 480, 33, 0, 2},
 };
 
 TEST(StageFitTest, ScalesUniformlyCentresAndFramesTheRest) {

@@ -82,6 +82,33 @@ void CairoCanvas::multiplyAlpha(double a) {
   levels_.back().groupAlphas.push_back(a);
 }
 
+void CairoCanvas::multiplyAlphaWithin(double a, const Rect& ink) {
+  if (!hidden() && a > 0 && a < 1 && !ink.empty()) {
+    double xs[4] = {ink.x, ink.x + ink.w, ink.x, ink.x + ink.w};
+    double ys[4] = {ink.y, ink.y, ink.y + ink.h, ink.y + ink.h};
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+      cairo_user_to_device(cr_, &xs[i], &ys[i]);
+      left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+      top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+    }
+    // On whole device pixels, so the clip only chooses pixels and rounds no edge: everything drawn lies
+    // inside, and outside the group would have stayed clear.
+    constexpr double kFar = 1 << 24;
+    if (std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom) &&
+        left > -kFar && top > -kFar && right < kFar && bottom < kFar) {
+      cairo_matrix_t m;
+      cairo_get_matrix(cr_, &m);
+      cairo_identity_matrix(cr_);
+      cairo_rectangle(cr_, std::floor(left), std::floor(top), std::ceil(right) - std::floor(left),
+                      std::ceil(bottom) - std::floor(top));
+      cairo_clip(cr_);
+      cairo_set_matrix(cr_, &m);
+    }
+  }
+  multiplyAlpha(a);
+}
+
 void CairoCanvas::source(const Color& c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
 
 void CairoCanvas::source(const Paint& p) {

@@ -33,6 +33,9 @@ class CairoCanvas : public Canvas {
   // Below 1 the following drawing goes to a group painted with that alpha at the matching restore, so
   // overlapping pictures of one clip fade as one; 1 and above cost nothing.
   void multiplyAlpha(double a) override;
+  // The group only as large as the whole pixels `ink` touches: a fading picture costs its own size, not
+  // the target's.
+  void multiplyAlphaWithin(double a, const Rect& ink) override;
 
   void clear(const Color& c) override;
   void rect(const Rect& r, const ShapeStyle& style) override;

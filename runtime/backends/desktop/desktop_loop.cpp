@@ -53,10 +53,6 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
       window_.handleEvent(e);
       lifecycle_.handleEvent(e);
       return;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      window_.handleEvent(e);
-      return;
     case SDL_KEYDOWN:
       lifecycle_.handleEvent(e);
       return;

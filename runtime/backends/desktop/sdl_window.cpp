@@ -40,34 +40,28 @@ bool buttonUnder(const Stage& stage, double x, double y) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, double stageWidth, double stageHeight,
                                            std::string* error) {
-  auto fail = [&](const std::string& what) -> std::unique_ptr<SdlWindow> {
-    if (error) *error = what + ": " + SDL_GetError();
-    return nullptr;
-  };
   if (stageWidth <= 0 || stageHeight <= 0) stageWidth = 800, stageHeight = 480;
+  // Cairo does all the drawing, so presenting is one copy of the changed pixels to the display. X11
+  // gives the window pixels of its own, shown through shared memory; SDL would otherwise route them
+  // through an OpenGL texture, which on a machine without a GPU maps a software GL stack (a hundred
+  // megabytes) to copy a picture. The environment still decides where it sets the hint; drivers with no
+  // pixels of their own (Wayland) keep SDL's texture.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto [w, h] = openingSize(stageWidth, stageHeight);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-  if (!window) return fail("cannot create the window");
-  // Cairo does all the drawing; the renderer only copies one texture to the screen. Where the environment
-  // turns framebuffer acceleration off (a virtual display has no GPU, and software OpenGL there costs
-  // memory and time), the software renderer presents through the window's own framebuffer instead.
-  bool accelerated = SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, accelerated ? 0 : SDL_RENDERER_SOFTWARE);
-  if (!renderer && accelerated) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    auto result = fail("cannot draw in the window");
-    SDL_DestroyWindow(window);
-    return result;
+  if (!window) {
+    if (error) *error = std::string("cannot create the window: ") + SDL_GetError();
+    return nullptr;
   }
-  std::unique_ptr<SdlWindow> result(new SdlWindow(window, renderer, stageWidth, stageHeight));
-  if (!result->makeTexture(error)) return nullptr;
+  std::unique_ptr<SdlWindow> result(new SdlWindow(window, stageWidth, stageHeight));
+  if (!result->attachSurface(error)) return nullptr;
   return result;
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, double stageWidth, double stageHeight)
+SdlWindow::SdlWindow(SDL_Window* window, double stageWidth, double stageHeight)
     : window_(window),
-      renderer_(renderer),
       stageWidth_(stageWidth),
       stageHeight_(stageHeight),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
@@ -78,45 +72,59 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, double stageWid
 
 SdlWindow::~SdlWindow() {
   canvas_.reset();
-  if (frame_) cairo_surface_destroy(frame_);
+  detachSurface();
   if (arrow_) SDL_FreeCursor(arrow_);
   if (hand_) SDL_FreeCursor(hand_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::makeTexture(std::string* error) {
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
-    SDL_GetWindowSize(window_, &w, &h);
-  w = std::max(w, 1), h = std::max(h, 1);
-  if (texture_ && w == textureWidth_ && h == textureHeight_) return true;
-  if (texture_) SDL_DestroyTexture(texture_);
-  // ARGB8888 is Cairo's ARGB32: one native-endian 32-bit word per pixel, alpha in the top byte.
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (!texture_) {
-    if (error) *error = std::string("cannot make the window's picture: ") + SDL_GetError();
-    textureWidth_ = textureHeight_ = 0;
+void SdlWindow::detachSurface() {
+  if (staging_) SDL_FreeSurface(staging_);
+  if (target_) cairo_surface_destroy(target_);
+  staging_ = nullptr, target_ = nullptr, surface_ = nullptr;
+}
+
+bool SdlWindow::attachSurface(std::string* error) {
+  if (surface_) return true;
+  detachSurface();
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || surface->w <= 0 || surface->h <= 0) {
+    if (error) *error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  textureWidth_ = w, textureHeight_ = h;
+  // Cairo's RGB24 and ARGB32 are one native-endian 32-bit word a pixel, red in bits 16 to 23: SDL's
+  // XRGB8888 and ARGB8888. Every picture is opaque, so either draws the same.
+  cairo_format_t format = surface->format->format == SDL_PIXELFORMAT_XRGB8888   ? CAIRO_FORMAT_RGB24
+                          : surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32
+                                                                                : CAIRO_FORMAT_INVALID;
+  if (format != CAIRO_FORMAT_INVALID) {
+    target_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), format,
+                                                  surface->w, surface->h, surface->pitch);
+  } else {
+    target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h);
+    if (cairo_surface_status(target_) == CAIRO_STATUS_SUCCESS)
+      staging_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target_), surface->w,
+                                                    surface->h, 32, cairo_image_surface_get_stride(target_),
+                                                    SDL_PIXELFORMAT_XRGB8888);
+  }
+  if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS ||
+      (format == CAIRO_FORMAT_INVALID && !staging_)) {
+    if (error) *error = "cannot draw in the window: no picture of its size";
+    detachSurface();
+    return false;
+  }
+  surface_ = surface;
+  width_ = surface->w, height_ = surface->h;
   needsDraw_ = true;
   return true;
 }
 
 void SdlWindow::handleEvent(const SDL_Event& e) {
-  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    makeTexture(nullptr);
-    return;
-  }
   if (e.type != SDL_WINDOWEVENT) return;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      makeTexture(nullptr);
+      // SDL makes the window's pixels anew at the next request; the old ones go then.
+      detachSurface();
       needsDraw_ = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
@@ -127,36 +135,23 @@ void SdlWindow::handleEvent(const SDL_Event& e) {
   }
 }
 
-StageFit SdlWindow::fit() const { return fitStage(stageWidth_, stageHeight_, textureWidth_, textureHeight_); }
+StageFit SdlWindow::fit() const { return fitStage(stageWidth_, stageHeight_, width_, height_); }
 
 // Window coordinates are the window's points, which a high-density display shows with more pixels.
 std::pair<double, double> SdlWindow::windowToStage(int x, int y) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return {x, y};
-  return pointerOnStage(fit(), x * double(textureWidth_) / w, y * double(textureHeight_) / h);
+  return pointerOnStage(fit(), x * double(width_) / w, y * double(height_) / h);
 }
 
 std::pair<double, double> SdlWindow::fingerToStage(float x, float y) const {
-  return pointerOnStage(fit(), x * double(textureWidth_), y * double(textureHeight_));
+  return pointerOnStage(fit(), x * double(width_), y * double(height_));
 }
 
-bool SdlWindow::makeFrame() {
-  if (frame_ && cairo_image_surface_get_width(frame_) == textureWidth_ &&
-      cairo_image_surface_get_height(frame_) == textureHeight_)
-    return true;
-  if (frame_) cairo_surface_destroy(frame_);
-  frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, textureWidth_, textureHeight_);
-  if (cairo_surface_status(frame_) == CAIRO_STATUS_SUCCESS) return true;
-  cairo_surface_destroy(frame_);
-  frame_ = nullptr;
-  return false;
-}
-
-void SdlWindow::drawInto(const Stage& stage, const Damage& damage) {
-  if (!makeFrame()) return;
+std::vector<SDL_Rect> SdlWindow::drawInto(const Stage& stage, const Damage& damage) {
   double started = threadCpuSeconds();
-  cairo_t* cr = cairo_create(frame_);
+  cairo_t* cr = cairo_create(target_);
   if (canvas_)
     canvas_->setTarget(cr);
   else
@@ -170,7 +165,7 @@ void SdlWindow::drawInto(const Stage& stage, const Damage& damage) {
   // pixel.
   std::vector<Rect> pixels;
   if (whole) {
-    pixels.push_back({0, 0, double(textureWidth_), double(textureHeight_)});
+    pixels.push_back({0, 0, double(width_), double(height_)});
   } else {
     for (const Rect& area : damage.rects)
       if (Rect p = fit.surfacePixels(area); !p.empty()) pixels.push_back(p);
@@ -198,36 +193,44 @@ void SdlWindow::drawInto(const Stage& stage, const Damage& damage) {
     cairo_restore(cr);
   }
   cairo_destroy(cr);
-  cairo_surface_flush(frame_);
-  int stride = cairo_image_surface_get_stride(frame_);
+  cairo_surface_flush(target_);
+  std::vector<SDL_Rect> rects;
+  // Within the window: the fit's rounding can reach a pixel beyond its edge, and SDL's X11 driver
+  // misplaces a rectangle that starts before it.
   for (const Rect& p : pixels) {
-    int x0 = int(p.x), y0 = int(p.y), x1 = x0 + int(p.w), y1 = y0 + int(p.h);
-    if (x1 <= x0 || y1 <= y0) continue;
-    const unsigned char* data = cairo_image_surface_get_data(frame_) + y0 * stride + x0 * 4;
-    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    SDL_UpdateTexture(texture_, &rect, data, stride);
+    int x0 = std::max(0, int(p.x)), y0 = std::max(0, int(p.y));
+    int x1 = std::min(width_, int(p.x + p.w)), y1 = std::min(height_, int(p.y + p.h));
+    if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
   }
-  drawnSize_ = {textureWidth_, textureHeight_};
+  if (staging_)
+    for (SDL_Rect r : rects) SDL_BlitSurface(staging_, &r, surface_, &r);
+  drawnSize_ = {width_, height_};
   cost_.cpuSeconds += threadCpuSeconds() - started;
   ++cost_.frames;
+  return rects;
 }
 
 bool SdlWindow::present(const Stage& stage) {
-  if (!texture_ && !makeTexture(nullptr)) return false;
+  if (!attachSurface(nullptr)) return false;
   bool drew = false;
   if (needsDraw_ || forceRedraw_) damage_.forget();
   Damage damage = damage_.changed(stage);
+  std::vector<SDL_Rect> rects;
   if (!damage.empty()) {
-    drawInto(stage, damage);
+    rects = drawInto(stage, damage);
     needsDraw_ = false;
-    needsPresent_ = true;
     drew = true;
   }
-  if (needsPresent_) {
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+  if (needsPresent_ || !rects.empty()) {
+    // An exposure shows the whole window again; a drawn frame only what it drew.
+    int shown = needsPresent_ ? SDL_UpdateWindowSurface(window_)
+                              : SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
     needsPresent_ = false;
-    if (cost_.firstPresented == std::chrono::steady_clock::time_point{}) {
+    if (shown != 0) {
+      // The window's pixels went (a resize SDL saw first): drawn again on fresh ones next time.
+      detachSurface();
+      needsDraw_ = true;
+    } else if (cost_.firstPresented == std::chrono::steady_clock::time_point{}) {
       cost_.firstPresented = std::chrono::steady_clock::now();
       cost_.firstPresentedWall = std::chrono::system_clock::now();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's window: the stage at the largest uniform scale that fits the drawing area, centred in a dark
-// frame, drawn by Cairo into a kept picture whose changed pixels go to an SDL streaming texture, only where
-// the picture can have changed.
+// frame, drawn by Cairo straight into the window's own pixels (SDL's window surface) where the picture can
+// have changed, and only those rectangles presented.
 #include <SDL.h>
 #include <cairo.h>
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/damage.h"
 #include "runtime/stage.h"
@@ -58,22 +59,26 @@ class SdlWindow {
   bool redrawsEveryFrame() const { return forceRedraw_; }
 
  private:
-  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, double stageWidth, double stageHeight);
-  bool makeTexture(std::string* error);
-  bool makeFrame();
+  SdlWindow(SDL_Window* window, double stageWidth, double stageHeight);
+  // The window's pixels as a Cairo surface, got again after a resize; false when SDL has none to give.
+  bool attachSurface(std::string* error);
+  void detachSurface();
   StageFit fit() const;
-  void drawInto(const Stage& stage, const Damage& damage);
+  // Draws the damage into the window's pixels; the whole pixels drawn, in the window's coordinates.
+  std::vector<SDL_Rect> drawInto(const Stage& stage, const Damage& damage);
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0, textureHeight_ = 0;
+  SDL_Surface* surface_ = nullptr;  // the window's own pixels, SDL's: valid until the window resizes
+  // Cairo drawing on those pixels, or on a picture of its own copied in where their layout is none Cairo
+  // draws (`staging_` wraps it for SDL's conversion).
+  cairo_surface_t* target_ = nullptr;
+  SDL_Surface* staging_ = nullptr;
+  int width_ = 0, height_ = 0;  // the drawing area in pixels
   double stageWidth_, stageHeight_;
   std::unique_ptr<CairoCanvas> canvas_;
-  cairo_surface_t* frame_ = nullptr;  // the window's picture, kept: a frame redraws only what changed
   DamageTracker damage_;
-  bool needsDraw_ = true;     // the texture no longer shows the stage
-  bool needsPresent_ = true;  // the screen no longer shows the texture
+  bool needsDraw_ = true;     // the window's pixels no longer show the stage
+  bool needsPresent_ = true;  // the screen no longer shows the window's pixels
   SDL_Cursor* arrow_;
   SDL_Cursor* hand_;
   bool handShown_ = false;

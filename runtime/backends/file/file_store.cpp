@@ -132,15 +132,19 @@ bool FileStore::flush() {
     logLine("could not save " + path_.string() + ": " + step);
     return false;
   };
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  if (ec) return fail("cannot create the folder (" + ec.message() + ")");
   if (damagedInPlace_ && !moveDamagedAside(nullptr))
     return fail("the unreadable old file cannot be moved aside");
 
   fs::path tmp = path_;
   tmp += ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // The folder is made only when it is missing: a save costs no look at it beyond the file's own calls.
+  if (fd < 0 && errno == ENOENT) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) return fail("cannot create the folder (" + ec.message() + ")");
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  }
   if (fd < 0) return fail("cannot create " + tmp.string() + " (" + errnoText() + ")");
   bool written = writeAll(fd, documentText(entries_));
   std::string why = written ? "" : "write failed (" + errnoText() + ")";
