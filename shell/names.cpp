@@ -57,6 +57,11 @@ std::string expand(std::string text) {
   return text;
 }
 
+std::map<std::string, std::string, std::less<>>& rowNames() {
+  static std::map<std::string, std::string, std::less<>> names;
+  return names;
+}
+
 std::string thing(std::string_view key) {
   const nlohmann::json& names = document("names.json");
   std::string found = entry(names, "things", key);
@@ -64,6 +69,10 @@ std::string thing(std::string_view key) {
 }
 
 }  // namespace
+
+void nameByRow(std::string_view holderClass, std::string_view what) {
+  rowNames().insert_or_assign(std::string(holderClass), std::string(what));
+}
 
 std::string itemName(int id) { return entry(document("messages.json"), "items", std::to_string(id)); }
 
@@ -98,6 +107,8 @@ std::string plainNameOf(const Clip& clip) {
   // An item lying in the world or held out as a puzzle's prize is called what the strip calls it.
   for (std::string_view picture : {"LyingItem", "Reward"})
     if (int n = numberAfter(picture, clip.className())) return itemName(n);
+  if (holder)
+    if (auto row = rowNames().find(holder->className()); row != rowNames().end()) return row->second;
   return own.empty() ? "" : expand(thing("." + own));
 }
 

@@ -18,6 +18,9 @@ namespace er {
 std::string nameOf(const Clip& clip);
 // The name alone, without what the picture shows now: for a line that says the state in its own words.
 std::string plainNameOf(const Clip& clip);
+// A content table names the clips of class `holderClass` in the player's words (its row's `what`): a tap
+// target they hold that the names table does not name is called that.
+void nameByRow(std::string_view holderClass, std::string_view what);
 // The clip's name, then what each clue picture it holds on screen (a child named "clue") shows: what a
 // player hears when a view or a close-up opens.
 std::string nameWithClues(const Clip& clip);
