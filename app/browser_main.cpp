@@ -8,7 +8,9 @@
 #include "app/driver/clip_path.h"
 #include "app/game_documents.h"
 #include "app/game_name.h"
+#include "app/recorder/play_recording.h"
 #include "app/session.h"
+#include "runtime/backends/browser/browser_files.h"
 #include "runtime/backends/browser/browser_loop.h"
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/file/value_json.h"
@@ -32,7 +34,44 @@ EM_JS(int, er_page_wants_ads, (), {
 EM_JS(int, er_page_wants_speech, (), {
   return new URLSearchParams(window.location.search).get('speech') === '1' ? 1 : 0;
 });
+// `?record=1`: the menu offers the recording on its own, and the page keeps the last one across a reload.
+EM_JS(int, er_page_records, (), {
+  return new URLSearchParams(window.location.search).get('record') === '1' ? 1 : 0;
+});
 // clang-format on
+
+// The localStorage item that holds the last recording of a `?record=1` page.
+const std::string kLastRecording = std::string(kGameName) + "/last-recording";
+
+// The page's recording of the game, kept in memory: "Report a problem" downloads it with the save, and
+// on a recording page "Save recording" downloads it too.
+class BrowserRecording : public ProblemReport {
+ public:
+  BrowserRecording(const Platform& host, bool offered)
+      : offered_(offered), play_(host, "Eleven Rooms, a game played in the browser") {}
+
+  Platform platform() {
+    Platform p = play_.platform();
+    p.problemReport = this;
+    return p;
+  }
+  PlayRecording& play() { return play_; }
+  // The page is going away: a recording page keeps the recording as it stands.
+  void keep() {
+    if (offered_) keepText(kLastRecording, play_.report());
+  }
+
+  bool savesRecording() const override { return offered_; }
+  void saveRecording() override { downloadText(std::string(kGameName) + "-recording-", play_.report()); }
+  std::string reportProblem() override {
+    return "Downloaded " + downloadText(std::string(kGameName) + "-problem-", play_.report()) +
+           ": send it to us.";
+  }
+
+ private:
+  bool offered_;
+  PlayRecording play_;
+};
 
 class BrowserApp {
  public:
@@ -41,16 +80,20 @@ class BrowserApp {
                   std::string(kGameName) + "/"),
         house_(platform_.stores, platform_.web, platform_.network, kRatingUrl),
         loop_(platform_, kCanvas, kGameName),
-        session_(std::make_unique<Session>(house_.platform(platform_.platform(), er_page_wants_ads() != 0),
-                                           gameLibrary())) {
+        recording_(house_.platform(platform_.platform(), er_page_wants_ads() != 0), er_page_records() != 0),
+        session_(std::make_unique<Session>(recording_.platform(), gameLibrary())) {
     house_.attach(session_->stage());
+    recording_.play().attach(*session_);
+    loop_.observe(&recording_.play().recorder());
     session_->context().narration().setOn(er_page_wants_speech() != 0);
     loop_.run(session_->stage(), [this] { end(); });
   }
 
   // The page is going away: what the game holds reaches localStorage, as when the desktop window closes.
   void pageHide() {
-    if (session_) session_->flushStore();
+    if (!session_) return;
+    session_->flushStore();
+    recording_.keep();
   }
 
   std::string stateJson() { return session_ ? er::stateJson(*session_).dump() : "null"; }
@@ -84,6 +127,7 @@ class BrowserApp {
   BrowserPlatform platform_;
   HouseServices house_;
   BrowserLoop loop_;
+  BrowserRecording recording_;
   std::unique_ptr<Session> session_;
 };
 

@@ -52,6 +52,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       value(&c.script);
     else if (arg == "--data-dir")
       value(&c.dataDir);
+    else if (arg == "--record")
+      value(&c.record);
     else
       c.error = "unknown argument \"" + arg + "\"";
   }
@@ -75,6 +77,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     c.error = "--sample takes a whole number above 0 and --pace whole milliseconds";
   else if (c.byKeys && (c.script.empty() || (!c.headless && !c.window) || !c.killEvery.empty()))
     c.error = "--by-keys needs --headless or --window with --script FILE|- (and no --kill-every)";
+  else if (!c.record.empty() && (c.explore || c.crashLoss || c.demo || !c.killEvery.empty()))
+    c.error = "--record records a game played in the window, or a script's last launch";
   else if (c.headless && c.window)
     c.error = "--headless and --window exclude each other";
   else if (!c.script.empty() && c.demo)
@@ -100,6 +104,8 @@ std::string usageText() {
          "  --report-draw-cost  playing: print the frames drawn and their CPU cost at the end\n"
          "  --no-ads          playing: no advertisements (the rating prompt and the links stay)\n"
          "  --speech          playing: speech on from the start (the menu switches it)\n"
+         "  --record FILE     write the game as a driver script that replays it headless (playing in\n"
+         "                    the window, or a script's last launch)\n"
          "  --kill-every N    headless: kill and continue the app after every N steps of the script\n"
          "  --by-keys         play every tap and select of the script by keys: focus-to PATH (or item N)\n"
          "                    and key Enter\n"

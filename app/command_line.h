@@ -23,6 +23,7 @@ struct CommandLine {
   std::string sample = "1", pace = "600";
   std::string script;   // a file, or "-" for standard input; empty when none was given
   std::string dataDir;  // empty: a fresh temporary folder
+  std::string record;   // playing, or a script in the window: record the game into this file
   std::string error;    // set when the arguments cannot be used; the program prints usage and exits 2
 };
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "app/desktop_recording.h"
 #include "app/game_documents.h"
 #include "app/game_name.h"
 #include "app/session.h"
@@ -53,16 +54,19 @@ void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
 
 // Everything that needs the window, from the store to the session; ends the way closing the app does.
 void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary& library) {
-  FileStoreProvider stores(options.dataFolder.empty() ? defaultDataFolder(kGameName) : options.dataFolder);
+  std::string folder = options.dataFolder.empty() ? defaultDataFolder(kGameName) : options.dataFolder;
+  FileStoreProvider stores(folder);
   DesktopPlatform desktop(stores, soundRecipes(),
                           {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)}, kGameName);
   HouseServices house(stores, desktop.web, desktop.network, kRatingUrl);
-  Platform platform = house.platform(desktop.platform(), options.ads);
-  auto session = std::make_unique<Session>(platform, library);
+  DesktopRecording recording(house.platform(desktop.platform(), options.ads), options.record, folder);
+  auto session = std::make_unique<Session>(recording.platform(), library);
   session->context().narration().setOn(options.speech);
   house.attach(session->stage());
+  recording.play().attach(*session);
 
   DesktopLoop loop(window, desktop.lifecycle, desktop.network);
+  loop.observe(&recording.play().recorder());
   std::string shown;
   std::pair<int, int> drawn{0, 0};
   // The screen's label when it changes, and the window's size once a picture of that size is on screen.
@@ -80,6 +84,7 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
 
   desktop.lifecycle.leaveFront();
   session->flushStore();
+  recording.play().finish();
   house.detach();
   session.reset();
 }

@@ -13,6 +13,7 @@ struct DesktopOptions {
   bool reportScreens = false;  // a line "screen LABEL" on stdout whenever the root shows another screen
   bool ads = true;             // the house's advertisements and video; the rating prompt shows either way
   bool speech = false;         // speech on from the start, through speech-dispatcher
+  std::string record;  // a file the game is recorded into as it is played (a driver script); empty: none
 };
 
 // runDesktop's result when no window can be opened (no display): the caller may fall back to headless.

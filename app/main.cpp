@@ -35,6 +35,7 @@ int runScript(const er::CommandLine& args) {
   options.dataFolder = args.dataDir;
   options.echo = args.demo;
   options.byKeys = args.byKeys;
+  options.record = args.record;
   std::unique_ptr<er::WindowPresenter> window;
   if (args.window) {
     std::string error;
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
                                .started = started,
                                .reportScreens = args.reportScreens,
                                .ads = args.ads,
-                               .speech = args.speech});
+                               .speech = args.speech,
+                               .record = args.record});
   if (played != er::kNoWindowExit) return played;
   std::cout << kNoDisplay;
   args.headless = args.demo = true;

@@ -1,10 +1,13 @@
 #include "state/my_var.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string_view>
 
 #include "state/field_table.h"
 #include "state/save_check.h"
+#include "tables/items_lying_free.inc"
 
 namespace er {
 namespace {
@@ -111,6 +114,24 @@ std::optional<Value> MyVar::newGameValue(std::string_view name) {
   return readField<F>(kFields, fresh, name);
 }
 
+namespace {
+
+// With no word of what was taken, used or solved, a take of an item lying free reads as the only thing
+// done; an item that a use, a solution or a close-up gives would read as given by a use still undone,
+// whose item is gone from the strip for good.
+std::optional<std::string> heldWithoutProgress(const MyVarFields& loaded,
+                                               const std::set<std::string_view>& notTaken) {
+  for (std::string_view progress : {"ObjArr", "HitArr", "PuzzleArr"})
+    if (!notTaken.contains(progress)) return std::nullopt;
+  for (const Value& id : loaded.array)
+    if (std::find(std::begin(kItemsLyingFree), std::end(kItemsLyingFree), int(id.number())) ==
+        std::end(kItemsLyingFree))
+      return "item " + id.toString() + " is in the strip, but what was taken, used and solved is missing";
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> inconsistentSave(const Store& store) {
   // The record as a continue would load it, on a record of its own: the game's record is not touched.
   MyVarFields loaded;
@@ -121,7 +142,10 @@ std::optional<std::string> inconsistentSave(const Store& store) {
     if (store.has(key)) v = admittedValue(row.name, store.read(key));
     if (!v || !writeField<F>(kFields, loaded, row.name, *v)) notTaken.insert(row.name);
   }
-  return restoreCrossFieldRules(loaded, notTaken);
+  if (std::optional<std::string> why = restoreCrossFieldRules(loaded, notTaken)) return why;
+  // On the strip the rules left: an item no play gives is gone from it, a counted item's icon follows its
+  // pieces.
+  return heldWithoutProgress(loaded, notTaken);
 }
 
 }  // namespace er

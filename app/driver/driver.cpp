@@ -79,6 +79,7 @@ const Driver::Command Driver::kCommands[] = {
     {"press", kRestOfLine, "PATH", &Driver::press},
     {"release", kRestOfLine, "PATH", &Driver::release},
     {"tap-at", 2, "X Y", &Driver::tapAt},
+    {"pointer", 3, "down|move|up X Y", &Driver::pointerAt},
     {"select", 1, "N", &Driver::select},
     {"background", 0, "", &Driver::background},
     {"foreground", 0, "", &Driver::foreground},
@@ -107,8 +108,11 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std:
   }
 }
 
-// The app goes before the scratch folder it saves to.
-Driver::~Driver() { app_.reset(); }
+// The app goes before the scratch folder it saves to, and after the recording has its end.
+Driver::~Driver() {
+  if (recording_) recording_->finish();
+  app_.reset();
+}
 
 void Driver::setOutput(std::ostream& out, std::ostream& err) {
   out_ = &out;
@@ -116,14 +120,34 @@ void Driver::setOutput(std::ostream& out, std::ostream& err) {
 }
 
 void Driver::launch() {
-  app_ = std::make_unique<HeadlessApp>(folder_, gameLibrary(), [this](MemoryPlatform& doubles) {
-    const ServiceSettings& s = serviceSettings_;
-    doubles.adService.setSupported(s.ads);
-    doubles.video.setSupported(s.video);
-    doubles.rating.setSupported(s.rating);
-    doubles.adService.setAnswers(s.adAnswers);
-    doubles.video.setAnswers(s.videoAnswers);
-  });
+  std::function<Platform(const Platform&)> through;
+  if (!options_.record.empty()) {
+    // Each launch is recorded afresh, so the file holds the last one, standing alone from its start.
+    recording_.reset();
+    recordFile_ = std::make_unique<RecordingFile>(options_.record);
+    if (!recordFile_->opened()) *err_ << "elevenrooms: cannot record into " << options_.record << "\n";
+    through = [this](const Platform& doubles) {
+      recording_ = std::make_unique<PlayRecording>(
+          doubles, "Eleven Rooms, a driver script recorded as the window records a game",
+          recordFile_->opened() ? recordFile_->sink() : Recorder::Sink{}, options_.record);
+      return recording_->platform();
+    };
+  }
+  app_ = std::make_unique<HeadlessApp>(
+      folder_, gameLibrary(),
+      [this](MemoryPlatform& doubles) {
+        const ServiceSettings& s = serviceSettings_;
+        doubles.adService.setSupported(s.ads);
+        doubles.video.setSupported(s.video);
+        doubles.rating.setSupported(s.rating);
+        doubles.adService.setAnswers(s.adAnswers);
+        doubles.video.setAnswers(s.videoAnswers);
+      },
+      through);
+  if (through && recording_) {
+    recording_->attach(session());
+    app_->ending = [this] { recording_->finish(); };
+  }
   errorsShown_ = 0;
   session().stage().errorSink = [this](const std::string& message) {
     *err_ << "elevenrooms: " << message << "\n";

@@ -22,6 +22,8 @@
 #include "app/driver/expectation.h"
 #include "app/driver/headless_app.h"
 #include "app/driver/scratch_folder.h"
+#include "app/recorder/play_recording.h"
+#include "app/recorder/recording_file.h"
 
 namespace er {
 
@@ -32,6 +34,9 @@ struct DriverOptions {
   bool byKeys = false;
   // Shows the stage as it stands (the window); called after every frame of a wait and every command.
   std::function<void(Stage&)> present{};
+  // A file each launch is recorded into, as the window records a game, replacing the last launch's
+  // recording (empty: none).
+  std::string record{};
   // The folder `store-seed-file` paths are relative to (the script's); empty: the current folder.
   std::filesystem::path scriptFolder{};
 };
@@ -109,11 +114,12 @@ class Driver {
   Step seedStore(const std::string& json);
 
   // pointer.cpp: the pointer and the inventory strip
-  enum class Gesture { Tap, Press, Release };
+  enum class Gesture { Tap, Press, Release, Move };
   Step tap(const Args& a) { return pointAt(Gesture::Tap, a.rest, "tap " + a.rest); }
   Step press(const Args& a) { return pointAt(Gesture::Press, a.rest, "press " + a.rest); }
   Step release(const Args& a) { return pointAt(Gesture::Release, a.rest, "release " + a.rest); }
   Step tapAt(const Args& a);
+  Step pointerAt(const Args& a);
   Step select(const Args& a);
   // speech_command.cpp: the menu's speech switch, tapped as a player would
   Step speech(const Args& a);
@@ -154,6 +160,9 @@ class Driver {
   void say(const std::string& line);  // echo only
 
   DriverOptions options_;
+  // The recording of the last launch (options_.record), kept until the next launch or the driver goes.
+  std::unique_ptr<RecordingFile> recordFile_;
+  std::unique_ptr<PlayRecording> recording_;
   std::unique_ptr<ScratchFolder> scratch_;
   std::filesystem::path folder_;
   std::unique_ptr<HeadlessApp> app_;

@@ -5,12 +5,16 @@
 namespace er {
 
 HeadlessApp::HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
-                         const std::function<void(MemoryPlatform&)>& prepare)
+                         const std::function<void(MemoryPlatform&)>& prepare,
+                         const std::function<Platform(const Platform&)>& through)
     : stores_(std::make_unique<FileStoreProvider>(dataFolder)),
       doubles_(std::make_unique<MemoryPlatform>(stores_.get())),
-      platform_(doubles_->platform()) {
-  doubles_->sound.setAssets(soundNames());
-  if (prepare) prepare(*doubles_);
+      // The doubles are prepared before `through` reads them.
+      platform_([&] {
+        doubles_->sound.setAssets(soundNames());
+        if (prepare) prepare(*doubles_);
+        return through ? through(doubles_->platform()) : doubles_->platform();
+      }()) {
   session_ = std::make_unique<Session>(platform_, library);
 }
 
@@ -25,10 +29,14 @@ std::filesystem::path HeadlessApp::saveFile() {
 bool HeadlessApp::quit() {
   doubles_->lifecycle.deactivate();
   bool written = session_->flushStore();
+  if (ending) ending();
   session_.reset();
   return written;
 }
 
-void HeadlessApp::kill() { session_.reset(); }
+void HeadlessApp::kill() {
+  if (ending && session_) ending();
+  session_.reset();
+}
 
 }  // namespace er

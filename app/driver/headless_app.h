@@ -16,8 +16,10 @@ class HeadlessApp {
  public:
   // Starts the app: the doubles begin with the app in front, the network connected and every outside
   // service supported; `prepare` may change them before the app starts.
+  // `through` (optional) gives the platform the session runs on, made from the doubles' own (a recorder's).
   HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
-              const std::function<void(MemoryPlatform&)>& prepare = {});
+              const std::function<void(MemoryPlatform&)>& prepare = {},
+              const std::function<Platform(const Platform&)>& through = {});
   ~HeadlessApp();
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;
@@ -36,6 +38,8 @@ class HeadlessApp {
   bool quit();
   // The app dies: nothing more is written.
   void kill();
+  // Runs as the app ends, by quit (after its save is written) or kill, while the session still stands.
+  std::function<void()> ending;
 
  private:
   std::unique_ptr<FileStoreProvider> stores_;

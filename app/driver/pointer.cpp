@@ -1,6 +1,7 @@
 // The pointer commands and item selection: every touch goes through the stage's own hit testing, so a
 // tap lands on whatever lies on top at that point, and the hit log says what that was.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -36,7 +37,8 @@ bool hiddenOnTheWay(const Clip& c) {
 std::optional<double> coordinate(const std::string& word) {
   char* end = nullptr;
   double v = std::strtod(word.c_str(), &end);
-  if (word.empty() || *end != '\0') return std::nullopt;
+  // A stage point is finite: "nan" or "inf" would reach hit testing and the flights that start there.
+  if (word.empty() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -47,9 +49,16 @@ void Driver::pointer(Gesture g, double x, double y, const std::string& label) {
   // Described and held before any handler runs: a handler may take the clip off the stage.
   Clip* first = stage.hitTest(x, y);
   ClipPtr firstHeld = first ? first->shared_from_this() : nullptr;
-  std::string entry = label + " -> hit " + describe(first);
-  if (g != Gesture::Release) stage.pointerDown(x, y);
-  if (g != Gesture::Press) {
+  std::string entry = label + (g == Gesture::Move ? " -> over " : " -> hit ") + describe(first);
+  using Seen = HostInputObserver::Pointer;
+  HostInputObserver* seen = recording_ ? &recording_->recorder() : nullptr;
+  if (seen && g == Gesture::Move) seen->pointer(Seen::Move, x, y);
+  if (g == Gesture::Tap || g == Gesture::Press) {
+    if (seen) seen->pointer(Seen::Down, x, y);
+    stage.pointerDown(x, y);
+  }
+  if (g == Gesture::Tap || g == Gesture::Release) {
+    if (seen) seen->pointer(Seen::Up, x, y);
     if (g == Gesture::Tap) {
       Clip* up = stage.hitTest(x, y);
       if (up != firstHeld.get()) entry += ", released on " + describe(up);
@@ -86,6 +95,19 @@ Driver::Step Driver::tapAt(const Args& a) {
   std::optional<double> x = coordinate(a.words[0]), y = coordinate(a.words[1]);
   if (!x || !y) return StepFailure{"", "", "tap-at takes two stage coordinates, found \"" + a.rest + "\""};
   pointer(Gesture::Tap, *x, *y, "tap-at " + a.rest);
+  return std::nullopt;
+}
+
+// A recording's pointer: down and up as a finger's, a move while down only said in the hit log (the
+// stage takes no moves).
+Driver::Step Driver::pointerAt(const Args& a) {
+  const std::string& phase = a.words[0];
+  std::optional<double> x = coordinate(a.words[1]), y = coordinate(a.words[2]);
+  Gesture g = phase == "down" ? Gesture::Press : phase == "up" ? Gesture::Release : Gesture::Move;
+  if ((phase != "down" && phase != "up" && phase != "move") || !x || !y)
+    return StepFailure{"", "",
+                       "usage: pointer down|move|up X Y (stage coordinates), found \"" + a.rest + "\""};
+  pointer(g, *x, *y, "pointer " + a.rest);
   return std::nullopt;
 }
 

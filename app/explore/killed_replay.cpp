@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <ostream>
 #include <sstream>
 
@@ -20,6 +21,18 @@ namespace fs = std::filesystem;
 constexpr const char* kContinue[] = {"wait-until root.label == \"playpage\" 20000", "tap loadbtn", "wait 100",
                                      "wait-until gate == open 10000"};
 
+// The play clock and what counts with it: a continue starts the clock's second afresh, so after a kill
+// the game reaches its own reading of them. A script's check of them (a recording ends with one) holds
+// only for the game that was never killed.
+constexpr const char* kClockChecks[] = {"expect Ads.timerunss ", "expect Ads.timeCnt ", "expect Ads.score ",
+                                        "expect Ads.min ", "expect Ads.sec "};
+
+bool checksTheClock(const std::string& line) {
+  for (const char* check : kClockChecks)
+    if (line.starts_with(check)) return true;
+  return false;
+}
+
 bool isStep(const std::string& line) {
   size_t at = line.find_first_not_of(" \t");
   return at != std::string::npos && line[at] != '#';
@@ -36,6 +49,9 @@ std::string screenOf(HeadlessApp& app) {
 bool atRest(HeadlessApp& app) {
   Session& s = app.session();
   if (!s.context().gateOpen()) return false;
+  // In a game: before its first scene entry (the play page of a launch on a saved game, as a recording
+  // begins) the record does not yet hold what the store does, and the continue would load the store.
+  if (!s.ads().once) return false;
   Clip* content = s.stage().root().child("pannals");
   content = content ? content->child("content") : nullptr;
   if (content)
@@ -70,6 +86,7 @@ int replayWithKills(const std::vector<std::string>& lines, int every, std::ostre
   int steps = 0, sinceKill = 0, kills = 0, deferred = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     const int n = int(i) + 1;
+    if (kills > 0 && checksTheClock(lines[i])) continue;
     if (!game->run(lines[i], n)) {
       err << "line " << n << " failed after " << kills << " kills: " << game->err.str();
       return 1;
@@ -93,6 +110,14 @@ int replayWithKills(const std::vector<std::string>& lines, int every, std::ostre
         err << "the continue after line " << n << " failed: " << continued->err.str();
         return 1;
       }
+    // The continued game stands where the killed one stood among its frame ticks (tick k falls at
+    // k * 1000 / fps ms, a pattern that repeats every 1000 / gcd(1000, fps) ms, 100 at 30 fps): the lines
+    // after land on the same ticks, as a recording's exact waits need.
+    const Stage& before = app->session().stage();
+    const int64_t pattern = 1000 / std::gcd(int64_t{1000}, int64_t{before.fps()});
+    const int64_t was = before.now(), is = continued->driver->app()->session().stage().now();
+    if (int64_t align = ((was - is) % pattern + pattern) % pattern; align > 0)
+      if (!continued->run("wait " + std::to_string(align), n)) return err << continued->err.str(), 1;
     if (std::string d = recordDifferences(saved, savedRecord(*continued->driver->app())); !d.empty()) {
       err << "after line " << n << " the continued game differs from the saved one:" << d << "\n";
       return 1;

@@ -161,7 +161,14 @@ sym("MenuPanel", children=[
     child("Symbol214_686", "Symbol214_686", x=245, y=200),
     child("sytrhuj_688", "sytrhuj_688", x=520, y=120),
     child("rateBtn", "RateButton", x=340, y=300),
+    # The recording of the play for a problem report; saving it alone only where the host offers that.
+    child("reportBtn", "ReportButton", x=310, y=364),
+    child("saveRecBtn", "SaveRecordingButton", x=410, y=364, visible=False),
+    child("reportNote", "ReportNoteText", x=400, y=412),
 ])
+sym("ReportButton")
+sym("SaveRecordingButton")
+sym("ReportNoteText")
 sym("Symbol214_686", children=[child("bg_snd", "MusicToggle"), child("e_snd", "EffectsToggle", x=110),
                                child("speech", "SpeechToggle", x=220)])
 sym("MusicToggle", 2, stops=[1])

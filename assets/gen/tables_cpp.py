@@ -111,6 +111,16 @@ def outputs():
     out["pickups.inc"] = _file("pickups", _array(
         "inline constexpr std::array<PickupRow, %d> kPickups{{" % len(pickups),
         [_row(tables.FIELDS["pickups"], r, names) for r in pickups]))
+    # What a take gives with no use before it: the pickups, the collections' items and stacks, the horse's gift.
+    lying = {r["item"] for r in pickups}
+    for r in tables.rows("collections"):
+        lying |= {item for _, item in r.get("items", [])}
+        if "stack" in r:
+            lying.add(r["stack"]["item"])
+    lying |= {r["gives"] for r in tables.rows("horses") if "gives" in r}
+    out["items_lying_free.inc"] = _file("pickups, collections and horses",
+                                        "inline constexpr int kItemsLyingFree[] = {%s};" % ", ".join(
+                                            "%d /* %s */" % (k, names[k]) for k in sorted(lying)))
 
     closeups = tables.load("closeups")
     out["closeup_views.inc"] = _file("closeups", _array(

@@ -16,7 +16,8 @@ Platform HouseServices::platform(const Platform& host, bool advertising) {
                   rating,
                   host.web,
                   host.trace,
-                  host.speech};
+                  host.speech,
+                  host.problemReport};
 }
 
 }  // namespace er

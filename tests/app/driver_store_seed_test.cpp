@@ -15,14 +15,14 @@ namespace fs = std::filesystem;
 using testing::kOnPlayPage;
 using testing::runScript;
 
-constexpr char kSeedInF1[] = "store-seed {\"lastFrame\": 5, \"array\": [25], \"MArr2\": [\"\", 3]}\n";
+constexpr char kSeedInF1[] = "store-seed {\"lastFrame\": 5, \"array\": [5], \"MArr2\": [\"\", 3]}\n";
 
 TEST(StoreSeed, TheFirstLaunchContinuesTheSeededGame) {
   testing::ScriptRun r = runScript(std::string("# a save as the store holds it\n") + kSeedInF1 + kOnPlayPage +
                                    "expect loadbtn.visible == true\n"
                                    "tap loadbtn\n"
                                    "expect root.label == \"f1\"\n"
-                                   "expect MyVar.array == [25]\n"
+                                   "expect MyVar.array == [5]\n"
                                    "expect MyVar.MArr2 == [\"\", 3]\n");
   EXPECT_EQ(r.exit, 0) << r.err;
 }
@@ -46,19 +46,19 @@ TEST(StoreSeed, TheFileHoldsWhatTheGameWouldHaveWritten) {
   testing::TempFolder data;
   DriverOptions options;
   options.dataFolder = data.path();
-  testing::ScriptRun r = runScript("store-seed {\"lastFrame\":5,\"array\":[ 25 ]}\n", options);
+  testing::ScriptRun r = runScript("store-seed {\"lastFrame\":5,\"array\":[ 5 ]}\n", options);
   ASSERT_EQ(r.exit, 0) << r.err;
   std::ifstream file(data.path() / "morvath31kel.json");
   std::stringstream text;
   text << file.rdbuf();
-  EXPECT_EQ(text.str(), "{\n  \"lastFrame\": 5,\n  \"array\": [25]\n}\n");
+  EXPECT_EQ(text.str(), "{\n  \"lastFrame\": 5,\n  \"array\": [5]\n}\n");
 }
 
 class StoreSeedFile : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(scripts.path() / "saves");
-    std::ofstream(scripts.path() / "saves" / "f1.json") << "{\n  \"lastFrame\": 5,\n  \"array\": [25]\n}\n";
+    std::ofstream(scripts.path() / "saves" / "f1.json") << "{\n  \"lastFrame\": 5,\n  \"array\": [5]\n}\n";
     options.scriptFolder = scripts.path();
   }
   testing::TempFolder scripts;
@@ -68,7 +68,7 @@ class StoreSeedFile : public ::testing::Test {
 TEST_F(StoreSeedFile, ReadsAFixtureBesideTheScript) {
   testing::ScriptRun r =
       runScript(std::string("store-seed-file saves/f1.json\n") + kOnPlayPage +
-                    "tap loadbtn\nexpect root.label == \"f1\"\nexpect MyVar.array == [25]\n",
+                    "tap loadbtn\nexpect root.label == \"f1\"\nexpect MyVar.array == [5]\n",
                 options);
   EXPECT_EQ(r.exit, 0) << r.err;
 }

@@ -33,7 +33,7 @@ std::string all(const std::vector<std::string>& keys) {
 }
 
 TEST(ExplorerActions, AnOpenViewOffersItsPlacesForEveryHeldItem) {
-  CraftedSave save(4, {{"array", "[52, 9]"}});
+  CraftedSave save(4, {{"array", "[52, 9]"}, {"PuzzleArr", puzzles({6})}});
   ScriptRun r = save.continueWith("tap board.d14\nwait 500\n");
   ASSERT_EQ(r.exit, 0) << failure(r);
   std::vector<std::string> keys = keysOn(save);

@@ -49,9 +49,9 @@ const CraftedRow kRows[] = {
     {"a countdown no int holds", R"({"lastFrame": 5, "timeCnt": 1e308})", true,
      "wait 2000\nexpect Ads.timeCnt <= 300\n"},
     // Ids outside 1 to 63 and repeated ids entered the strip.
-    {"ids outside the items", R"({"lastFrame": 5, "array": [0, 64, -1, 7]})", true,
-     "expect MyVar.array == [7]\nexpect Ads.array == [7]\n"},
-    {"an id twice", R"({"lastFrame": 5, "array": [1, 1]})", true, "expect MyVar.array == [1]\n"},
+    {"ids outside the items", R"({"lastFrame": 5, "array": [0, 64, -1, 5]})", true,
+     "expect MyVar.array == [5]\nexpect Ads.array == [5]\n"},
+    {"an id twice", R"({"lastFrame": 5, "array": [5, 5]})", true, "expect MyVar.array == [5]\n"},
     // The open view named a view the board does not have: both arrows hid over no view, and later no
     // view of the room ever opened again.
     {"an open view no board has", R"({"lastFrame": 4, "TopCount": 99, "MArr1": ["", 99]})", true,
@@ -77,12 +77,16 @@ const CraftedRow kRows[] = {
      false, ""},
     {"an item held and spent", R"({"lastFrame": 4, "array": [7], "HitArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
      false, ""},
-    {"an item no play gives", R"({"lastFrame": 4, "array": [3, 7]})", true, "expect MyVar.array == [7]\n"},
+    {"an item no play gives", R"({"lastFrame": 4, "array": [3, 5]})", true, "expect MyVar.array == [5]\n"},
+    // With nothing taken, used or solved on record, the use that gave item 6 reads as undone while the
+    // screwdriver it took is gone.
+    {"an item a use gives, with no takes, uses or solutions",
+     R"({"lastFrame": 4, "array": [6], "MArr1": ["", 4]})", false, ""},
     // With no count the taken white piece left the strip for good.
     {"a white piece taken with no count", kPieceWithoutCount, true,
      "expect MyVar.WhiteCount == 1\nexpect MyVar.array == [29]\nselect 29\n"},
-    {"a count with no piece taken", R"({"lastFrame": 4, "array": [22, 7], "BlackCount": 2})", true,
-     "expect MyVar.BlackCount == 0\nexpect MyVar.array == [7]\n"},
+    {"a count with no piece taken", R"({"lastFrame": 4, "array": [22, 5], "BlackCount": 2})", true,
+     "expect MyVar.BlackCount == 0\nexpect MyVar.array == [5]\n"},
     {"a piece placed that was never taken", R"({"lastFrame": 4, "WhiteArr": ["", 1, 1, 1, 1, 1, 1, 0]})",
      false, ""},
     // Selecting the item opened a close-up frame the overlay does not have.

@@ -1,11 +1,13 @@
 // Plays the browser build in headless Chromium as a phone would: touch, the page hidden and shown,
-// a reload that continues the saved game, a damaged save, and the house's advertisements and the
-// walkthrough page opened in a new tab.
+// a reload that continues the saved game, a damaged save, the house's advertisements and the
+// walkthrough page opened in a new tab, and a recording page's script replayed headless.
 //   node tests/web/browser_test.mjs   (after scripts/web --build-only; ER_WEB_DIR picks another build)
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import {
-  buildDir, canvasColours, clip, label, LOAD_TIMEOUT_MS, pagePoint, PHONE, SAVE_ITEM, stageFit, start, state,
+  buildDir, canvasColours, clip, label, LOAD_TIMEOUT_MS, pagePoint, PHONE, repo, SAVE_ITEM, stageFit, start, state,
   tap, waitForLabel, watch,
 } from './harness.mjs';
 import { comparePicture, pictureLibrary, PICTURES } from './pictures.mjs';
@@ -393,4 +395,42 @@ test('the live region holds the last line said, and ?speech=1 says it through th
     assert.deepEqual(seen.errors, []);
     await context.close();
   }
+});
+
+test('a recording page saves the game as a driver script that replays headless, and keeps it over a reload', async () => {
+  const context = await run.browser.newContext({ ...PHONE, acceptDownloads: true });
+  const { page, seen } = await openGame(context, '?ads=0&record=1');
+  await tap(page, 'play_btn');
+  await waitForLabel(page, 'instrcutionpage');
+  await tap(page, 'next_btn');
+  await waitForLabel(page, 'main');
+  await tap(page, 'board.d16');
+  await page.waitForFunction(() => window.elevenrooms.bounds('board.m16.Symbol66_257.pt3') !== null, null,
+    { timeout: 5000 });
+  await tap(page, 'board.m16.Symbol66_257.pt3');
+  await page.waitForFunction(() => window.elevenrooms.state().MyVar.WhiteArr[3] === 0, null, { timeout: 5000 });
+  // The menu answers once the taken piece has landed and the gate is open again.
+  for (let i = 0; i < 20 && !(await state(page)).Ads.menustart; i++) {
+    await tap(page, 'menubtn');
+    await frames(page);
+  }
+  assert.equal((await state(page)).Ads.menustart, true, 'the menu opened');
+  const [download] = await Promise.all([page.waitForEvent('download'), tap(page, 'menubg.saveRecBtn')]);
+  const file = `${buildDir}/web-recording.er`;
+  await download.saveAs(file);
+  const recording = readFileSync(file, 'utf8');
+  assert.match(recording, /^expect MyVar\.WhiteArr == \["", 1, 1, 0,/m);
+  assert.match(recording, /^service ads unsupported$/m);
+  const game = `${repo}/build/elevenrooms`;
+  if (existsSync(game)) {
+    execFileSync(game, ['--headless', '--script', file], { stdio: ['ignore', 'ignore', 'pipe'] });
+  } else {
+    console.log(`# ${game} is not built: the recording's headless replay is skipped`);
+  }
+  await page.reload();
+  await waitForLabel(page, 'playpage', LOAD_TIMEOUT_MS);
+  const kept = await page.evaluate(() => localStorage.getItem('elevenrooms/last-recording'));
+  assert.match(kept ?? '', /^expect root\.label == "main"$/m, 'the page keeps the last recording');
+  assert.deepEqual(seen.errors, []);
+  await context.close();
 });

@@ -25,7 +25,9 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !loop->fingerDown) {
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      if (loop->fingerDown && t.identifier == loop->finger) loop->pointerMove(t.targetX, t.targetY);
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !loop->fingerDown) {
       loop->fingerDown = true;
       loop->finger = t.identifier;
       loop->pointerDown(t.targetX, t.targetY);
@@ -38,10 +40,15 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
         loop->pointerUp(t.targetX, t.targetY);
     }
   }
-  return EM_TRUE;
+  // A move is only watched: what the page does with it stays as it was.
+  return type == EMSCRIPTEN_EVENT_TOUCHMOVE ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    if (e->buttons & 1) loop->pointerMove(e->targetX, e->targetY);
+    return EM_FALSE;
+  }
   if (e->button != 0) return EM_FALSE;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
     loop->pointerDown(e->targetX, e->targetY);
@@ -108,6 +115,9 @@ void BrowserLoop::run(Stage& stage, std::function<void()> end) {
   emscripten_set_touchcancel_callback(canvasSelector_, nullptr, EM_FALSE, onTouch);
   emscripten_set_mousedown_callback(canvasSelector_, nullptr, EM_FALSE, onMouse);
   emscripten_set_mouseup_callback(canvasSelector_, nullptr, EM_FALSE, onMouse);
+  // Moves only reach an observer (a recorder): the stage takes none.
+  emscripten_set_touchmove_callback(canvasSelector_, nullptr, EM_FALSE, onTouch);
+  emscripten_set_mousemove_callback(canvasSelector_, nullptr, EM_FALSE, onMouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
   emscripten_request_animation_frame_loop(onFrame, nullptr);
 }
@@ -135,7 +145,14 @@ bool BrowserLoop::frame(double now) {
 void BrowserLoop::pointerDown(double cssX, double cssY) {
   if (!stage_) return;
   auto [x, y] = toStage(cssX, cssY);
+  if (observer_) observer_->pointer(HostInputObserver::Pointer::Down, x, y);
   stage_->pointerDown(x, y);
+}
+
+void BrowserLoop::pointerMove(double cssX, double cssY) {
+  if (!stage_ || !observer_) return;
+  auto [x, y] = toStage(cssX, cssY);
+  observer_->pointer(HostInputObserver::Pointer::Move, x, y);
 }
 
 void BrowserLoop::pointerUp(double cssX, double cssY) {
@@ -143,6 +160,7 @@ void BrowserLoop::pointerUp(double cssX, double cssY) {
   platform_.sound.unlock();
   if (!stage_) return;
   auto [x, y] = toStage(cssX, cssY);
+  if (observer_) observer_->pointer(HostInputObserver::Pointer::Up, x, y);
   stage_->pointerUp(x, y);
 }
 

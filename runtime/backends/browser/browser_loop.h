@@ -9,6 +9,7 @@
 
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/browser/canvas2d_canvas.h"
+#include "runtime/host_input.h"
 #include "runtime/stage.h"
 #include "runtime/stage_fit.h"
 
@@ -36,7 +37,10 @@ class BrowserLoop {
   bool frame(double now);
   void pointerDown(double cssX, double cssY);
   void pointerUp(double cssX, double cssY);
+  void pointerMove(double cssX, double cssY);  // while the pointer is down; only the observer sees it
   void unlockSound() { platform_.sound.unlock(); }
+  // Sees the pointer input just before the game (null: nothing does).
+  void observe(HostInputObserver* observer) { observer_ = observer; }
 
   bool fingerDown = false;
   int finger = -1;
@@ -58,6 +62,7 @@ class BrowserLoop {
   uint64_t fingerprint_ = 0;
   int width_ = 0, height_ = 0;
   bool drawn_ = false;
+  HostInputObserver* observer_ = nullptr;
 };
 
 }  // namespace er

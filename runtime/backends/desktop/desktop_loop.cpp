@@ -50,6 +50,8 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
       return;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && observer_)
+        observer_->resized(e.window.data1, e.window.data2);
       window_.handleEvent(e);
       lifecycle_.handleEvent(e);
       return;
@@ -60,13 +62,18 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
       std::tie(cursorX_, cursorY_) = window_.windowToStage(e.motion.x, e.motion.y);
       cursorKnown_ = true;
+      if (observer_ && (e.motion.state & SDL_BUTTON_LMASK) && !mouseAsTouch_)
+        observer_->pointer(HostInputObserver::Pointer::Move, cursorX_, cursorY_);
       window_.pointCursorAt(stage, cursorX_, cursorY_);
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || mouseAsTouch_ || e.button.button != SDL_BUTTON_LEFT) return;
       auto [x, y] = window_.windowToStage(e.button.x, e.button.y);
-      if (e.type == SDL_MOUSEBUTTONDOWN)
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      using P = HostInputObserver::Pointer;
+      if (observer_) observer_->pointer(down ? P::Down : P::Up, x, y);
+      if (down)
         stage.pointerDown(x, y);
       else
         stage.pointerUp(x, y);
@@ -78,13 +85,21 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
       fingerDown_ = true;
       finger_ = e.tfinger.fingerId;
       auto [x, y] = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
+      if (observer_) observer_->pointer(HostInputObserver::Pointer::Down, x, y);
       stage.pointerDown(x, y);
+      return;
+    }
+    case SDL_FINGERMOTION: {
+      if (!fingerDown_ || e.tfinger.fingerId != finger_ || !observer_) return;
+      auto [x, y] = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
+      observer_->pointer(HostInputObserver::Pointer::Move, x, y);
       return;
     }
     case SDL_FINGERUP: {
       if (!fingerDown_ || e.tfinger.fingerId != finger_) return;
       fingerDown_ = false;
       auto [x, y] = window_.fingerToStage(e.tfinger.x, e.tfinger.y);
+      if (observer_) observer_->pointer(HostInputObserver::Pointer::Up, x, y);
       stage.pointerUp(x, y);
       return;
     }

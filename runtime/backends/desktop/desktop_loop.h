@@ -12,6 +12,7 @@
 #include "runtime/backends/desktop/linux_network.h"
 #include "runtime/backends/desktop/netlink_watch.h"
 #include "runtime/backends/desktop/sdl_window.h"
+#include "runtime/host_input.h"
 #include "runtime/stage.h"
 
 namespace er {
@@ -35,6 +36,8 @@ class DesktopLoop {
   // One event: pointer input goes to the stage, window events to the window and the lifecycle.
   void handle(const SDL_Event& e, Stage& stage);
   bool quitRequested() const { return quit_; }
+  // Sees the pointer input and the window's size changes just before the game (null: nothing does).
+  void observe(HostInputObserver* observer) { observer_ = observer; }
 
  private:
   SdlWindow& window_;
@@ -47,6 +50,7 @@ class DesktopLoop {
   SDL_FingerID finger_ = 0;
   bool cursorKnown_ = false;
   double cursorX_ = 0, cursorY_ = 0;
+  HostInputObserver* observer_ = nullptr;
   Uint32 networkWoke_;  // the event type the network watch wakes the wait with
   NetworkWatch networkWatch_;
 };
