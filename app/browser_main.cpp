@@ -17,7 +17,7 @@
 #include "runtime/backends/message_name.h"
 #include "services/build_settings.h"
 #include "services/house/house_services.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -85,6 +85,9 @@ class BrowserApp {
     house_.attach(session_->stage());
     recording_.play().attach(*session_);
     loop_.observe(&recording_.play().recorder());
+    // Play by keys: the focus follows every step of the clock, before the page draws.
+    loop_.onKeyPress = [this](const KeyPress& press) { session_->context().keys().key(press); };
+    loop_.afterStep = [this] { session_->context().keys().follow(); };
     session_->context().narration().setOn(er_page_wants_speech() != 0);
     loop_.run(session_->stage(), [this] { end(); });
   }
@@ -113,6 +116,11 @@ class BrowserApp {
     if (!clip) return "null";
     Rect r = stage.stageBounds(*clip);
     return Json{{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}.dump();
+  }
+  // The path of the clip the keys have focused, as the driver's `focus` reads it; null for none.
+  std::string focusText() {
+    const Clip* f = session_ ? session_->context().keys().focused() : nullptr;
+    return f ? Json(tapPathOf(*f)).dump() : "null";
   }
 
  private:
@@ -154,20 +162,27 @@ EMSCRIPTEN_KEEPALIVE const char* er_hook_bounds(const char* path) {
   text = er::app && er::testMode ? er::app->boundsText(path) : "null";
   return text.c_str();
 }
+EMSCRIPTEN_KEEPALIVE const char* er_hook_focus() {
+  static std::string text;
+  text = er::app && er::testMode ? er::app->focusText() : "null";
+  return text.c_str();
+}
 EMSCRIPTEN_KEEPALIVE void er_app_page_hide() {
   if (er::app) er::app->pageHide();
 }
 }
 
 // The page's debug hook, only in the test mode: window[kGameName] (window.elevenrooms) with state() and
-// tree(), the driver's `dump state` and `dump tree` documents, and bounds(path), the stage rectangle of a
-// clip named as in driver scripts. The loop adds its own members.
+// tree(), the driver's `dump state` and `dump tree` documents, bounds(path), the stage rectangle of a
+// clip named as in driver scripts, and focus(), the path of what the keys have focused. The loop adds its
+// own members.
 // clang-format off
 EM_JS(void, er_install_hook, (const char* hook), {
   const name = UTF8ToString(hook);
   window[name] = Object.assign(window[name] || {}, {
     state: function() { return JSON.parse(UTF8ToString(_er_hook_state())); },
     tree: function() { return JSON.parse(UTF8ToString(_er_hook_tree())); },
+    focus: function() { return JSON.parse(UTF8ToString(_er_hook_focus())); },
     bounds: function(path) {
       const text = allocateUTF8(String(path));
       try {

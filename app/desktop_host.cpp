@@ -21,7 +21,7 @@
 #include "runtime/backends/file/file_store.h"
 #include "services/build_settings.h"
 #include "services/house/house_services.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 
@@ -80,7 +80,13 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
     shown = label;
     std::cout << "screen " << label << std::endl;
   };
-  loop.run(session->stage(), options.reportScreens ? std::function<void(Stage&)>(reportScreen) : nullptr);
+  // Play by keys: the focus follows every step of the clock, before the window draws.
+  loop.onKeyPress = [&session](const KeyPress& press) { session->context().keys().key(press); };
+  auto afterStep = [&](Stage& stage) {
+    session->context().keys().follow();
+    if (options.reportScreens) reportScreen(stage);
+  };
+  loop.run(session->stage(), afterStep);
 
   desktop.lifecycle.leaveFront();
   session->flushStore();

@@ -1,7 +1,7 @@
 // Where the strip is, for play by keys: the scroller `pannals`, whose Up_Arr pages onward to later items
 // and Down_Arr back, and the icons md<k> of its content.
 #include "inventory/inventory.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 

@@ -26,6 +26,7 @@ void AppLifecycle::handleDeactivate() {
   Context& a = ctx_;
   RunFields& fields = a.fields();
   a.sounds().stopAllSounds();
+  a.keys().dropScan();
   a.my().gamedeactive = true;
   if (a.root().currentFrame() == 1) {
     Clip& loader = a.child("LoadMC");

@@ -1,9 +1,9 @@
 #pragma once
 // What a behaviour is handed when it is built, as an engine hands its update context down its calls:
 // the state record, the input gate and the parts of the game (screens, navigation, clocks, sounds, menu,
-// connectivity, lifecycle, checkpoints, the levels the back key closes, veils, wobbles), with the strip
-// and the outside services as the shell knows them. One per running app, made by the assembly before the
-// stage starts, so that the root's own first children are handed it too; it outlives every clip.
+// connectivity, lifecycle, checkpoints, the levels the back key closes, veils, wobbles, play by keys), with
+// the strip and the outside services as the shell knows them. One per running app, made by the assembly
+// before the stage starts, so that the root's own first children are handed it too; it outlives every clip.
 #include <memory>
 #include <optional>
 #include <string>

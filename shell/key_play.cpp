@@ -17,17 +17,17 @@ int placeIn(const std::vector<Tappable>& order, const Clip* clip) {
 
 }  // namespace
 
-KeyPlay::KeyPlay(Context& ctx) : ctx_(ctx), ring_(ctx.game().stage) {}
+KeyPlay::KeyPlay(Context& ctx) : ctx_(ctx), ring_(ctx.stage()) {}
 
 KeyPlay::Level KeyPlay::currentLevel() const {
-  auto [name, level] = ctx_.topLevels().topLevel(ctx_.game().stage);
+  auto [name, level] = ctx_.topLevels().topLevel(ctx_.stage());
   Clip* holder = level.holder ? level.holder : level.control ? level.control->parent() : nullptr;
   if (!holder) holder = &ctx_.root();
   return {name, holder->shared_from_this()};
 }
 
 std::vector<Tappable> KeyPlay::order() const {
-  Stage& stage = ctx_.game().stage;
+  Stage& stage = ctx_.stage();
   Level level = currentLevel();
   ClipPtr scope = level.holder.lock();
   Clip* strip = ctx_.strip().stripClip();
@@ -68,7 +68,12 @@ void KeyPlay::key(const KeyPress& press) {
     case Key::PageDown:
       if (once) page(press.key == Key::PageDown);
       break;
-    default:
+    case Key::Digit1:
+    case Key::Digit2:
+    case Key::Digit3:
+    case Key::Digit4:
+    case Key::Digit5:
+    case Key::Digit6:
       if (once) tapStripItem(int(press.key) - int(Key::Digit1) + 1);
       break;
   }
@@ -87,6 +92,7 @@ void KeyPlay::focus(Clip* clip, int index) {
   Clip* before = focused();
   focused_ = clip ? clip->shared_from_this() : nullptr;
   index_ = index;
+  moved_ = true;
   level_ = currentLevel();
   showRing();
   if (clip != before && onFocusChange) onFocusChange(clip);
@@ -94,7 +100,7 @@ void KeyPlay::focus(Clip* clip, int index) {
 
 void KeyPlay::showRing() {
   Clip* f = focused();
-  Stage& stage = ctx_.game().stage;
+  Stage& stage = ctx_.stage();
   Rect area;
   if (f && f->onStage()) {
     Rect onStage{0, 0, stage.library().stageWidth(), stage.library().stageHeight()};
@@ -113,8 +119,8 @@ void KeyPlay::remember() {
 }
 
 void KeyPlay::follow() {
-  if (level_.holder.expired() && !focused()) return;  // no key has moved the focus yet
-  Stage& stage = ctx_.game().stage;
+  if (!moved_) return;
+  Stage& stage = ctx_.stage();
   Level now = currentLevel();
   const bool levelChanged = now.name != level_.name || now.holder.lock() != level_.holder.lock();
   Clip* f = focused();
@@ -144,7 +150,7 @@ void KeyPlay::follow() {
 }
 
 void KeyPlay::tapFocused() {
-  if (Clip* f = focused()) tapThrough(ctx_.game().stage, *f);
+  if (Clip* f = focused()) tapThrough(ctx_.stage(), *f);
   follow();
 }
 
@@ -152,30 +158,34 @@ void KeyPlay::tapStripItem(int n) {
   Clip* strip = ctx_.strip().stripClip();
   if (!strip) return;
   int seen = 0;
-  for (const Tappable& t : tappablesIn(ctx_.game().stage, *strip)) {
+  for (const Tappable& t : tappablesIn(ctx_.stage(), *strip)) {
     if (!ctx_.strip().isItemIcon(*t.clip) || ++seen != n) continue;
-    tapThrough(ctx_.game().stage, *t.clip);
+    tapThrough(ctx_.stage(), *t.clip);
     break;
   }
   follow();
 }
 
 void KeyPlay::page(bool onward) {
-  if (Clip* control = ctx_.strip().pageControl(onward)) tapThrough(ctx_.game().stage, *control);
+  if (Clip* control = ctx_.strip().pageControl(onward)) tapThrough(ctx_.stage(), *control);
   follow();
 }
 
 void KeyPlay::startScan() {
   if (scan_) return;
   if (!focused()) step(1);
-  scan_ = ctx_.game().stage.setInterval(kScanStepMs, [this] { step(1); });
+  scan_ = ctx_.stage().setInterval(kScanStepMs, [this] { step(1); });
 }
 
 void KeyPlay::stopScan() {
   if (!scan_) return;
-  ctx_.game().stage.clearInterval(scan_);
-  scan_ = 0;
+  dropScan();
   tapFocused();
+}
+
+void KeyPlay::dropScan() {
+  if (scan_) ctx_.stage().clearInterval(scan_);
+  scan_ = 0;
 }
 
 }  // namespace er

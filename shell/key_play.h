@@ -7,6 +7,7 @@
 // kScanStepMs of game time, and letting go taps. The ring shows once a key has moved the focus, follows a
 // level that opens or closes (back on a level, the focus returns to where it was there), and changes
 // nothing of the game.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ class KeyPlay {
   // covered or left, a level opened or closed. Every host calls it after each step of the clock; it
   // does nothing until a key has moved the focus.
   void follow();
+
+  // A held switch stops scanning without a tap: the app left the front, and its release may never come.
+  void dropScan();
 
   // What the focus goes through now, in order: the level's controls, then the strip's.
   std::vector<Tappable> order() const;
@@ -58,6 +62,7 @@ class KeyPlay {
 
   Context& ctx_;
   FocusRing ring_;
+  bool moved_ = false;  // a key has moved the focus: from then on it follows the game
   std::weak_ptr<Clip> focused_;
   int index_ = 0;  // the focused clip's place in the order when it was focused
   Level level_;

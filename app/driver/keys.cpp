@@ -5,7 +5,7 @@
 #include "app/driver/clip_path.h"
 #include "app/driver/driver.h"
 #include "inventory/inventory.h"
-#include "shell/ads.h"
+#include "shell/context.h"
 
 namespace er {
 

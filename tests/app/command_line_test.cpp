@@ -19,6 +19,9 @@ struct ArgsCase {
 constexpr const char* kKillEvery =
     "--kill-every N needs --headless --script FILE and a number of steps above 0";
 
+constexpr const char* kByKeys =
+    "--by-keys needs --headless or --window with --script FILE|- (and no --kill-every)";
+
 constexpr const char* kCrashLoss =
     "--crash-loss plays on its own; it takes --script FILE and no --headless, --window or --demo";
 constexpr const char* kCrashLossNumbers =
@@ -49,6 +52,10 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRefusesTheRest) {
       {{"--crash-loss", "--script", "-"}, kCrashLoss, false, false},
       {{"--crash-loss", "--script", "a.er", "--sample", "0"}, kCrashLossNumbers, false, false},
       {{"--crash-loss", "--script", "a.er", "--pace", "fast"}, kCrashLossNumbers, false, false},
+      {{"--headless", "--script", "a.er", "--by-keys"}, "", true, false},
+      {{"--by-keys"}, kByKeys, false, false},
+      {{"--headless", "--demo", "--by-keys"}, kByKeys, false, false},
+      {{"--headless", "--script", "a.er", "--kill-every", "5", "--by-keys"}, kByKeys, false, false},
       {{"--explore", "--from-save", "save.json"}, "", false, false},
       {{"--headless", "--script", "a.er", "--from-save", "save.json"},
        "--from-save needs --explore",

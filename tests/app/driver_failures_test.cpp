@@ -68,6 +68,15 @@ const FailingLine kFailingLines[] = {
      "the app has ended (killed at line 2); only relaunch may follow"},
     {"CommandAfterQuit", "quit\n", "expect root.frame == 1", "the app has ended (quit at line 2)"},
     {"RelaunchWhileRunning", "", "relaunch", "quit or kill it before relaunch"},
+    // play by keys
+    {"UnknownKey", kInFirstRoom, "key F5", "unknown key \"F5\" (one of Escape, Tab, Shift+Tab"},
+    {"KeyNeitherDownNorUp", kInFirstRoom, "key Space sideways", "usage: key NAME [down|up]"},
+    {"FocusToMissingClip", kInFirstRoom, "focus-to board.m99", "root.board has no child \"m99\""},
+    {"FocusToWhatNoTabReaches", kInFirstRoom, "focus-to board",
+     "a full round of Tab went through walk_btn, menubtn, board.d16"},
+    {"FocusToHiddenClip", kInFirstRoom, "focus-to popUp",
+     "board.d14, Left_btn, pannals.Down_Arr, pannals.Up_Arr (17)"},
+    {"FocusWithNothingToTab", "", "focus-to root", "Tab focuses nothing here"},
     // the save a launch finds
     {"SeedWhileRunning", "wait 10\n", "store-seed {\"lastFrame\": 5}", "after quit or kill"},
     {"SeedNotJson", "", "store-seed {\"lastFrame\": 5", "the seed is not a save the store can hold"},

@@ -397,6 +397,54 @@ test('the live region holds the last line said, and ?speech=1 says it through th
   }
 });
 
+test('Tab and Enter play into the first room without a pointer, and the page keeps its own focus', async () => {
+  const context = await run.browser.newContext(PHONE);
+  const { page, seen } = await openGame(context, '');
+  const focus = () => page.evaluate(() => window.elevenrooms.focus());
+  async function focusTo(path) {
+    for (let i = 0; i < 40 && (await focus()) !== path; i++) await page.keyboard.press('Tab');
+    assert.equal(await focus(), path);
+  }
+  // The house's card over the play page is the topmost level: Tab goes round its close control alone.
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.interstitial') !== null, null, { timeout: 5000 });
+  await focusTo('overlay.interstitial.close_btn');
+  await page.keyboard.press('Tab');
+  assert.equal(await focus(), 'overlay.interstitial.close_btn');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.elevenrooms.bounds('overlay.interstitial') === null, null, { timeout: 5000 });
+
+  await focusTo('play_btn');
+  await page.keyboard.press('Enter');
+  await waitForLabel(page, 'instrcutionpage');
+  await focusTo('next_btn');
+  await page.keyboard.press('Space');
+  await waitForLabel(page, 'main');
+  await focusTo('board.d4');
+  // The ring is drawn (by the next frames): its yellow band runs 3 to 6 stage pixels left of the place.
+  await frames(page);
+  const ringAt = await page.evaluate(() => {
+    const b = window.elevenrooms.bounds('board.d4');
+    return { x: b.x - 4.5, y: b.y + b.h / 2 };
+  });
+  const fit = await stageFit(page);
+  const ink = await page.evaluate(({ x, y }) => {
+    const c = document.getElementById('canvas');
+    const ratio = c.width / c.clientWidth;
+    return Array.from(c.getContext('2d').getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data);
+  }, { x: fit.x + ringAt.x * fit.scale, y: fit.y + ringAt.y * fit.scale });
+  assert.ok(ink[0] > 200 && ink[1] > 170 && ink[2] < 90, `the ring's yellow at the place's edge, found ${ink}`);
+  await page.keyboard.press('Enter');
+  // The view opens and the focus follows it onto its first control.
+  await page.waitForFunction(() => window.elevenrooms.focus() === 'board.m4.Symbol62_122.mc1', null, { timeout: 5000 });
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.elevenrooms.focus() === 'board.d4', null, { timeout: 5000 });
+  // Tab moved the game's focus only: the page's stayed where it was, and nothing scrolled.
+  assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+  assert.equal(await page.evaluate(() => window.scrollY), 0);
+  assert.deepEqual(seen.errors, []);
+  await context.close();
+});
+
 test('a recording page saves the game as a driver script that replays headless, and keeps it over a reload', async () => {
   const context = await run.browser.newContext({ ...PHONE, acceptDownloads: true });
   const { page, seen } = await openGame(context, '?ads=0&record=1');

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/driver/clip_path.h"
+#include "runtime/focus_ring.h"
 #include "runtime/geometry.h"
 #include "runtime/ink_bounds.h"
 #include "runtime/render.h"
@@ -152,7 +153,9 @@ std::vector<std::string> overlayFaults(Stage& stage) {
   if (!stage.hasOverlay()) return faults;
   std::vector<Picture> pictures;
   for (const ClipPtr& top : stage.overlay().children())
-    if (top->visible && !fillsStage(stage, *top)) pictureBoxes(*top, placingOf(stage.overlay()), 1, pictures);
+    // The focus ring goes round a control by design.
+    if (top->visible && !fillsStage(stage, *top) && !FocusRing::isRing(*top))
+      pictureBoxes(*top, placingOf(stage.overlay()), 1, pictures);
   if (pictures.empty()) return faults;
   std::set<std::pair<const Clip*, const Clip*>> named;
   for (const Found& f : findTargets(stage)) {

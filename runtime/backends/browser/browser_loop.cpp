@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/backends/browser/browser_keys.h"
 #include "runtime/render.h"
 #include "runtime/stage_fit.h"
 
@@ -57,9 +58,14 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   return EM_TRUE;
 }
 
-EM_BOOL onKey(int, const EmscriptenKeyboardEvent*, void*) {
-  loop->unlockSound();
-  return EM_FALSE;
+// A key of play without a pointer is the game's alone: the page neither moves its own focus (Tab) nor
+// scrolls (Space, the arrows, the page keys).
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN) loop->unlockSound();
+  std::optional<KeyPress> press = keyPressOf(type, *e);
+  if (!press) return EM_FALSE;
+  loop->keyPress(*press);
+  return EM_TRUE;
 }
 
 }  // namespace
@@ -119,6 +125,7 @@ void BrowserLoop::run(Stage& stage, std::function<void()> end) {
   emscripten_set_touchmove_callback(canvasSelector_, nullptr, EM_FALSE, onTouch);
   emscripten_set_mousemove_callback(canvasSelector_, nullptr, EM_FALSE, onMouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
   emscripten_request_animation_frame_loop(onFrame, nullptr);
 }
 
@@ -133,6 +140,7 @@ bool BrowserLoop::frame(double now) {
     if (step > 0) stage_->advance(step);
   }
   lastFrame_ = now;
+  if (afterStep) afterStep();
   if (platform_.lifecycle.exitRequested()) {
     stage_ = nullptr;
     if (end_) end_();
@@ -140,6 +148,10 @@ bool BrowserLoop::frame(double now) {
   }
   present();
   return true;
+}
+
+void BrowserLoop::keyPress(const KeyPress& press) {
+  if (stage_ && onKeyPress) onKeyPress(press);
 }
 
 void BrowserLoop::pointerDown(double cssX, double cssY) {

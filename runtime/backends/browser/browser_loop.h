@@ -10,6 +10,7 @@
 #include "runtime/backends/browser/browser_platform.h"
 #include "runtime/backends/browser/canvas2d_canvas.h"
 #include "runtime/host_input.h"
+#include "runtime/keys.h"
 #include "runtime/stage.h"
 #include "runtime/stage_fit.h"
 
@@ -37,10 +38,16 @@ class BrowserLoop {
   bool frame(double now);
   void pointerDown(double cssX, double cssY);
   void pointerUp(double cssX, double cssY);
+  void keyPress(const KeyPress& press);
   void pointerMove(double cssX, double cssY);  // while the pointer is down; only the observer sees it
   void unlockSound() { platform_.sound.unlock(); }
   // Sees the pointer input just before the game (null: nothing does).
   void observe(HostInputObserver* observer) { observer_ = observer; }
+
+  // Where the keys of play without a pointer go (browser_keys.h), and what runs after every step of the
+  // clock, before drawing; each optional.
+  std::function<void(const KeyPress&)> onKeyPress;
+  std::function<void()> afterStep;
 
   bool fingerDown = false;
   int finger = -1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "runtime/backends/desktop/sdl_keys.h"
+
 namespace er {
 
 bool startSdlVideo(std::string* error) {
@@ -56,7 +58,9 @@ void DesktopLoop::handle(const SDL_Event& e, Stage& stage) {
       lifecycle_.handleEvent(e);
       return;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       lifecycle_.handleEvent(e);
+      if (std::optional<KeyPress> press = keyPressOf(e); press && onKeyPress) onKeyPress(*press);
       return;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;

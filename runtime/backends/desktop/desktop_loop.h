@@ -13,6 +13,7 @@
 #include "runtime/backends/desktop/netlink_watch.h"
 #include "runtime/backends/desktop/sdl_window.h"
 #include "runtime/host_input.h"
+#include "runtime/keys.h"
 #include "runtime/stage.h"
 
 namespace er {
@@ -36,6 +37,8 @@ class DesktopLoop {
   // One event: pointer input goes to the stage, window events to the window and the lifecycle.
   void handle(const SDL_Event& e, Stage& stage);
   bool quitRequested() const { return quit_; }
+  // Where the keys of play without a pointer go (runtime/backends/desktop/sdl_keys.h); none: nowhere.
+  std::function<void(const KeyPress&)> onKeyPress;
   // Sees the pointer input and the window's size changes just before the game (null: nothing does).
   void observe(HostInputObserver* observer) { observer_ = observer; }
 
