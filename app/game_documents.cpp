@@ -1,8 +1,8 @@
 #include "app/game_documents.h"
 
-#include <iostream>
 #include <map>
 
+#include "runtime/diagnostic.h"
 #include "runtime/sound_recipes.h"
 #include "shell/ads.h"
 
@@ -41,7 +41,7 @@ std::string soundRecipes() {
   auto& assets = embeddedAssets();
   auto it = assets.find("sounds.json");
   if (it != assets.end()) return it->second;
-  std::cerr << "elevenrooms: the sound recipes are missing from this build; the game runs without sound\n";
+  printDiagnostic("elevenrooms: the sound recipes are missing from this build; the game runs without sound");
   return "{}";
 }
 

@@ -1,10 +1,10 @@
 #include "app/session.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <map>
 
 #include "app/game_assembly.h"
+#include "runtime/diagnostic.h"
 #include "shell/ads.h"
 #include "shell/context.h"
 
@@ -19,10 +19,10 @@ const SymbolLibrary* tryGameLibrary(std::string* error) {
   } loaded = [] {
     Loaded out;
     auto& assets = embeddedAssets();
-    auto it = assets.find("symbols.json");
+    auto it = assets.find("symbols.bin");
     if (it == assets.end())
       out.error = "the symbol library is missing from this build";
-    else if (auto err = out.library.load(it->second))
+    else if (auto err = out.library.loadPacked(it->second))
       out.error = "the symbol library does not validate: " + *err;
     return out;
   }();
@@ -35,7 +35,7 @@ const SymbolLibrary& gameLibrary() {
   std::string error;
   const SymbolLibrary* library = tryGameLibrary(&error);
   if (!library) {
-    std::cerr << "elevenrooms: " << error << "\n";
+    printDiagnostic("elevenrooms: " + error);
     std::exit(1);
   }
   return *library;
@@ -45,7 +45,7 @@ Session::Session(const Platform& platform, const SymbolLibrary& library)
     : my_(std::make_unique<MyVar>(platform.stores)), stage_(std::make_unique<Stage>(library)) {
   game_ = std::make_unique<Game>(Game{*stage_, platform, *my_});
   // Content errors are reported, never fatal; hosts that keep their own log replace this.
-  stage_->errorSink = [](const std::string& message) { std::cerr << "elevenrooms: " << message << "\n"; };
+  stage_->errorSink = [](const std::string& message) { printDiagnostic("elevenrooms: " + message); };
   AssembledGame assembled = assembleGame(*stage_, *game_);
   context_ = std::move(assembled.context);
   inventory_ = assembled.inventory;

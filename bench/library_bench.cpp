@@ -1,4 +1,4 @@
-// The start-up cost of the symbol library: parsing and validating the embedded JSON (structure and
+// The start-up cost of the symbol library: reading and validating the embedded packed form (structure and
 // pictures) into the library the game draws from.
 #include <benchmark/benchmark.h>
 
@@ -14,13 +14,13 @@ const std::map<std::string, std::string>& embeddedAssets();
 namespace {
 
 void BM_LoadSymbolLibrary(benchmark::State& state) {
-  const std::string& json = embeddedAssets().at("symbols.json");
+  const std::string& pack = embeddedAssets().at("symbols.bin");
   for (auto _ : state) {
     SymbolLibrary library;
-    auto failure = library.load(json);
+    auto failure = library.loadPacked(pack);
     benchmark::DoNotOptimize(failure);
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(json.size()));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pack.size()));
 }
 BENCHMARK(BM_LoadSymbolLibrary)->Unit(benchmark::kMillisecond);
 

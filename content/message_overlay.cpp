@@ -1,11 +1,11 @@
 // The message overlay: one clip on the root that never plays; each frame 2..38 fills the card's
 // fields with its message, and the close control jumps it back to the empty frame 1.
-#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "content/hints.h"
+#include "runtime/diagnostic.h"
 #include "shell/context.h"
 
 namespace er {
@@ -19,16 +19,16 @@ struct Message {
   std::vector<std::string> steps;
 };
 
-const nlohmann::json& messageDocument() {
-  static const nlohmann::json doc = [] {
+const nlohmann::ordered_json& messageDocument() {
+  static const nlohmann::ordered_json doc = [] {
     auto& assets = embeddedAssets();
     auto it = assets.find("messages.json");
     if (it == assets.end()) {
-      std::cerr << "elevenrooms: the message texts are missing from this build\n";
-      return nlohmann::json();
+      printDiagnostic("elevenrooms: the message texts are missing from this build");
+      return nlohmann::ordered_json();
     }
-    auto parsed = nlohmann::json::parse(it->second, nullptr, false);
-    return parsed.is_discarded() ? nlohmann::json() : parsed;
+    auto parsed = nlohmann::ordered_json::parse(it->second, nullptr, false);
+    return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
   }();
   return doc;
 }
@@ -38,9 +38,9 @@ const nlohmann::json& messageDocument() {
 const std::map<int, Message>& messages() {
   static const std::map<int, Message> table = [] {
     std::map<int, Message> out;
-    const nlohmann::json& doc = messageDocument();
+    const nlohmann::ordered_json& doc = messageDocument();
     if (!doc.is_object() || !doc.contains("panel1") || !doc["panel1"].is_object()) {
-      std::cerr << "elevenrooms: messages.json holds no panel1 messages\n";
+      printDiagnostic("elevenrooms: messages.json holds no panel1 messages");
       return out;
     }
     for (auto& [key, m] : doc["panel1"].items()) {
@@ -107,7 +107,7 @@ const std::string& messageText(int frame) { return message(frame).text; }
 const std::vector<std::string>& messageSteps(int frame) { return message(frame).steps; }
 const std::string& nothingMoreText() {
   static const std::string text = [] {
-    const nlohmann::json& doc = messageDocument();
+    const nlohmann::ordered_json& doc = messageDocument();
     if (doc.is_object() && doc.contains("done") && doc["done"].is_object())
       return doc["done"].value("text", std::string());
     return std::string();

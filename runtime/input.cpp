@@ -17,6 +17,7 @@ std::pair<double, double> intoClip(const Clip& c, double px, double py) {
 
 bool ownPicturesContain(const Clip& c, double lx, double ly) {
   if (c.symbol().hitArea) return c.symbol().hitArea->contains(lx, ly);
+  if (c.symbol().pointerBounds && !c.symbol().pointerBounds->contains(lx, ly)) return false;
   for (auto& s : c.symbol().shapes)
     if (s.onFrame(c.currentFrame()) && s.contains(lx, ly)) return true;
   return false;

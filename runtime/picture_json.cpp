@@ -6,7 +6,7 @@
 
 namespace er {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;  // the one JSON type the game builds, so the browser carries one
 
 namespace {
 
@@ -23,19 +23,7 @@ std::shared_ptr<const PathData> parsePath(const json& j) {
   path->verbs = j.at("path").get<std::string>();
   const json& pts = j.at("pts");
   if (!pts.is_array()) fail("a path's pts are a list of numbers");
-  size_t needed = 0;
-  for (size_t i = 0; i < path->verbs.size(); ++i) {
-    char verb = path->verbs[i];
-    if (verb == 'M' || verb == 'L')
-      needed += 2;
-    else if (verb == 'C')
-      needed += 6;
-    else if (verb == 'Q')
-      needed += 4;
-    else if (verb != 'Z')
-      fail(std::string("path verb '") + verb + "' is none of M L C Q Z");
-  }
-  if (path->verbs.empty() || path->verbs[0] != 'M') fail("a path begins with M");
+  size_t needed = pathNumbers(path->verbs);
   if (pts.size() != needed)
     fail("path " + path->verbs + " takes " + std::to_string(needed) + " numbers, not " +
          std::to_string(pts.size()));
@@ -61,7 +49,6 @@ std::shared_ptr<const Gradient> parseGradient(const json& j) {
   } else if (j.contains("radial")) {
     auto v = numbers("radial", 5);
     g->kind = Gradient::Kind::Radial, g->cx = v[0], g->cy = v[1], g->r = v[2], g->fx = v[3], g->fy = v[4];
-    if (g->r <= 0) fail("a radial gradient needs a radius above 0");
   } else {
     fail("a paint is a colour, or a gradient with linear or radial");
   }
@@ -69,16 +56,13 @@ std::shared_ptr<const Gradient> parseGradient(const json& j) {
   if (!stops.is_array() || stops.size() < 2) fail("a gradient needs at least two stops");
   for (const json& s : stops) {
     if (!s.is_array() || s.size() != 2) fail("a gradient stop is [offset, colour]");
-    Gradient::Stop stop{finite(s[0]), parseColor(s[1].get<std::string>())};
-    if (stop.offset < 0 || stop.offset > 1 || (!g->stops.empty() && stop.offset < g->stops.back().offset))
-      fail("gradient stops need offsets from 0 to 1 in order");
-    g->stops.push_back(stop);
+    g->stops.push_back(Gradient::Stop{finite(s[0]), parseColor(s[1].get<std::string>())});
   }
   if (j.contains("matrix")) {
     auto m = numbers("matrix", 6);
     std::copy(m.begin(), m.end(), g->matrix.begin());
-    if (std::abs(m[0] * m[3] - m[1] * m[2]) < 1e-12) fail("a gradient's matrix cannot be inverted");
   }
+  checkGradient(*g);
   return g;
 }
 
@@ -100,15 +84,6 @@ E parseName(const json& j, const char* key, std::initializer_list<std::pair<cons
 
 }  // namespace
 
-Color parseColor(const std::string& s) {
-  auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-  auto hex = [&](size_t at) { return (digit(s[at]) * 16 + digit(s[at + 1])) / 255.0; };
-  if (s.size() != 7 && s.size() != 9) fail("colour \"" + s + "\" is not #rrggbb or #rrggbbaa");
-  if (s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-    fail("colour \"" + s + "\" is not hexadecimal");
-  return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0};
-}
-
 Rect parseRect(const json& j) {
   if (!j.is_array() || j.size() != 4) fail("a box needs [x, y, w, h]");
   return {finite(j[0]), finite(j[1]), finite(j[2]), finite(j[3])};
@@ -122,10 +97,7 @@ std::pair<int, int> parseSpan(const json& j, int frames) {
     a = j[0].get<int>(), b = j[1].get<int>();
   else
     fail("frames must be N or [from, to]");
-  if (a < 1 || b < a || b > frames)
-    fail("frames [" + std::to_string(a) + ", " + std::to_string(b) + "] outside 1.." +
-         std::to_string(frames));
-  return {a, b};
+  return checkSpan(a, b, frames);
 }
 
 Shape parsePicture(const json& j, int frames) {
@@ -150,12 +122,7 @@ Shape parsePicture(const json& j, int frames) {
   ShapeStyle& style = s.style;
   if (j.contains("fill")) style.fill = parsePaint(j["fill"]);
   if (j.contains("stroke")) style.stroke = parsePaint(j["stroke"]);
-  if (s.kind == ShapeKind::Text) {
-    if (!style.fill) style.fill = Paint{Color{0, 0, 0, 1}, nullptr};
-    if (style.fill->gradient) fail("a text is filled with a colour");
-  }
   style.width = j.value("width", 1.0);
-  if (!(style.width >= 0)) fail("a stroke width is not below 0");
   style.join = parseName(j, "join",
                          {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}},
                          LineJoin::Miter);
@@ -169,6 +136,7 @@ Shape parsePicture(const json& j, int frames) {
   s.bold = j.value("bold", false);
   s.align = j.value("align", std::string("left"));
   if (j.contains("frames")) std::tie(s.fromFrame, s.toFrame) = parseSpan(j["frames"], frames);
+  finishShape(s);
   return s;
 }
 

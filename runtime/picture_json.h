@@ -3,20 +3,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "runtime/picture_rules.h"
 #include "runtime/symbol.h"
 
 namespace er {
 
-// What is wrong with a picture, without the symbol's name (the loader adds it).
-struct PictureError {
-  std::string message;
-};
-
-Color parseColor(const std::string& s);                              // "#rrggbb" or "#rrggbbaa"
-Rect parseRect(const nlohmann::json& j);                             // [x, y, w, h]
-std::pair<int, int> parseSpan(const nlohmann::json& j, int frames);  // N or [from, to] within 1..frames
+Rect parseRect(const nlohmann::ordered_json& j);  // [x, y, w, h]
+std::pair<int, int> parseSpan(const nlohmann::ordered_json& j,
+                              int frames);  // N or [from, to] within 1..frames
 
 // Throws PictureError (or a JSON error for a value of the wrong type).
-Shape parsePicture(const nlohmann::json& j, int frames);
+Shape parsePicture(const nlohmann::ordered_json& j, int frames);
 
 }  // namespace er

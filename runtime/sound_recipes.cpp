@@ -9,7 +9,7 @@
 namespace er {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;  // the one JSON type the game builds, so the browser carries one
 
 // The highest pitch a 44.1 kHz stream can carry is half its rate; keep clear of it.
 constexpr double kHighestFrequency = kSampleRate / 2.5;

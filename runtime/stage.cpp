@@ -1,8 +1,7 @@
 #include "runtime/stage.h"
 
-#include <iostream>
-
 #include "runtime/block_pool.h"
+#include "runtime/diagnostic.h"
 #include "runtime/frame_lifecycle.h"
 
 namespace er {
@@ -162,7 +161,7 @@ void Stage::error(const std::string& message) {
   if (errorSink)
     errorSink(message);
   else
-    std::cerr << "content error: " << message << "\n";
+    printDiagnostic("content error: " + message);
 }
 
 }  // namespace er

@@ -10,7 +10,7 @@
 
 namespace er {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;  // the one JSON type the game builds, so the browser carries one
 
 bool Shape::contains(double px, double py) const {
   if (kind == ShapeKind::Text) return box.contains(px, py);
@@ -211,6 +211,16 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
         fail(name, e.what());
       }
     }
+  } catch (const LoadError& e) {
+    return e.message;
+  } catch (const std::exception& e) {
+    return std::string("symbol library: ") + e.what();
+  }
+  return adopt(std::move(parsed));
+}
+
+std::optional<std::string> SymbolLibrary::adopt(std::map<std::string, Symbol> parsed) {
+  try {
     for (auto& [name, s] : parsed)
       for (auto& p : s.placements)
         if (!parsed.count(p.cls)) fail(name + "." + p.name, "unknown class " + p.cls);
@@ -220,8 +230,6 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
         if (auto chain = holdsItself(parsed, name)) fail(name, "holds itself (" + *chain + ")");
   } catch (const LoadError& e) {
     return e.message;
-  } catch (const std::exception& e) {
-    return std::string("symbol library: ") + e.what();
   }
   symbols_ = std::move(parsed);
   resolvePlacements();
@@ -241,10 +249,32 @@ SymbolLibrary& SymbolLibrary::operator=(const SymbolLibrary& other) {
   return *this;
 }
 
+namespace {
+
+// The union of the boxes of the pictures that take the pointer (Shape::contains is true only inside a
+// picture's box), a little wider so that no rounding at an ellipse's edge falls outside it.
+Rect pointerBoundsOf(const Symbol& s) {
+  constexpr double kSlack = 1e-6;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const Shape& sh : s.shapes) {
+    if (sh.kind != ShapeKind::Text && !sh.style.fill) continue;
+    const Rect& b = sh.box;
+    x0 = any ? std::min(x0, b.x) : b.x, y0 = any ? std::min(y0, b.y) : b.y;
+    x1 = any ? std::max(x1, b.x + b.w) : b.x + b.w, y1 = any ? std::max(y1, b.y + b.h) : b.y + b.h;
+    any = true;
+  }
+  if (!any) return Rect{0, 0, -1, -1};
+  return Rect{x0 - kSlack, y0 - kSlack, x1 - x0 + 2 * kSlack, y1 - y0 + 2 * kSlack};
+}
+
+}  // namespace
+
 void SymbolLibrary::resolvePlacements() {
   size_t index = 0;
   for (auto& [name, s] : symbols_) {
     s.index = index++;
+    s.pointerBounds = pointerBoundsOf(s);
     for (auto& p : s.placements) {
       p.symbol = find(p.cls);
       p.nameHash = clipNameHash(p.name);

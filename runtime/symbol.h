@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace er {
@@ -122,6 +123,9 @@ struct Symbol {
   std::optional<Rect> hitArea;
   std::optional<Rect> mask;  // only what lies inside shows and takes the pointer: the clip and its subtree
   std::vector<int> stops;  // frames whose script begins with a stop, for clips that need no code of their own
+  // Where any of its pictures, on any frame, could take the pointer: a hit test outside it looks at none of
+  // them. Set when the library resolves; none: look at every picture.
+  std::optional<Rect> pointerBounds;
 
   std::optional<int> frameOf(const std::string& label) const;
   std::string labelAt(int frame) const;  // the last label at or before frame, "" when none
@@ -139,6 +143,9 @@ class SymbolLibrary {
 
   // Parses and validates; on failure returns a message naming the symbol and leaves the library empty.
   std::optional<std::string> load(const std::string& json);
+  // The same from the packed form assets/gen/pack_symbols.py writes (runtime/symbol_pack.cpp): the very
+  // library the JSON it was packed from loads to, read without a JSON parse.
+  std::optional<std::string> loadPacked(std::string_view bytes);
   const Symbol* find(const std::string& name) const;
   const std::map<std::string, Symbol>& all() const { return symbols_; }
   int fps() const { return fps_; }
@@ -146,6 +153,8 @@ class SymbolLibrary {
   double stageHeight() const { return height_; }
 
  private:
+  // Checks that every placement's class exists and none holds itself, then takes the symbols.
+  std::optional<std::string> adopt(std::map<std::string, Symbol> parsed);
   void resolvePlacements();
 
   std::map<std::string, Symbol> symbols_;

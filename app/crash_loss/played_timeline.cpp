@@ -38,6 +38,7 @@ Timeline playTimeline(const std::vector<std::string>& lines, const std::vector<i
   std::string onDisk;
   Driver* driver = nullptr;
   DriverOptions options;
+  options.fileStore = true;  // what a kill leaves is what lies on disk
   // The presenter is the one hook the driver calls after every frame and every command.
   options.present = [&](Stage& stage) {
     HeadlessApp* app = driver ? driver->app() : nullptr;

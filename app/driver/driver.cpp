@@ -102,7 +102,9 @@ const Driver::Command Driver::kCommands[] = {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std::cout), err_(&std::cerr) {
   folder_ = options_.dataFolder;
-  if (folder_.empty()) {
+  if (folder_.empty() && !options_.fileStore) {
+    memory_ = std::make_unique<MemoryStoreProvider>();
+  } else if (folder_.empty()) {
     scratch_ = std::make_unique<ScratchFolder>();
     folder_ = scratch_->path();
   }
@@ -133,17 +135,16 @@ void Driver::launch() {
       return recording_->platform();
     };
   }
-  app_ = std::make_unique<HeadlessApp>(
-      folder_, gameLibrary(),
-      [this](MemoryPlatform& doubles) {
-        const ServiceSettings& s = serviceSettings_;
-        doubles.adService.setSupported(s.ads);
-        doubles.video.setSupported(s.video);
-        doubles.rating.setSupported(s.rating);
-        doubles.adService.setAnswers(s.adAnswers);
-        doubles.video.setAnswers(s.videoAnswers);
-      },
-      through);
+  auto prepare = [this](MemoryPlatform& doubles) {
+    const ServiceSettings& s = serviceSettings_;
+    doubles.adService.setSupported(s.ads);
+    doubles.video.setSupported(s.video);
+    doubles.rating.setSupported(s.rating);
+    doubles.adService.setAnswers(s.adAnswers);
+    doubles.video.setAnswers(s.videoAnswers);
+  };
+  app_ = memory_ ? std::make_unique<HeadlessApp>(*memory_, gameLibrary(), prepare, through)
+                 : std::make_unique<HeadlessApp>(folder_, gameLibrary(), prepare, through);
   if (through && recording_) {
     recording_->attach(session());
     app_->ending = [this] { recording_->finish(); };
@@ -167,7 +168,7 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
     ~Restore() { d.setOutput(*out, *err); }
   } restore{*this, out_, err_};
   setOutput(out, err);
-  if (folder_.empty()) {
+  if (!memory_ && folder_.empty()) {
     err << "elevenrooms: no temporary folder for the saves could be made\n";
     return 1;
   }
@@ -256,12 +257,22 @@ void Driver::advance(int64_t ms) {
     followFocus();
     return;
   }
+  // Whether the doubles surely hold no event: their last delivery, within this wait, found none.
+  bool noEventQueued = false;
   for (int64_t left = ms; left > 0;) {
     int64_t nextTick = (stage.frameTicks() + 1) * 1000 / stage.fps();
     int64_t step = std::clamp<int64_t>(nextTick - stage.now(), 1, left);
+    // With no frame to show and no answer waiting, the frames before the next due moment change nothing:
+    // one step crosses them, to the frame boundary at or after that moment, as the frames would.
+    if (!options_.present && noEventQueued) {
+      int64_t due = stage.msUntilDue();
+      int64_t at = stage.now() + (due < 0 ? left : due);
+      int64_t tick = (at * stage.fps() + 999) / 1000;  // the first tick at or after `at`
+      step = std::clamp<int64_t>(tick * 1000 / stage.fps() - stage.now(), step, left);
+    }
     stage.advance(step);
     left -= step;
-    deliverServiceEvents();
+    noEventQueued = app_->running() && doubles().deliverServiceEvents() == 0;
     followFocus();
     if (options_.present) options_.present(stage);
   }
@@ -349,10 +360,27 @@ Driver::Step Driver::kill(const Args&) {
 Driver::Step Driver::relaunch(const Args&) {
   if (endedBy_.empty()) return problem("the app is still running: quit or kill it before relaunch");
   app_.reset();
+  if (memory_ && !savesToFiles()) return problem("the saves could not be written to a temporary folder");
   endedBy_.clear();
   hits_.clear();
   launch();
   return std::nullopt;
+}
+
+// A continue after a kill reads the real store, as the crash-loss figures and the kill harnesses need.
+bool Driver::savesToFiles() {
+  scratch_ = std::make_unique<ScratchFolder>();
+  if (scratch_->path().empty()) return false;
+  folder_ = scratch_->path();
+  FileStoreProvider files(folder_);
+  for (const auto& [name, store] : memory_->stores()) {
+    if (store->flushCount() == 0) continue;  // never written: no file, as on disk
+    FileStore& file = files.open(name);
+    for (const std::string& key : store->device().keys()) file.write(key, *store->device().find(key));
+    if (!file.flush()) return false;
+  }
+  memory_.reset();
+  return true;
 }
 
 Driver::Step Driver::clearLog(const Args&) {

@@ -28,12 +28,16 @@
 namespace er {
 
 struct DriverOptions {
-  std::filesystem::path dataFolder{};  // empty: a fresh temporary folder, removed with the driver
-  bool echo = false;                   // print every step (and what each tap hit) before it runs
+  // Empty: the saves stay in memory (checkpoints cost no disk) until the first relaunch, which continues
+  // from the real file store in a fresh temporary folder, removed with the driver.
+  std::filesystem::path dataFolder{};
+  bool echo = false;  // print every step (and what each tap hit) before it runs
   // Every tap and select played by keys instead (app/driver/by_keys.h).
   bool byKeys = false;
   // Shows the stage as it stands (the window); called after every frame of a wait and every command.
   std::function<void(Stage&)> present{};
+  // The file store from the start, in a fresh temporary folder when no data folder is given.
+  bool fileStore = false;
   // A file each launch is recorded into, as the window records a game, replacing the last launch's
   // recording (empty: none).
   std::string record{};
@@ -63,7 +67,7 @@ class Driver {
   void setOutput(std::ostream& out, std::ostream& err);
 
   // For tests: the running app, started if it has not been yet (null after quit or kill), and the
-  // folder it saves to.
+  // folder it saves to (empty while the saves are in memory).
   HeadlessApp* app() {
     launchIfDue();
     return app_ && app_->running() ? app_.get() : nullptr;
@@ -153,13 +157,17 @@ class Driver {
   MemoryPlatform& doubles() { return app_->doubles(); }
   void launch();
   void launchIfDue() {
-    if (!app_ && !folder_.empty()) launch();
+    if (!app_ && (memory_ || !folder_.empty())) launch();
   }
+  // The saves so far, as their device copies hold them, written to the real file store in a fresh
+  // temporary folder, where the app saves from now on. False when no folder could be made or written.
+  bool savesToFiles();
   // What the doubles answer, queued so far: delivered between frames and after every command.
   void deliverServiceEvents();
   void say(const std::string& line);  // echo only
 
   DriverOptions options_;
+  std::unique_ptr<MemoryStoreProvider> memory_;  // the saves until the first relaunch, when asked for
   // The recording of the last launch (options_.record), kept until the next launch or the driver goes.
   std::unique_ptr<RecordingFile> recordFile_;
   std::unique_ptr<PlayRecording> recording_;

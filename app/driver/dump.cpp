@@ -28,7 +28,12 @@ Driver::Step Driver::dump(const Args& a) {
   } else if (what == "tree") {
     j = treeJson(session().stage().root());
   } else if (what == "store") {
-    // As stored: the file a relaunch would read, not what the game holds in memory.
+    // As stored: the file a relaunch would read (the device copy of a store in memory), not what the
+    // game holds in memory.
+    if (auto* memory = dynamic_cast<MemoryStore*>(&app_->saveStore())) {
+      *out_ << readableJson(Json::parse(documentText(memory->device()))) << "\n";
+      return std::nullopt;
+    }
     std::ifstream in(app_->saveFile(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

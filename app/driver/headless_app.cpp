@@ -7,8 +7,18 @@ namespace er {
 HeadlessApp::HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
                          const std::function<void(MemoryPlatform&)>& prepare,
                          const std::function<Platform(const Platform&)>& through)
-    : stores_(std::make_unique<FileStoreProvider>(dataFolder)),
-      doubles_(std::make_unique<MemoryPlatform>(stores_.get())),
+    : HeadlessApp(std::make_unique<FileStoreProvider>(dataFolder), nullptr, library, prepare, through) {}
+
+HeadlessApp::HeadlessApp(MemoryStoreProvider& stores, const SymbolLibrary& library,
+                         const std::function<void(MemoryPlatform&)>& prepare,
+                         const std::function<Platform(const Platform&)>& through)
+    : HeadlessApp(nullptr, &stores, library, prepare, through) {}
+
+HeadlessApp::HeadlessApp(std::unique_ptr<FileStoreProvider> files, StoreProvider* stores,
+                         const SymbolLibrary& library, const std::function<void(MemoryPlatform&)>& prepare,
+                         const std::function<Platform(const Platform&)>& through)
+    : files_(std::move(files)),
+      doubles_(std::make_unique<MemoryPlatform>(files_ ? files_.get() : stores)),
       // The doubles are prepared before `through` reads them.
       platform_([&] {
         doubles_->sound.setAssets(soundNames());

@@ -1,7 +1,7 @@
 #pragma once
-// One launch of the game with no window: the in-memory doubles, the real file store on a data folder,
-// and the session. A relaunch is a new HeadlessApp on the same folder: fresh doubles, a fresh store
-// provider that reads what the last one left on disk.
+// One launch of the game with no window: the in-memory doubles, the real file store on a data folder (or
+// stores in memory the caller keeps), and the session. A relaunch is a new HeadlessApp on the same folder:
+// fresh doubles, a fresh store provider that reads what the last one left on disk.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +20,10 @@ class HeadlessApp {
   HeadlessApp(const std::filesystem::path& dataFolder, const SymbolLibrary& library,
               const std::function<void(MemoryPlatform&)>& prepare = {},
               const std::function<Platform(const Platform&)>& through = {});
+  // The same with the saves in `stores`, which outlive the app: nothing reaches the disk.
+  HeadlessApp(MemoryStoreProvider& stores, const SymbolLibrary& library,
+              const std::function<void(MemoryPlatform&)>& prepare = {},
+              const std::function<Platform(const Platform&)>& through = {});
   ~HeadlessApp();
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;
@@ -30,7 +34,7 @@ class HeadlessApp {
   MemoryPlatform& doubles() { return *doubles_; }
   // The store the game saves to, opened the way the game opens it.
   Store& saveStore() { return session_->myVar().so(); }
-  // The file that store lives in.
+  // The file that store lives in; empty for stores in memory.
   std::filesystem::path saveFile();
 
   // The player closes the app: it leaves the front, then ends normally and the store writes what it
@@ -42,7 +46,11 @@ class HeadlessApp {
   std::function<void()> ending;
 
  private:
-  std::unique_ptr<FileStoreProvider> stores_;
+  HeadlessApp(std::unique_ptr<FileStoreProvider> files, StoreProvider* stores, const SymbolLibrary& library,
+              const std::function<void(MemoryPlatform&)>& prepare,
+              const std::function<Platform(const Platform&)>& through);
+
+  std::unique_ptr<FileStoreProvider> files_;
   std::unique_ptr<MemoryPlatform> doubles_;
   Platform platform_;
   std::unique_ptr<Session> session_;

@@ -63,6 +63,8 @@ Driver::Step Driver::seedStore(const std::string& json) {
   std::string error;
   std::optional<StoreEntries> entries = parseDocument(json, &error);
   if (!entries) return problem("the seed is not a save the store can hold: " + error);
+  // A laid-out save is read from the real file store, as a player's would be.
+  if (memory_ && !savesToFiles()) return problem("the saves could not be written to a temporary folder");
   if (folder_.empty()) return problem("no folder for the saves could be made");
   FileStoreProvider stores(folder_);
   FileStore& store = stores.open(kSaveStoreName);

@@ -1,6 +1,10 @@
 #include "app/explore/explorer.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -9,7 +13,22 @@
 
 namespace er::explore {
 
+namespace {
+
+// The continues after kills write their saves through the real file store with its syncs: in memory
+// where there is memory to spare, unless the caller chose a folder for temporary files.
+void temporaryFilesInMemory() {
+  std::error_code ec;
+  const char* chosen = std::getenv("TMPDIR");
+  if ((!chosen || !*chosen) && std::filesystem::is_directory("/dev/shm", ec) &&
+      ::access("/dev/shm", W_OK) == 0)
+    ::setenv("TMPDIR", "/dev/shm", 1);
+}
+
+}  // namespace
+
 int explore(const ExploreOptions& options, std::ostream& out, std::ostream& err) {
+  temporaryFilesInMemory();
   std::string save;
   if (!options.fromSave.empty()) {
     std::ifstream file(options.fromSave, std::ios::binary);

@@ -38,16 +38,13 @@ constexpr const char* kProgressFields[] = {"ObjArr",   "HitArr",     "openArr", 
                                            "MArr3",    "MArr4",      "MArr5",      "MArr6",     "MArr7",
                                            "MArr8",    "MArr9",      "MArr10",     "array"};
 
-std::string fieldsText(const MyVar& my, bool progressOnly) {
-  std::string s;
-  auto add = [&](std::string_view name) {
-    if (std::optional<Value> v = my.get(name)) s.append(name).append("=").append(v->toString()).append(";");
-  };
-  if (progressOnly)
-    for (const char* n : kProgressFields) add(n);
-  else
-    for (std::string_view n : MyVar::names()) add(n);
-  return s;
+// The progress fields as they stand; compared, never printed, after every step.
+using Progress = std::vector<std::optional<Value>>;
+Progress progressOf(const MyVar& my) {
+  Progress p;
+  p.reserve(std::size(kProgressFields));
+  for (const char* n : kProgressFields) p.push_back(my.get(n));
+  return p;
 }
 
 std::string heldAndLeft(const MyVar& my) {
@@ -61,16 +58,18 @@ std::string heldAndLeft(const MyVar& my) {
   return s;
 }
 
-// The folder the run's app saves to, holding the save the run starts on.
-const std::filesystem::path& withSave(const ScratchFolder& folder, const std::string& save) {
-  if (!save.empty()) std::ofstream(folder.path() / "morvath31kel.json", std::ios::binary) << save;
-  return folder.path();
+// A new game keeps its saves in memory until its first kill; a run from a save starts from its file.
+DriverOptions optionsFor(std::unique_ptr<ScratchFolder>& folder, const std::string& save) {
+  if (save.empty()) return {};
+  folder = std::make_unique<ScratchFolder>();
+  std::ofstream(folder->path() / "morvath31kel.json", std::ios::binary) << save;
+  return DriverOptions{.dataFolder = folder->path()};
 }
 
 class Playthrough {
  public:
   explicit Playthrough(const RunSettings& s)
-      : settings_(s), rng_(s.seed), driver_(DriverOptions{.dataFolder = withSave(folder_, s.save)}) {
+      : settings_(s), rng_(s.seed), driver_(optionsFor(folder_, s.save)) {
     report_.seed = s.seed;
     report_.fromSave = !s.save.empty();
     driver_.setOutput(out_, err_);
@@ -179,14 +178,14 @@ class Playthrough {
   bool run() {
     if (!driver_.app()) return fail("the app did not start");
     if (!start()) return false;
-    std::string progress, progressAtChoice;
+    Progress progress, progressAtChoice;
     int lastProgress = 0;
     for (int n = 0;; ++n) {
       report_.actions = n;
       Session& s = session();
       if (!healthy()) return false;
       if (s.stage().root().currentLabel() == kFinalPage) return true;
-      std::string now = fieldsText(s.myVar(), true);
+      Progress now = progressOf(s.myVar());
       if (now != progress) {
         progress = now;
         lastProgress = n;
@@ -229,7 +228,7 @@ class Playthrough {
   std::mt19937_64 rng_;
   double interruptChance_ = 0;
   std::ostringstream out_, err_;
-  ScratchFolder folder_;  // before the driver, whose app saves into it
+  std::unique_ptr<ScratchFolder> folder_;  // before the driver, whose app saves into it
   Driver driver_;
   RunReport report_;
   InvariantWatch watch_;

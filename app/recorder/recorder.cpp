@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+
+#include "runtime/diagnostic.h"
 
 namespace er {
 
@@ -47,7 +48,7 @@ void Recorder::write(const std::string& line) {
   text_ += '\n';
   if (!sink_) return;
   if (!sink_(line + "\n")) {
-    std::cerr << "elevenrooms: the recording stopped: " << what_ << " could not be written\n";
+    printDiagnostic("elevenrooms: the recording stopped: " + what_ + " could not be written");
     sink_ = nullptr;
   }
 }

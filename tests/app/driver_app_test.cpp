@@ -71,14 +71,14 @@ TEST(DriverData, AGivenFolderKeepsTheSaveAfterTheDriverGoes) {
   EXPECT_EQ(next.exit, 0) << next.err;
 }
 
-TEST(DriverData, WithoutAFolderSavesGoToAFreshTemporaryOneThatIsRemovedAtTheEnd) {
+TEST(DriverData, TheFileStoreWithoutAFolderSavesToAFreshTemporaryOneThatIsRemovedAtTheEnd) {
   testing::TempFolder tmp;
   const char* old = std::getenv("TMPDIR");
   std::string saved = old ? old : "";
   ::setenv("TMPDIR", tmp.path().c_str(), 1);
   fs::path used;
   {
-    Driver driver;
+    Driver driver(DriverOptions{.fileStore = true});
     used = driver.dataFolder();
     ASSERT_EQ(testing::runScript(driver, std::string(kInFirstRoom) + "background\n").exit, 0);
     EXPECT_EQ(used.parent_path(), tmp.path());
@@ -90,8 +90,35 @@ TEST(DriverData, WithoutAFolderSavesGoToAFreshTemporaryOneThatIsRemovedAtTheEnd)
     ::unsetenv("TMPDIR");
   EXPECT_FALSE(fs::exists(used));
   // Two drivers never share a temporary folder.
-  Driver a, b;
+  Driver a(DriverOptions{.fileStore = true}), b(DriverOptions{.fileStore = true});
   EXPECT_NE(a.dataFolder(), b.dataFolder());
+}
+
+// Without a folder the saves stay in memory, which `dump store` reads like the file; a kill's continue
+// reads the real file store, written from what the memory's device copy held.
+TEST(DriverData, WithoutAFolderSavesStayInMemoryUntilAKillIsContinuedFromFiles) {
+  testing::TempFolder tmp;
+  const char* old = std::getenv("TMPDIR");
+  std::string saved = old ? old : "";
+  ::setenv("TMPDIR", tmp.path().c_str(), 1);
+  {
+    Driver driver;
+    EXPECT_TRUE(driver.dataFolder().empty());
+    testing::ScriptRun first =
+        testing::runScript(driver, std::string(kInFirstRoom) + "background\ndump store\n");
+    ASSERT_EQ(first.exit, 0) << first.err;
+    EXPECT_NE(first.out.find("\"lastFrame\": 4"), std::string::npos) << first.out;
+    EXPECT_TRUE(fs::is_empty(tmp.path()));
+    testing::ScriptRun next = testing::runScript(driver, "kill\nrelaunch\nexpect store.lastFrame == 4\n");
+    ASSERT_EQ(next.exit, 0) << next.err;
+    EXPECT_EQ(driver.dataFolder().parent_path(), tmp.path());
+    EXPECT_TRUE(fs::exists(driver.dataFolder() / "morvath31kel.json"));
+  }
+  if (old)
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_TRUE(fs::is_empty(tmp.path()));
 }
 
 TEST(DriverClock, WaitUntilStopsAtTheFirstFrameTickThatMakesItTrue) {
@@ -108,6 +135,33 @@ TEST(DriverClock, WaitUntilStopsAtTheFirstFrameTickThatMakesItTrue) {
 }
 
 // Long waits end: the play page is idle and is crossed in one step; a room counts its clock on.
+// A wait with no frame to show crosses the frames where nothing is due in one step; a presenter makes the
+// driver step every frame. Both must leave the game in the same state, at the same tick, with the same
+// calls to the services, over waits that span idle stretches, timers, animations and the clock.
+TEST(DriverClock, CrossingIdleFramesInOneStepChangesNothing) {
+  const std::string script =
+      std::string(kInFirstRoom) +
+      "wait 5000\ntap board.d16\nwait 33\nwait 2500\ntap board.m16.Down_btn\nwait 61000\n"
+      "background\nwait 1000\nforeground\nwait 7000\n";
+  struct Seen {
+    std::string out;
+    int64_t now = 0, ticks = 0;
+  };
+  auto play = [&](bool present) {
+    DriverOptions options;
+    if (present) options.present = [](Stage&) {};
+    Driver driver(std::move(options));
+    testing::ScriptRun run = testing::runScript(driver, script + "dump state\ndump log\ndump store\n");
+    EXPECT_EQ(run.exit, 0) << run.err;
+    Stage& stage = driver.app()->session().stage();
+    return Seen{run.out, stage.now(), stage.frameTicks()};
+  };
+  Seen stepped = play(true), crossed = play(false);
+  EXPECT_EQ(crossed.now, stepped.now);
+  EXPECT_EQ(crossed.ticks, stepped.ticks);
+  EXPECT_EQ(crossed.out, stepped.out);
+}
+
 TEST(DriverClock, TheLongestWaitEnds) {
   testing::ScriptRun r = testing::runScript(std::string(kOnPlayPage) +
                                             "wait 1000000000\nexpect root.label == \"playpage\"\n"

@@ -267,7 +267,7 @@ TEST(KeyPlay, TheFocusComesBackOnAScreenThatTookItsLevelAway) {
 TEST(KeyPlay, TheWalkthroughByKeysSavesWhatItSavesByTouch) {
   const std::string script = walkthrough() + "quit\n";
   auto saved = [&](bool byKeys) {
-    Driver driver({.byKeys = byKeys});
+    Driver driver({.byKeys = byKeys, .fileStore = true});
     testing::ScriptRun run = testing::runScript(driver, script);
     EXPECT_EQ(run.exit, 0) << run.err;
     std::ifstream save(driver.dataFolder() / "morvath31kel.json", std::ios::binary);

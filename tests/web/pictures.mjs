@@ -31,9 +31,12 @@ function python() {
   throw new Error('no python3 imports svgelements (Debian package python3-svgelements)');
 }
 
+// The files as a symbol library in the packed form the game embeds, base64 for the trip into the page.
 export function pictureLibrary(files) {
   const paths = files.map((f) => `${repo}/${f}`);
-  return execFileSync(python(), ['-B', `${repo}/tests/render/svg_library.py`, '-', ...paths], { encoding: 'utf8' });
+  const json = execFileSync(python(), ['-B', `${repo}/tests/render/svg_library.py`, '-', ...paths]);
+  const pack = execFileSync(python(), ['-B', `${repo}/assets/gen/pack_symbols.py`, '-', '-'], { input: json });
+  return pack.toString('base64');
 }
 
 function viewBox(svg) {
@@ -56,9 +59,12 @@ export async function comparePicture(page, library, file) {
       return c;
     };
     const ours = surface('probe-ours');
-    const args = [library, name, '#probe-ours'].map((s) => allocateUTF8(s));
-    const error = UTF8ToString(_er_probe_picture(args[0], args[1], args[2], box.w, box.h, box.x, box.y));
-    args.forEach((a) => _free(a));
+    const bytes = Uint8Array.from(atob(library), (c) => c.charCodeAt(0));
+    const pack = _malloc(bytes.length);
+    HEAPU8.set(bytes, pack);
+    const args = [name, '#probe-ours'].map((s) => allocateUTF8(s));
+    const error = UTF8ToString(_er_probe_picture(pack, bytes.length, args[0], args[1], box.w, box.h, box.x, box.y));
+    [pack, ...args].forEach((a) => _free(a));
     if (error) return { error };
     const image = new Image();
     image.src = `data:image/svg+xml;base64,${btoa(unescape(encodeURIComponent(svg)))}`;

@@ -3,10 +3,10 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <iostream>
 #include <vector>
 
 #include "runtime/backends/message_name.h"
+#include "runtime/diagnostic.h"
 #include "runtime/sound_recipes.h"
 
 // Module.erSound holds the context, the buffers by name and the sources still playing.
@@ -70,7 +70,7 @@ BrowserSound::BrowserSound(const std::string& recipesText) {
   std::string error;
   auto recipes = parseSoundRecipes(recipesText, &error);
   if (!recipes) {
-    std::cerr << messagePrefix() << error << "; the game runs without sound\n";
+    printDiagnostic(messagePrefix() + error + "; the game runs without sound");
     return;
   }
   recipes_ = std::move(*recipes);

@@ -3,9 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <iostream>
 
 #include "runtime/backends/message_name.h"
+#include "runtime/diagnostic.h"
 
 // The new tab must not reach back into the game's page.
 // clang-format off
@@ -23,12 +23,11 @@ bool BrowserWebOpener::open(const std::string& address) {
   bool web = address.starts_with("http://") || address.starts_with("https://");
   bool allowed = std::find(allowed_.begin(), allowed_.end(), address) != allowed_.end();
   if (!allowed || !web) {
-    std::cerr << messagePrefix() << "refused to open \"" << address
-              << "\": not an address this build opens\n";
+    printDiagnostic(messagePrefix() + "refused to open \"" + address + "\": not an address this build opens");
     return false;
   }
   if (er_web_open(address.c_str())) return true;
-  std::cerr << messagePrefix() << "the browser blocked the new tab for " << address << "\n";
+  printDiagnostic(messagePrefix() + "the browser blocked the new tab for " + address);
   return false;
 }
 

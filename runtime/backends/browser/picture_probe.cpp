@@ -1,6 +1,6 @@
-// Draws one symbol of a symbol library given as JSON text onto a canvas of the page with the canvas
-// painter, for a test that holds it against the browser's own drawing of the SVG file it was read from.
-// Exported to the page as _er_probe_picture, which draws only in the page's test mode.
+// Draws one symbol of a symbol library given in its packed form (assets/gen/pack_symbols.py) onto a canvas of
+// the page with the canvas painter, for a test that holds it against the browser's own drawing of the SVG
+// file it was read from. Exported to the page as _er_probe_picture, which draws only in the page's test mode.
 #include <emscripten.h>
 
 #include <string>
@@ -23,13 +23,15 @@ EM_JS(int, er_probe_allowed, (), {
 
 // Draws `symbol` on a w x h backing store cleared to white, with (x, y) of the symbol at its top left
 // corner. Returns "" or what went wrong; the text lives until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* er_probe_picture(const char* libraryJson, const char* symbol,
-                                                             const char* selector, int w, int h, double x,
-                                                             double y) {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* er_probe_picture(const char* pack, int packSize,
+                                                             const char* symbol, const char* selector, int w,
+                                                             int h, double x, double y) {
   static std::string error;
   if (!er_probe_allowed()) return (error = "the page is not in its test mode").c_str();
   er::SymbolLibrary library;
-  if (auto failure = library.load(libraryJson)) return (error = *failure).c_str();
+  if (packSize < 0) return (error = "the pack's size is below 0").c_str();
+  if (auto failure = library.loadPacked(std::string_view(pack, size_t(packSize))))
+    return (error = *failure).c_str();
   er::Stage stage(library);
   stage.errorSink = [](const std::string&) {};
   er::ClipPtr clip = stage.create(symbol, "picture");

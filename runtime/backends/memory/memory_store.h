@@ -28,6 +28,7 @@ class MemoryStore : public EntriesStore {
   Value onDevice(const std::string& key) const;
   // What a relaunch after a kill sees: the memory copy becomes the device copy again.
   void dropUnflushed() { entries_ = device_; }
+  const StoreEntries& device() const { return device_; }
 
  private:
   StoreEntries device_;
@@ -41,6 +42,8 @@ class MemoryStoreProvider : public StoreProvider {
   MemoryStore& open(const std::string& name) override;
   // Every store opened so far drops what it did not flush (a kill followed by a relaunch).
   void dropUnflushed();
+  // Every store opened so far, by name.
+  const std::map<std::string, std::unique_ptr<MemoryStore>>& stores() const { return stores_; }
 
  private:
   std::map<std::string, std::unique_ptr<MemoryStore>> stores_;
