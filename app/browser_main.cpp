@@ -25,11 +25,14 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-// `?ads=0` in the page's address leaves the advertisements out, and `?test=1` gives the page its debug
-// hook; nothing else of the address is read.
+// `?ads=0` in the page's address leaves the advertisements out, `?speech=1` turns speech on from the
+// start, and `?test=1` gives the page its debug hook; nothing else of the address is read.
 // clang-format off
 EM_JS(int, er_page_wants_ads, (), {
   return new URLSearchParams(window.location.search).get('ads') === '0' ? 0 : 1;
+});
+EM_JS(int, er_page_wants_speech, (), {
+  return new URLSearchParams(window.location.search).get('speech') === '1' ? 1 : 0;
 });
 // `?record=1`: the menu offers the recording on its own, and the page keeps the last one across a reload.
 EM_JS(int, er_page_records, (), {
@@ -85,6 +88,7 @@ class BrowserApp {
     // Play by keys: the focus follows every step of the clock, before the page draws.
     loop_.onKeyPress = [this](const KeyPress& press) { session_->context().keys().key(press); };
     loop_.afterStep = [this] { session_->context().keys().follow(); };
+    session_->context().narration().setOn(er_page_wants_speech() != 0);
     loop_.run(session_->stage(), [this] { end(); });
   }
 

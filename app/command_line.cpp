@@ -22,6 +22,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       c.reportDrawCost = true;
     else if (arg == "--no-ads")
       c.ads = false;
+    else if (arg == "--speech")
+      c.speech = true;
     else if (arg == "--demo")
       c.demo = true;
     else if (arg == "--by-keys")
@@ -101,6 +103,7 @@ std::string usageText() {
          "                    \"window WxH\" once a picture of a new window size is on screen\n"
          "  --report-draw-cost  playing: print the frames drawn and their CPU cost at the end\n"
          "  --no-ads          playing: no advertisements (the rating prompt and the links stay)\n"
+         "  --speech          playing: speech on from the start (the menu switches it)\n"
          "  --record FILE     write the game as a driver script that replays it headless (playing in\n"
          "                    the window, or a script's last launch)\n"
          "  --kill-every N    headless: kill and continue the app after every N steps of the script\n"

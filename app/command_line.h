@@ -10,6 +10,7 @@ struct CommandLine {
   bool reportScreens = false;   // playing: print each screen the game shows (for tests and tools)
   bool reportDrawCost = false;  // playing: print the drawing cost at the end
   bool ads = true;              // playing: the house's advertisements and video (`--no-ads` leaves them out)
+  bool speech = false;          // playing: speech on from the start (`--speech`); the menu switches it
   bool demo = false;
   bool byKeys = false;  // a script: every tap and select played by keys
   bool help = false;

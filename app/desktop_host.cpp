@@ -57,10 +57,11 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
   std::string folder = options.dataFolder.empty() ? defaultDataFolder(kGameName) : options.dataFolder;
   FileStoreProvider stores(folder);
   DesktopPlatform desktop(stores, soundRecipes(),
-                          {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)});
+                          {std::begin(kOutsideAddresses), std::end(kOutsideAddresses)}, kGameName);
   HouseServices house(stores, desktop.web, desktop.network, kRatingUrl);
   DesktopRecording recording(house.platform(desktop.platform(), options.ads), options.record, folder);
   auto session = std::make_unique<Session>(recording.platform(), library);
+  session->context().narration().setOn(options.speech);
   house.attach(session->stage());
   recording.play().attach(*session);
 

@@ -12,6 +12,7 @@ struct DesktopOptions {
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  // for the report
   bool reportScreens = false;  // a line "screen LABEL" on stdout whenever the root shows another screen
   bool ads = true;             // the house's advertisements and video; the rating prompt shows either way
+  bool speech = false;         // speech on from the start, through speech-dispatcher
   std::string record;  // a file the game is recorded into as it is played (a driver script); empty: none
 };
 

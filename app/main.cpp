@@ -19,8 +19,12 @@
 #include "app/window_presenter.h"
 #include "runtime/backends/message_name.h"
 
-// Fontconfig keeps its caches for the life of the process; sanitizer builds must not call that a leak.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Fontconfig keeps its caches for the life of the process, speech-dispatcher's client the error of a failed
+// connection (traced by the fast unwinder only as far as vasprintf); sanitizer builds must not call that
+// a leak.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libspeechd.so\nleak:__vasprintf_internal\n";
+}
 
 namespace {
 
@@ -104,6 +108,7 @@ int main(int argc, char** argv) {
                                .started = started,
                                .reportScreens = args.reportScreens,
                                .ads = args.ads,
+                               .speech = args.speech,
                                .record = args.record});
   if (played != er::kNoWindowExit) return played;
   std::cout << kNoDisplay;

@@ -97,7 +97,10 @@ class CloseControl : public Behaviour {
 void showMessage(Context& ctx, int frame) {
   Clip& panel = ctx.child("panel1");
   panel.gotoAndStop(frame);
-  if (panel.currentFrame() == frame && frame != kNoMessage) fillCard(ctx.my(), panel, frame);
+  if (panel.currentFrame() != frame || frame == kNoMessage) return;
+  fillCard(ctx.my(), panel, frame);
+  const std::string& title = panel.get("title").text;
+  ctx.narration().say((title.empty() ? "" : title + ": ") + panel.get("msg").text);
 }
 
 const std::string& messageText(int frame) { return message(frame).text; }

@@ -13,6 +13,7 @@
 #include "inventory/inventory.h"
 #include "inventory/parts.h"
 #include "inventory/use_step.h"
+#include "shell/names.h"
 #include "state/record_lists.h"
 
 namespace er {
@@ -131,8 +132,11 @@ class UseSpot : public Behaviour {
 }  // namespace
 
 void registerUseSpots(Stage& stage, Parts p) {
-  for (const UseSpotRow& row : kUseSpots)
+  for (const UseSpotRow& row : kUseSpots) {
     stage.registerBehaviour(row.cls, [&row, p](Clip& c) { return std::make_unique<UseSpot>(c, row, p); });
+    nameByRow(row.cls, row.what);
+  }
 }
 
 }  // namespace er
+#include "shell/names.h"

@@ -2,6 +2,7 @@
 
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 #include "shell/scene_table.h"
 #include "state/record_lists.h"
 
@@ -107,6 +108,7 @@ void ZoomBoard::m_fun1(int k) {
   my.TopCount = k;
   open(k);
   ctx_.transitions().viewChanged();
+  ctx_.narration().say(nameWithClues(view(k)));
 }
 
 void ZoomBoard::open(int k) {

@@ -5,6 +5,7 @@
 
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -19,6 +20,13 @@ constexpr double kSlotZeroX = 45, kSlotZeroY = 84;
 // The copy of a further counted piece flies, enlarged, to the middle of the scene.
 constexpr double kPieceX = 420, kPieceY = 260, kPieceScale = 1.8;
 constexpr double kFlightSeconds = 0.4, kBackToFirstPageSeconds = 0.1;
+
+// ". " and what the clues on the open close-up show, or "".
+std::string cluesShown(const Clip& closeup) {
+  if (closeup.currentFrame() == 1) return "";
+  std::string clues = nameWithClues(closeup);
+  return clues.empty() ? "" : ". " + clues;
+}
 
 }  // namespace
 
@@ -86,6 +94,7 @@ void Inventory::subtakeInv(Clip& source, int id) {
   source.visible = false;
   ctx_.DisabledFunc();
   ctx_.playSound("object");
+  ctx_.narration().say("Taken: " + itemName(id));
   List& order = ctx_.my().array;
   order.insert(order.begin(), Value(id));
   iconsToFirstFrame(true);
@@ -122,6 +131,7 @@ void Inventory::subtakeInv1(Clip& source, int id) {
   source.visible = false;
   ctx_.DisabledFunc();
   ctx_.playSound("object");
+  ctx_.narration().say("Taken: " + itemName(id));
   iconsToFirstFrame(true);
   slotsOfOrderTo(1);
   Stage& stage = ctx_.game().stage;
@@ -165,6 +175,8 @@ void Inventory::pannalscontentclicks(Clip& m) {
       panel.gotoAndStop(int(i) + 1);
     }
   }
+  // The close-up opened with the selection: a clue on it is said with the item's name.
+  if (m.currentFrame() == 2) ctx_.narration().say(itemName(id) + ", selected" + cluesShown(panel));
 }
 
 void Inventory::coomonremo() {

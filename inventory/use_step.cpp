@@ -6,6 +6,7 @@
 #include "inventory/wrong_item.h"
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -18,6 +19,7 @@ std::function<void()> whileAlive(Clip& clip, std::function<void(Clip&)> then) {
 }
 
 void runUse(Context& ctx, Inventory& inv, Clip& holder, const UseStep& step) {
+  ctx.narration().say("Used: " + itemName(step.item));
   put(ctx.my().*step.flags, step.flag ? step.flag : step.item, 0);
   if (step.spend) {
     inv.icon(step.item).gotoAndStop(1);

@@ -6,6 +6,7 @@
 #include "puzzles/puzzle_view.h"
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -48,6 +49,7 @@ class DialLock : public PuzzleFace {
     ctx().playSound("click");
     // A dial on its last symbol stays there.
     if (d.currentFrame() < d.totalFrames()) d.gotoAndStop(d.currentFrame() + 1);
+    ctx().narration().say(nameOf(d));
     int matching = 0;
     for (int j = 1; j < dials(); ++j)
       if (piece("d", j).currentFrame() == crctArr[size_t(j)]) ++matching;

@@ -8,6 +8,7 @@
 #include "puzzles/sequence_table.h"
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -61,7 +62,8 @@ class ElevenLights : public Behaviour {
     Clip& m = light(k);
     mclip = &m;
     bool seen = clueSeen();
-    if (seen && at(arr1, count) == Value(k)) {
+    const bool right = seen && at(arr1, count) == Value(k);
+    if (right) {
       correctCount += 1;
       m.gotoAndPlay(2);
     } else {
@@ -73,7 +75,19 @@ class ElevenLights : public Behaviour {
         clip_.gotoAndStop(2);
       });
     }
+    ctx().narration().say(litLine(k, right));
     if (correctCount == int(kLightOrder.size()) && seen) solve();
+  }
+
+  // What a sighted player sees after the tap: the tapped lantern flashes, and those lit so far stay lit
+  // (all of them go dark again after a wrong one).
+  std::string litLine(int k, bool right) const {
+    std::string line = plainNameOf(light(k)) + " flashes";
+    if (!right) return line + "; every lantern goes dark";
+    line += "; lit:";
+    for (int i = 1; i <= correctCount; ++i)
+      line += (i > 1 ? ", " : " ") + std::to_string(int(at(arr1, i).number()));
+    return line;
   }
 
   void solve() {

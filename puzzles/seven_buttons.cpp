@@ -7,6 +7,7 @@
 #include "puzzles/sequence_table.h"
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -59,10 +60,19 @@ class SevenButtons : public PuzzleFace {
       }
       after(kAfterWrongMs, [this] { ctx().EnabledFunc(); });
     }
+    ctx().narration().say(pressedLine(k));
     if (CorrectCount == kButtons) {
       if (ZoomBoard* board = boardAbove(clip(), 2)) board->arrSpliceFun(kOwnView);
       view().markSolved();
     }
+  }
+
+  // What the box shows after the press of button k: the buttons that stay down, or all of them up.
+  std::string pressedLine(int k) {
+    std::string line = plainNameOf(piece("d", k));
+    if (CorrectCount == 0) return line + " pops up again, and every button with it";
+    return line + " stays down; " + std::to_string(CorrectCount) + " of " + std::to_string(kButtons) +
+           " down";
   }
 
   List arr1;

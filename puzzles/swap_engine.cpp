@@ -7,6 +7,7 @@
 #include "puzzles/swap_table.h"
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -69,12 +70,14 @@ class SwapFace : public PuzzleFace {
     if (p.select) {
       for (size_t i = 1; i < pieces_.size(); ++i) mark(pieces_[i], false);
       temp = secondclip = nullptr;
+      ctx().narration().say(nameOf(*p.clip) + ", let go");
       return;
     }
     if (!temp) {
       if (row_.token && picture(p) != 1) return;
       temp = &p;
       mark(p, true);
+      ctx().narration().say(nameOf(*p.clip) + ", chosen");
       return;
     }
     if (secondclip || (row_.token && picture(p) != 2) || !neighbours(*temp, p)) return;
@@ -113,6 +116,7 @@ class SwapFace : public PuzzleFace {
     }
     a.clip->gotoAndStop(b.fm);
     b.clip->gotoAndStop(a.fm);
+    ctx().narration().say(nameOf(*a.clip) + "; " + nameOf(*b.clip));
     temp = secondclip = nullptr;
     correctCount = 0;
     ctx().EnabledFunc();

@@ -8,6 +8,7 @@
 #include "puzzles/sequence_table.h"
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -48,7 +49,9 @@ class WatchAndRepeat : public PuzzleFace {
       after(kStepMs * i, [this, i] {
         if (i > 0) piece("m", kWatchOrder[size_t(i - 1)]).glow.reset();
         if (i < kPieces) {
-          piece("m", kWatchOrder[size_t(i)]).glow = glow;
+          Clip& lit = piece("m", kWatchOrder[size_t(i)]);
+          lit.glow = glow;
+          ctx().narration().sayAfter(plainNameOf(lit) + " lights");
           return;
         }
         ctx().EnabledFunc();
@@ -64,10 +67,12 @@ class WatchAndRepeat : public PuzzleFace {
     Clip& m = piece("m", k);
     clip_ = m.shared_from_this();
     if (count > kPieces || kWatchOrder[size_t(count - 1)] != k) {
+      ctx().narration().say(plainNameOf(m) + ": not that one; watch again");
       clip().gotoAndStop("reset");
       return;
     }
     ctx().DisabledFunc();
+    ctx().narration().say(plainNameOf(m) + " slides away");
     m.glow = glow;
     m.buttonMode = false;
     m.off("click", "m_fun");

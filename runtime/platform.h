@@ -5,6 +5,7 @@
 #include "runtime/problem_report.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
+#include "runtime/speech.h"
 #include "runtime/store.h"
 
 namespace er {
@@ -19,6 +20,7 @@ struct Platform {
   RatingService& rating;
   WebOpener& web;
   Trace& trace;  // diagnostic lines of the game's outside services
+  Speech& speech;
   // The recording of the play the menu reports a problem with; null where the host keeps none.
   ProblemReport* problemReport = nullptr;
 };

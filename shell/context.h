@@ -17,6 +17,7 @@
 #include "shell/game.h"
 #include "shell/key_play.h"
 #include "shell/menu.h"
+#include "shell/narration.h"
 #include "shell/navigation.h"
 #include "shell/outside_services.h"
 #include "shell/screens.h"
@@ -31,7 +32,7 @@ namespace er {
 
 class Context {
  public:
-  explicit Context(Game& game) : game_(game) {}
+  explicit Context(Game& game);
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
 
@@ -62,6 +63,8 @@ class Context {
   TopLevels& topLevels() { return topLevels_; }
   Transitions& transitions() { return transitions_; }
   Shakes& shakes() { return shakes_; }
+  // What the game says aloud and mirrors for screen readers.
+  Narration& narration() { return narration_; }
   // Play by keys: the focus, its ring, and the hook told each newly focused thing.
   KeyPlay& keys() { return keys_; }
   // The inventory as the shell calls it.
@@ -94,6 +97,7 @@ class Context {
   TopLevels topLevels_;
   Transitions transitions_{*this};
   Shakes shakes_{*this};
+  Narration narration_{*this};
   KeyPlay keys_{*this};
   std::unique_ptr<StripCalls> strip_;
   std::unique_ptr<OutsideServices> services_;

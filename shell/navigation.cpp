@@ -5,6 +5,7 @@
 
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 #include "shell/scene_table.h"
 
 namespace er {
@@ -39,6 +40,7 @@ void Navigation::sceneEntry(int frame) {
   a.my().lastFrame = frame;
   a.my().so().write("lastFrame", frame);
   coomonfunscalls();
+  a.narration().say(sceneName(scene.label));
 }
 
 void Navigation::coomonfunscalls() {

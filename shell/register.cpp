@@ -8,6 +8,7 @@ void registerShell(Stage& stage, Context& ctx) {
   registerGateClips(stage, ctx);
   registerBreakOverlay(stage, ctx);
   registerMenuClips(stage, ctx);
+  registerSpeechSwitch(stage, ctx);
   registerNoticeClips(stage, ctx);
 }
 

@@ -11,6 +11,7 @@ void registerDoors(Stage& stage, Context& ctx);
 void registerGateClips(Stage& stage, Context& ctx);
 void registerBreakOverlay(Stage& stage, Context& ctx);
 void registerMenuClips(Stage& stage, Context& ctx);
+void registerSpeechSwitch(Stage& stage, Context& ctx);
 void registerNoticeClips(Stage& stage, Context& ctx);
 
 // Every clip class of the shell but the root's: the document class `Ads` is registered by the assembly

@@ -85,6 +85,7 @@ const Driver::Command Driver::kCommands[] = {
     {"foreground", 0, "", &Driver::foreground},
     {"network", 1, "off|on", &Driver::network},
     {"back", 0, "", &Driver::back},
+    {"speech", 1, "on|off", &Driver::speech},
     {"quit", 0, "", &Driver::quit},
     {"kill", 0, "", &Driver::kill},
     {"relaunch", 0, "", &Driver::relaunch},

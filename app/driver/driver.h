@@ -125,6 +125,8 @@ class Driver {
   Step tapAt(const Args& a);
   Step pointerAt(const Args& a);
   Step select(const Args& a);
+  // speech_command.cpp: the menu's speech switch, tapped as a player would
+  Step speech(const Args& a);
   Step pointAt(Gesture g, const std::string& path, const std::string& label);
   void pointer(Gesture g, double x, double y, const std::string& label);
   enum class PageBy { Taps, Keys };

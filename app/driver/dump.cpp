@@ -50,6 +50,7 @@ Driver::Step Driver::dump(const Args& a) {
          {"services", doubles().serviceLog.calls()},
          {"trace", doubles().trace.lines()},
          {"web", doubles().web.addresses()},
+         {"speech", doubles().speech.spoken()},
          {"hits", hits},
          {"errors", errors}};
   } else {

@@ -35,6 +35,7 @@ constexpr Reading kReadings[] = {
     {"sound.", Probe::Source::Sound, "last count music"},
     {"url.", Probe::Source::Url, "last"},
     {"service.", Probe::Source::Service, "last"},
+    {"speech.", Probe::Source::Speech, "last count"},
 };
 
 bool listed(std::string_view names, std::string_view name) {

@@ -23,6 +23,7 @@ struct Probe {
     Sound,    // sound.last, sound.count, sound.music
     Url,      // url.last
     Service,  // service.last
+    Speech,   // speech.last, speech.count (what was said aloud)
     Focus,    // focus: the path of the clip the keys have focused, none when nothing is
   };
   Source source = Source::Clip;

@@ -75,6 +75,9 @@ Driver::Reading Driver::read(const Probe& p) {
     case Probe::Source::Service:
       r.value = Value(doubles().serviceLog.last());
       break;
+    case Probe::Source::Speech:
+      r.value = p.name == "last" ? Value(doubles().speech.last()) : Value(doubles().speech.count());
+      break;
     case Probe::Source::Focus:
       if (const Clip* f = session().context().keys().focused())
         r.value = Value(tapPathOf(*f));

@@ -181,8 +181,9 @@ struct RecordingPlatform::Parts {
 RecordingPlatform::RecordingPlatform(const Platform& host, Recorder& r)
     : parts_(std::make_unique<Parts>(Parts{
           {host.lifecycle, r}, {host.network, r}, {host.adService, r}, {host.video, r}, {host.rating, r}})),
-      platform_{host.sound,    host.stores,    parts_->network, parts_->lifecycle, parts_->ads,
-                parts_->video, parts_->rating, host.web,        host.trace,        host.problemReport} {}
+      platform_{host.sound,  host.stores,   parts_->network,   parts_->lifecycle,
+                parts_->ads, parts_->video, parts_->rating,    host.web,
+                host.trace,  host.speech,   host.problemReport} {}
 
 RecordingPlatform::~RecordingPlatform() = default;
 

@@ -158,7 +158,7 @@ sym("Curtain")
 sym("Veil")  # the short fade over a change of screen or view, added by code
 sym("Symbol6copy11_690")
 sym("MenuPanel", children=[
-    child("Symbol214_686", "Symbol214_686", x=300, y=200),
+    child("Symbol214_686", "Symbol214_686", x=245, y=200),
     child("sytrhuj_688", "sytrhuj_688", x=520, y=120),
     child("rateBtn", "RateButton", x=340, y=300),
     # The recording of the play for a problem report; saving it alone only where the host offers that.
@@ -169,9 +169,11 @@ sym("MenuPanel", children=[
 sym("ReportButton")
 sym("SaveRecordingButton")
 sym("ReportNoteText")
-sym("Symbol214_686", children=[child("bg_snd", "MusicToggle"), child("e_snd", "EffectsToggle", x=110)])
+sym("Symbol214_686", children=[child("bg_snd", "MusicToggle"), child("e_snd", "EffectsToggle", x=110),
+                               child("speech", "SpeechToggle", x=220)])
 sym("MusicToggle", 2, stops=[1])
 sym("EffectsToggle", 2, stops=[1])
+sym("SpeechToggle", 2, stops=[1])  # frame 1 speech on, 2 off
 sym("sytrhuj_688")
 
 # --- content families, each in its own module ------------------------------------------------------

@@ -16,6 +16,7 @@ Platform HouseServices::platform(const Platform& host, bool advertising) {
                   rating,
                   host.web,
                   host.trace,
+                  host.speech,
                   host.problemReport};
 }
 

@@ -342,6 +342,61 @@ test('the back gesture closes one level at a time and never leaves the page', as
   await context.close();
 });
 
+// The Web Speech API stubbed before the page loads: each utterance is recorded, nothing is heard.
+async function stubSpeech(context) {
+  await context.addInitScript(() => {
+    window.spokenLines = [];
+    window.SpeechSynthesisUtterance = function (text) { this.text = text; };
+    Object.defineProperty(window, 'speechSynthesis', {
+      configurable: true,
+      value: { speak: (u) => window.spokenLines.push(u.text), cancel: () => {} },
+    });
+  });
+}
+
+const liveRegion = (page) => page.evaluate(() => document.getElementById('live').textContent.trim());
+const spoken = (page) => page.evaluate(() => window.spokenLines);
+
+test('the live region holds the last line said, and ?speech=1 says it through the speech API', async () => {
+  for (const speech of [false, true]) {
+    const context = await run.browser.newContext(PHONE);
+    await stubSpeech(context);
+    const { page, seen } = await openGame(context, speech ? '?ads=0&speech=1' : '?ads=0');
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { name: c.getAttribute('aria-label'), role: c.getAttribute('role') };
+    });
+    assert.match(canvas.name, /Eleven Rooms/);
+    const live = await page.evaluate(() => {
+      const r = document.getElementById('live');
+      return { polite: r.getAttribute('aria-live'), role: r.getAttribute('role') };
+    });
+    assert.deepEqual(live, { polite: 'polite', role: 'status' });
+    await tap(page, 'play_btn');
+    await waitForLabel(page, 'instrcutionpage');
+    await tap(page, 'next_btn');
+    await waitForLabel(page, 'main');
+    await page.waitForFunction(() => document.getElementById('live').textContent.trim() === 'Entrance hall', null,
+                               { timeout: 5000 });
+    await tap(page, 'board.d4');
+    await page.waitForFunction(() => window.elevenrooms.state().MyVar.TopCount === 4, null, { timeout: 5000 });
+    await frames(page);
+    await tap(page, 'board.m4.Symbol579_126.hint');
+    const hint = 'Hint: Something on this shelf can be taken. Once it is yours, tap it in the strip to look at it closely.';
+    await page.waitForFunction((h) => document.getElementById('live').textContent.trim() === h, hint, { timeout: 5000 });
+    assert.equal(await liveRegion(page), hint);
+    const said = await spoken(page);
+    if (speech) {
+      assert.equal(said[0], 'Entrance hall');
+      assert.equal(said.at(-1), hint, 'the message is said last');
+    } else {
+      assert.deepEqual(said, [], 'speech is off without ?speech=1');
+    }
+    assert.deepEqual(seen.errors, []);
+    await context.close();
+  }
+});
+
 test('Tab and Enter play into the first room without a pointer, and the page keeps its own focus', async () => {
   const context = await run.browser.newContext(PHONE);
   const { page, seen } = await openGame(context, '');

@@ -19,6 +19,7 @@
 #include "services/house/house_services.h"
 #include "shell/ads.h"
 #include "tools/gallery/gallery_script.h"
+#include "tools/gallery/named_targets.h"
 #include "tools/gallery/reading_exceptions.h"
 #include "tools/gallery/tap_targets.h"
 #include "tools/gallery/text_overlap.h"
@@ -72,7 +73,7 @@ class Gallery {
       stage.overlay().addChild(banner);
     }
     std::vector<std::string> faults = textFaults(stage);
-    for (auto more : {targetFaults(stage), overlayFaults(stage)})
+    for (auto more : {targetFaults(stage), overlayFaults(stage), nameFaults(stage)})
       faults.insert(faults.end(), more.begin(), more.end());
     if (banner) banner->removeFromParent();
     return faults;

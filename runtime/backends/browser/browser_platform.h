@@ -6,6 +6,7 @@
 #include "runtime/backends/browser/browser_lifecycle.h"
 #include "runtime/backends/browser/browser_network.h"
 #include "runtime/backends/browser/browser_sound.h"
+#include "runtime/backends/browser/browser_speech.h"
 #include "runtime/backends/browser/browser_store.h"
 #include "runtime/backends/browser/browser_web.h"
 #include "runtime/backends/unsupported_services.h"
@@ -23,7 +24,7 @@ struct BrowserPlatform {
   BrowserPlatform& operator=(const BrowserPlatform&) = delete;
 
   Platform platform() {
-    return Platform{sound, stores, network, lifecycle, adService, video, rating, web, trace};
+    return Platform{sound, stores, network, lifecycle, adService, video, rating, web, trace, speech};
   }
 
   BrowserStoreProvider stores;
@@ -35,6 +36,7 @@ struct BrowserPlatform {
   UnsupportedRatingService rating;
   SilentTrace trace;
   BrowserWebOpener web;
+  BrowserSpeech speech;
 };
 
 }  // namespace er

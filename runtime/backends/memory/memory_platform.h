@@ -5,6 +5,7 @@
 #include "runtime/backends/memory/memory_network.h"
 #include "runtime/backends/memory/memory_services.h"
 #include "runtime/backends/memory/memory_sound.h"
+#include "runtime/backends/memory/memory_speech.h"
 #include "runtime/backends/memory/memory_store.h"
 #include "runtime/backends/memory/service_log.h"
 #include "runtime/platform.h"
@@ -18,16 +19,17 @@ struct MemoryPlatform {
   MemoryPlatform& operator=(const MemoryPlatform&) = delete;
 
   Platform platform() {
-    return Platform{sound, *stores_, network, lifecycle, adService, video, rating, web, trace};
+    return Platform{sound, *stores_, network, lifecycle, adService, video, rating, web, trace, speech};
   }
   // The provider the game uses: memoryStores unless another was passed in.
   StoreProvider& stores() { return *stores_; }
-  // Forgets the sounds, addresses, service calls and trace lines recorded so far.
+  // Forgets the sounds, addresses, service calls, trace lines and spoken lines recorded so far.
   void clearLogs() {
     sound.clearLog();
     web.clearAddresses();
     serviceLog.clear();
     trace.clear();
+    speech.clearLog();
   }
   // The events the service doubles queued so far, delivered as outside services would between frames.
   // Returns how many were delivered.
@@ -45,6 +47,7 @@ struct MemoryPlatform {
   MemoryRatingService rating{serviceLog};
   MemoryWebOpener web{serviceLog};
   MemoryTrace trace;
+  MemorySpeech speech;
 
  private:
   StoreProvider* stores_;
