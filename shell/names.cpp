@@ -1,10 +1,11 @@
 // The names table: one JSON document embedded in the binary, read once.
 #include "shell/names.h"
 
-#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
+
+#include "runtime/diagnostic.h"
 
 namespace er {
 
@@ -12,21 +13,21 @@ const std::map<std::string, std::string>& embeddedAssets();
 
 namespace {
 
-const nlohmann::json& document(const std::string& file) {
-  static std::map<std::string, nlohmann::json> docs;
+const nlohmann::ordered_json& document(const std::string& file) {
+  static std::map<std::string, nlohmann::ordered_json> docs;
   auto found = docs.find(file);
   if (found != docs.end()) return found->second;
-  nlohmann::json doc;
+  nlohmann::ordered_json doc;
   auto it = embeddedAssets().find(file);
-  if (it != embeddedAssets().end()) doc = nlohmann::json::parse(it->second, nullptr, false);
+  if (it != embeddedAssets().end()) doc = nlohmann::ordered_json::parse(it->second, nullptr, false);
   if (!doc.is_object()) {
-    std::cerr << "elevenrooms: " << file << " is missing from this build or unreadable; things go unnamed\n";
-    doc = nlohmann::json::object();
+    printDiagnostic("elevenrooms: " + file + " is missing from this build or unreadable; things go unnamed");
+    doc = nlohmann::ordered_json::object();
   }
   return docs.emplace(file, std::move(doc)).first->second;
 }
 
-std::string entry(const nlohmann::json& doc, std::string_view section, std::string_view key) {
+std::string entry(const nlohmann::ordered_json& doc, std::string_view section, std::string_view key) {
   auto s = doc.find(section);
   if (s == doc.end() || !s->is_object()) return "";
   auto e = s->find(key);
@@ -63,7 +64,7 @@ std::map<std::string, std::string, std::less<>>& rowNames() {
 }
 
 std::string thing(std::string_view key) {
-  const nlohmann::json& names = document("names.json");
+  const nlohmann::ordered_json& names = document("names.json");
   std::string found = entry(names, "things", key);
   return found.empty() ? entry(names, "clues", key) : found;
 }

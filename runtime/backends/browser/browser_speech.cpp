@@ -2,9 +2,8 @@
 
 #include <emscripten.h>
 
-#include <iostream>
-
 #include "runtime/backends/message_name.h"
+#include "runtime/diagnostic.h"
 
 // clang-format off
 EM_JS(int, er_speech_say, (const char* line, int interrupt), {
@@ -27,7 +26,7 @@ namespace er {
 void BrowserSpeech::say(const std::string& line, bool interrupt) {
   if (line.empty() || er_speech_say(line.c_str(), interrupt ? 1 : 0) || told_) return;
   told_ = true;
-  std::cerr << messagePrefix() << "this browser has no speech synthesis; the game plays on without it\n";
+  printDiagnostic(messagePrefix() + "this browser has no speech synthesis; the game plays on without it");
 }
 
 void BrowserSpeech::mirror(const std::string& line) { er_live_region_write(line.c_str()); }
