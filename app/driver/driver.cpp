@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <ostream>
 
 #include "app/driver/by_keys.h"
 #include "inventory/inventory.h"
+#include "runtime/backends/file/value_json.h"
 #include "shell/ads.h"
 
 namespace er {
@@ -360,7 +363,11 @@ Driver::Step Driver::kill(const Args&) {
 Driver::Step Driver::relaunch(const Args&) {
   if (endedBy_.empty()) return problem("the app is still running: quit or kill it before relaunch");
   app_.reset();
+  std::vector<std::string> names;
+  if (memory_)
+    for (const auto& [name, store] : memory_->stores()) names.push_back(name);
   if (memory_ && !savesToFiles()) return problem("the saves could not be written to a temporary folder");
+  if (options_.memoryAfterRelaunch && !names.empty()) savesFromFiles(names);
   endedBy_.clear();
   hits_.clear();
   launch();
@@ -380,6 +387,32 @@ bool Driver::savesToFiles() {
     if (!file.flush()) return false;
   }
   memory_.reset();
+  return true;
+}
+
+bool Driver::savesFromFiles(const std::vector<std::string>& names) {
+  auto memory = std::make_unique<MemoryStoreProvider>();
+  {
+    FileStoreProvider files(folder_);
+    for (const std::string& name : names) {
+      const std::filesystem::path path = folder_ / (name + ".json");
+      if (!std::filesystem::exists(path)) continue;  // never written: none to read
+      // A file the store would find damaged is left for the app to find so, as on a device.
+      std::ifstream in(path, std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::string error;
+      if (!in.good() && !in.eof()) return false;
+      if (!parseDocument(text, &error)) return false;
+      FileStore& file = files.open(name);
+      if (!file.damageReport().empty()) return false;
+      MemoryStore& store = memory->open(name);
+      for (const std::string& key : file.keys()) store.write(key, file.read(key));
+      if (!store.flush()) return false;
+    }
+  }
+  memory_ = std::move(memory);
+  scratch_.reset();
+  folder_.clear();
   return true;
 }
 

@@ -38,6 +38,12 @@ struct DriverOptions {
   std::function<void(Stage&)> present{};
   // The file store from the start, in a fresh temporary folder when no data folder is given.
   bool fileStore = false;
+  // With the saves in memory (no data folder, no file store): every relaunch, not only the first, still
+  // continues from the real file store (the saves written to files in a fresh temporary folder and read
+  // back by it, its format and its reading), and the continued app saves into memory again, so its
+  // checkpoints cost no disk. For runs that kill and continue many times (the explorer); `dump store`
+  // and `dataFolder()` then show the memory's saves between relaunches.
+  bool memoryAfterRelaunch = false;
   // A file each launch is recorded into, as the window records a game, replacing the last launch's
   // recording (empty: none).
   std::string record{};
@@ -162,6 +168,10 @@ class Driver {
   // The saves so far, as their device copies hold them, written to the real file store in a fresh
   // temporary folder, where the app saves from now on. False when no folder could be made or written.
   bool savesToFiles();
+  // The saves that savesToFiles wrote, read back through the real file store into memory again, where
+  // the app saves from now on (options_.memoryAfterRelaunch). False, with the files left as the saves,
+  // when the file store found anything amiss in them.
+  bool savesFromFiles(const std::vector<std::string>& names);
   // What the doubles answer, queued so far: delivered between frames and after every command.
   void deliverServiceEvents();
   void say(const std::string& line);  // echo only

@@ -26,13 +26,15 @@ constexpr std::array<CountedItem, 2> kCounted{{
     {"WhiteCount", 29, &MyVarFields::WhiteArr, &MyVarFields::WhiteCount, {1, 2, 3}, {7, 8, 9}},
 }};
 
+template <typename Record>
 struct FlagListName {
   const char* name;
-  List MyVarFields::*list;
+  List Record::*list;
 };
 
-constexpr std::array<FlagListName, 3> kOneWayFlags{
-    {{"HitArr", &MyVarFields::HitArr}, {"ObjArr", &MyVarFields::ObjArr}, {"openArr", &MyVarFields::openArr}}};
+template <typename Record>
+constexpr std::array<FlagListName<Record>, 3> kOneWayFlags{
+    {{"HitArr", &Record::HitArr}, {"ObjArr", &Record::ObjArr}, {"openArr", &Record::openArr}}};
 
 bool held(const MyVar& my, int item) {
   for (const Value& v : my.array)
@@ -104,9 +106,11 @@ std::optional<std::string> counts(const MyVar& my) {
   return std::nullopt;
 }
 
-std::optional<std::string> oneWay(const MyVarFields& before, const MyVar& now) {
-  for (const FlagListName& f : kOneWayFlags) {
-    const List &a = before.*f.list, &b = now.*f.list;
+template <typename Before>
+std::optional<std::string> oneWay(const Before& before, const MyVar& now) {
+  for (size_t k = 0; k < 3; ++k) {
+    const FlagListName<Before>& f = kOneWayFlags<Before>[k];
+    const List &a = before.*f.list, &b = now.*kOneWayFlags<MyVarFields>[k].list;
     for (size_t i = 1; i < a.size(); ++i)
       if (a[i] == Value(0) && !isDone(b, long(i)))
         return std::string(f.name) + "[" + std::to_string(i) + "] went from done back to " +
@@ -127,7 +131,13 @@ std::optional<std::string> InvariantWatch::check(const MyVar& my, Clip& root) {
   if (!broken) broken = memberships(my);
   if (!broken) broken = counts(my);
   if (!broken && last_) broken = oneWay(*last_, my);
-  last_ = static_cast<const MyVarFields&>(my);
+  if (!last_) last_.emplace();
+  for (size_t k = 0; k < 3; ++k) {
+    List& kept = (*last_).*kOneWayFlags<OneWayLists>[k].list;
+    const List& now = my.*kOneWayFlags<MyVarFields>[k].list;
+    if (kept != now) kept = now;
+  }
+  if (last_->PuzzleArr != my.PuzzleArr) last_->PuzzleArr = my.PuzzleArr;
   return broken;
 }
 
