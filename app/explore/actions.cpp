@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -91,6 +92,22 @@ std::string lookOf(const Clip& c) {
   return std::to_string(h);
 }
 
+// findClip(root, pathOf(c)) finds c itself: every name on the way up is its holder's first child of
+// that name. Names that a path would not carry as they are (empty, with a dot or blanks at an end) and a
+// root not called "root" are left to findClip.
+bool pathNamesAlone(Stage& stage, Clip& c) {
+  Clip* at = &c;
+  for (; at->parent(); at = at->parent()) {
+    const std::string& name = at->name();
+    if (name.empty() || name.find('.') != std::string::npos || std::isspace((unsigned char)name.front()) ||
+        std::isspace((unsigned char)name.back()))
+      return findClip(stage.root(), pathOf(c)).clip == &c;
+    if (at->parent()->child(name) != at) return false;
+  }
+  if (at != &stage.root() || at->name() != "root") return findClip(stage.root(), pathOf(c)).clip == &c;
+  return true;
+}
+
 void collect(Stage& stage, Clip& c, const Rect& onStage, std::vector<Control>& out) {
   if (!c.visible) return;
   if (c.parent() == &stage.root() && c.name() == kStrip) return;
@@ -98,9 +115,8 @@ void collect(Stage& stage, Clip& c, const Rect& onStage, std::vector<Control>& o
     double x = 0, y = 0;
     if (reached(stage, c, onStage, &x, &y)) {
       std::string path = pathOf(c);
-      std::string line = findClip(stage.root(), path).clip == &c
-                             ? "tap " + path
-                             : "tap-at " + number(x) + " " + number(y) + " # " + path;
+      std::string line =
+          pathNamesAlone(stage, c) ? "tap " + path : "tap-at " + number(x) + " " + number(y) + " # " + path;
       bool place = takesItems(c);
       out.push_back({.clip = &c, .tapLine = line, .usePlace = place, .look = place ? lookOf(c) : ""});
     }
@@ -144,7 +160,10 @@ std::vector<int> itemsInStrip(Stage& stage, const MyVar& my) {
 }
 
 std::vector<Action> possibleActions(const std::vector<Control>& controls, const std::vector<int>& items) {
+  size_t places =
+      size_t(std::count_if(controls.begin(), controls.end(), [](const Control& c) { return c.usePlace; }));
   std::vector<Action> actions;
+  actions.reserve(controls.size() + items.size() * (1 + places));
   for (const Control& c : controls) actions.push_back({.key = c.tapLine, .lines = {c.tapLine}});
   for (int id : items) {
     std::string select = "select " + std::to_string(id);

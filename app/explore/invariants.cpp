@@ -135,9 +135,9 @@ std::optional<std::string> InvariantWatch::check(const MyVar& my, Clip& root) {
   for (size_t k = 0; k < 3; ++k) {
     List& kept = (*last_).*kOneWayFlags<OneWayLists>[k].list;
     const List& now = my.*kOneWayFlags<MyVarFields>[k].list;
-    if (kept != now) kept = now;
+    if (!sameList(kept, now)) kept = now;
   }
-  if (last_->PuzzleArr != my.PuzzleArr) last_->PuzzleArr = my.PuzzleArr;
+  if (!sameList(last_->PuzzleArr, my.PuzzleArr)) last_->PuzzleArr = my.PuzzleArr;
   return broken;
 }
 

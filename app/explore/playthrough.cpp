@@ -39,7 +39,7 @@ class Progress {
   bool sameAs(const MyVarFields& my) const {
     if (!taken_) return false;
     for (List MyVarFields::*l : kLists)
-      if (my.*l != *taken_.*l) return false;
+      if (!sameList(my.*l, *taken_.*l)) return false;
     for (int32_t MyVarFields::*c : kCounts)
       if (my.*c != *taken_.*c) return false;
     return true;
@@ -47,7 +47,7 @@ class Progress {
   void take(const MyVarFields& my) {
     if (!taken_) taken_ = std::make_unique<MyVarFields>();
     for (List MyVarFields::*l : kLists)
-      if (my.*l != *taken_.*l) *taken_.*l = my.*l;
+      if (!sameList(my.*l, *taken_.*l)) *taken_.*l = my.*l;
     for (int32_t MyVarFields::*c : kCounts) *taken_.*c = my.*c;
   }
 
