@@ -8,6 +8,7 @@
 
 #include "app/driver/clip_path.h"
 #include "app/explore/puzzle_solutions.h"
+#include "app/explore/route_memory.h"
 #include "runtime/geometry.h"
 
 namespace er::explore {
@@ -145,14 +146,16 @@ std::vector<int> itemsInStrip(Stage& stage, const MyVar& my) {
     if (!a || !a->visible || !reached(stage, *a, stageRect(stage))) return items;
   }
   const Rect onStage = stageRect(stage);
+  Clip* content = strip->child("content");
   std::set<int> seen;
   for (const Value& v : my.array) {
     if (!v.isNumber()) continue;
     int id = int(v.number());
     if (!seen.insert(id).second) continue;
-    ClipLookup icon = findClip(stage.root(), "item " + std::to_string(id));
-    if (!icon.clip) continue;
-    Rect b = stage.stageBounds(*icon.clip);
+    // Where `item N` leads: pannals.content.mdN.
+    Clip* icon = content ? content->child("md" + std::to_string(id)) : nullptr;
+    if (!icon) continue;
+    Rect b = stage.stageBounds(*icon);
     if (b.empty() || b.x < onStage.x || b.x + b.w > onStage.x + onStage.w) continue;
     items.push_back(id);
   }
@@ -160,21 +163,23 @@ std::vector<int> itemsInStrip(Stage& stage, const MyVar& my) {
 }
 
 std::vector<Action> possibleActions(const std::vector<Control>& controls, const std::vector<int>& items) {
-  size_t places =
-      size_t(std::count_if(controls.begin(), controls.end(), [](const Control& c) { return c.usePlace; }));
+  std::vector<const Control*> places;
+  std::vector<uint64_t> memos;
+  for (const Control& c : controls)
+    if (c.usePlace) places.push_back(&c), memos.push_back(placeMemo(c.tapLine, c.look));
   std::vector<Action> actions;
-  actions.reserve(controls.size() + items.size() * (1 + places));
+  actions.reserve(controls.size() + items.size() * (1 + places.size()));
   for (const Control& c : controls) actions.push_back({.key = c.tapLine, .lines = {c.tapLine}});
   for (int id : items) {
     std::string select = "select " + std::to_string(id);
     actions.push_back({.key = select, .lines = {select}, .item = id});
-    for (const Control& c : controls)
-      if (c.usePlace)
-        actions.push_back({.key = "use " + std::to_string(id) + " " + c.tapLine,
-                           .lines = {select, c.tapLine},
-                           .item = id,
-                           .place = c.tapLine,
-                           .look = c.look});
+    const std::string use = "use " + std::to_string(id) + " ";
+    for (size_t k = 0; k < places.size(); ++k)
+      actions.push_back({.key = use + places[k]->tapLine,
+                         .lines = {select, places[k]->tapLine},
+                         .item = id,
+                         .use = true,
+                         .place = memos[k]});
   }
   return actions;
 }

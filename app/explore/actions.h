@@ -3,6 +3,7 @@
 // control in button mode that the pointer reaches at its centre, every held item selected, and every
 // held item tried on every place in sight that takes a tap. Each action is written as driver lines, so
 // a run is its own replayable script.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ struct Action {
   std::string key;                 // names the action within one state, for "tried already"
   std::vector<std::string> lines;  // the driver commands that perform it
   int item = 0;                    // the item selected (a select or a use); 0 for a tap
-  std::string place{};             // a use: the tap line of its place
-  std::string look{};              // a use: how its place looks now (an item is tried again on a new look)
+  bool use = false;                // an item tried on a place (lines: its select, then the place's tap)
+  // A use: its place, by tap line and by how it looks now (an item is tried again on a new look), as
+  // RouteMemory's memo of the place (placeMemo). Hashed once per place, not once per item.
+  uint64_t place = 0;
 };
 
 // A control the pointer reaches: visible with all its holders, in button mode, listening for a press

@@ -15,6 +15,9 @@
 
 namespace er::explore {
 
+// What a place is to the memory: its tap line and its look, hashed.
+uint64_t placeMemo(const std::string& tapLine, const std::string& look);
+
 class RouteMemory {
  public:
   // `pick(n)` returns a number below n (the run's seeded choice among equals).
