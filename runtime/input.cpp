@@ -1,6 +1,7 @@
 // Pointer input: hit testing through the pointer switches, press and click, bubbling.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "runtime/geometry.h"
 #include "runtime/stage.h"
@@ -55,6 +56,96 @@ Clip* hit(const Clip& cc, double px, double py) {
   return nullptr;
 }
 
+// The visible tree as hit() walks it, for many points: each clip with a box in its parent's coordinates
+// outside which hit() finds nothing in it. A box holds what a clip's pictures can answer (its hit area,
+// its symbol's pointer bounds) and its children's boxes, cut by its mask, a little larger than exact so
+// that rounding never leaves out a point hit() would take. A clip whose pictures have no bounds, or one
+// scaled to nothing, is not boxed.
+class HitTree {
+ public:
+  explicit HitTree(const Clip& top) {
+    nodes_.reserve(512);
+    nodes_.push_back({&top});
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+      nodes_[i].firstKid = uint32_t(nodes_.size());
+      for (const ClipPtr& k : nodes_[i].clip->children())
+        if (k->visible) nodes_.push_back({k.get()});
+      nodes_[i].kids = uint32_t(nodes_.size()) - nodes_[i].firstKid;
+    }
+    // Children come after their holders: from the end, every child is boxed before its holder.
+    for (size_t i = nodes_.size(); i-- > 0;) box(nodes_[i]);
+  }
+
+  Clip* hit(double px, double py) const { return hitAt(0, px, py); }
+
+ private:
+  struct Node {
+    const Clip* clip;
+    uint32_t firstKid = 0, kids = 0;
+    bool bounded = false;
+    Rect area{};  // in the parent's coordinates; with `bounded` false, nothing is known
+  };
+
+  void box(Node& n) {
+    const Clip& c = *n.clip;
+    const Symbol& sym = c.symbol();
+    Rect own;
+    bool any = false, bounded = true;
+    if (sym.hitArea) unite(own, any, *sym.hitArea);
+    if (sym.pointerBounds)
+      unite(own, any, *sym.pointerBounds);
+    else if (!sym.shapes.empty())
+      bounded = false;
+    for (uint32_t k = 0; k < n.kids; ++k) {
+      const Node& kid = nodes_[n.firstKid + k];
+      if (!kid.bounded)
+        bounded = false;
+      else
+        unite(own, any, kid.area);
+    }
+    // Nothing outside the mask takes the pointer, whatever lies under it.
+    if (sym.mask && !bounded) {
+      own = *sym.mask;
+      any = bounded = true;
+    } else if (sym.mask && any) {
+      own = intersect(own, *sym.mask);
+    }
+    if (!bounded || c.scaleX == 0 || c.scaleY == 0 || !std::isfinite(c.scaleX) || !std::isfinite(c.scaleY))
+      return;
+    n.bounded = true;
+    if (!any) {
+      n.area = {0, 0, -1, -1};  // nothing in it answers
+      return;
+    }
+    Rect r = intoParent(c, own);
+    double slack =
+        1e-7 * (1 + std::max({std::abs(r.x), std::abs(r.y), std::abs(r.x + r.w), std::abs(r.y + r.h)}));
+    n.area = {r.x - slack, r.y - slack, r.w + 2 * slack, r.h + 2 * slack};
+  }
+
+  // hit() on the node's clip, passing over the clips whose box does not hold the point.
+  Clip* hitAt(size_t i, double px, double py) const {
+    const Node& n = nodes_[i];
+    if (n.bounded &&
+        !(px >= n.area.x && px <= n.area.x + n.area.w && py >= n.area.y && py <= n.area.y + n.area.h) &&
+        !std::isnan(px) && !std::isnan(py))
+      return nullptr;
+    Clip& c = const_cast<Clip&>(*n.clip);
+    auto [lx, ly] = intoClip(c, px, py);
+    if (outsideMask(c, lx, ly)) return nullptr;
+    if (c.mouseChildren) {
+      for (uint32_t k = n.kids; k-- > 0;)
+        if (Clip* t = hitAt(n.firstKid + k, lx, ly)) return t;
+      if (c.mouseEnabled && ownPicturesContain(c, lx, ly)) return &c;
+      return nullptr;
+    }
+    if (c.mouseEnabled && anyVisiblePictureContains(c, lx, ly)) return &c;
+    return nullptr;
+  }
+
+  std::vector<Node> nodes_;
+};
+
 // Bounds in the coordinates of c's parent.
 void boundsIn(const Clip& c, Rect& acc, bool& any) {
   if (!c.visible) return;
@@ -76,6 +167,18 @@ Clip* Stage::hitTest(double x, double y) const {
     if (Clip* over = hit(*overlay_, x, y)) return over;
   if (!root_) return nullptr;
   return hit(*root_, x, y);
+}
+
+void Stage::hitTest(const std::vector<std::pair<double, double>>& points, std::vector<Clip*>& hits) const {
+  hits.assign(points.size(), nullptr);
+  std::optional<HitTree> over, main;
+  if (overlay_ && overlay_->visible) over.emplace(*overlay_);
+  if (root_ && root_->visible) main.emplace(*root_);
+  for (size_t i = 0; i < points.size(); ++i) {
+    auto [x, y] = points[i];
+    if (over) hits[i] = over->hit(x, y);
+    if (!hits[i] && main) hits[i] = main->hit(x, y);
+  }
 }
 
 std::pair<double, double> Stage::toLocal(const Clip& clip, double x, double y) const {

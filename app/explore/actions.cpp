@@ -109,20 +109,21 @@ bool pathNamesAlone(Stage& stage, Clip& c) {
   return true;
 }
 
-void collect(Stage& stage, Clip& c, const Rect& onStage, std::vector<Control>& out) {
+// A control that listens, with the centre of its visible area: reached when the hit test there lands
+// on it or inside it.
+struct Candidate {
+  Clip* clip;
+  std::pair<double, double> centre;
+};
+
+void candidates(Stage& stage, Clip& c, const Rect& onStage, std::vector<Candidate>& out) {
   if (!c.visible) return;
   if (c.parent() == &stage.root() && c.name() == kStrip) return;
   if (c.buttonMode && listens(c) && !leavesTheGame(c)) {
-    double x = 0, y = 0;
-    if (reached(stage, c, onStage, &x, &y)) {
-      std::string path = pathOf(c);
-      std::string line =
-          pathNamesAlone(stage, c) ? "tap " + path : "tap-at " + number(x) + " " + number(y) + " # " + path;
-      bool place = takesItems(c);
-      out.push_back({.clip = &c, .tapLine = line, .usePlace = place, .look = place ? lookOf(c) : ""});
-    }
+    Rect area = intersect(stage.stageBounds(c), onStage);
+    if (!area.empty()) out.push_back({&c, {area.x + area.w / 2, area.y + area.h / 2}});
   }
-  for (const ClipPtr& k : c.children()) collect(stage, *k, onStage, out);
+  for (const ClipPtr& k : c.children()) candidates(stage, *k, onStage, out);
 }
 
 Rect stageRect(const Stage& stage) {
@@ -132,8 +133,25 @@ Rect stageRect(const Stage& stage) {
 }  // namespace
 
 std::vector<Control> reachableControls(Stage& stage) {
+  std::vector<Candidate> found;
+  candidates(stage, stage.root(), stageRect(stage), found);
+  // Every centre hit tested as the pointer would find it there, the tree looked at once for all.
+  std::vector<std::pair<double, double>> centres;
+  centres.reserve(found.size());
+  for (const Candidate& k : found) centres.push_back(k.centre);
+  std::vector<Clip*> hits;
+  stage.hitTest(centres, hits);
   std::vector<Control> out;
-  collect(stage, stage.root(), stageRect(stage), out);
+  for (size_t i = 0; i < found.size(); ++i) {
+    Clip& c = *found[i].clip;
+    if (!inside(hits[i], c)) continue;
+    auto [x, y] = found[i].centre;
+    std::string path = pathOf(c);
+    std::string line =
+        pathNamesAlone(stage, c) ? "tap " + path : "tap-at " + number(x) + " " + number(y) + " # " + path;
+    bool place = takesItems(c);
+    out.push_back({.clip = &c, .tapLine = line, .usePlace = place, .look = place ? lookOf(c) : ""});
+  }
   return out;
 }
 
