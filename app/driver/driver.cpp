@@ -10,7 +10,6 @@
 
 #include "app/driver/by_keys.h"
 #include "inventory/inventory.h"
-#include "runtime/backends/file/value_json.h"
 #include "shell/ads.h"
 
 namespace er {
@@ -367,7 +366,9 @@ Driver::Step Driver::relaunch(const Args&) {
   if (memory_)
     for (const auto& [name, store] : memory_->stores()) names.push_back(name);
   if (memory_ && !savesToFiles()) return problem("the saves could not be written to a temporary folder");
-  if (options_.memoryAfterRelaunch && !names.empty()) savesFromFiles(names);
+  if (options_.memoryAfterRelaunch && !names.empty())
+    if (std::string fault = savesFromFiles(names); !fault.empty())
+      return problem("the saves written for the relaunch could not be read back: " + fault);
   endedBy_.clear();
   hits_.clear();
   launch();
@@ -390,30 +391,24 @@ bool Driver::savesToFiles() {
   return true;
 }
 
-bool Driver::savesFromFiles(const std::vector<std::string>& names) {
+std::string Driver::savesFromFiles(const std::vector<std::string>& names) {
   auto memory = std::make_unique<MemoryStoreProvider>();
   {
     FileStoreProvider files(folder_);
     for (const std::string& name : names) {
-      const std::filesystem::path path = folder_ / (name + ".json");
-      if (!std::filesystem::exists(path)) continue;  // never written: none to read
-      // A file the store would find damaged is left for the app to find so, as on a device.
-      std::ifstream in(path, std::ios::binary);
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      std::string error;
-      if (!in.good() && !in.eof()) return false;
-      if (!parseDocument(text, &error)) return false;
+      if (!std::filesystem::exists(folder_ / (name + ".json"))) continue;  // never written: none to read
       FileStore& file = files.open(name);
-      if (!file.damageReport().empty()) return false;
+      // The file was written by the store a moment ago: one it cannot read back is a fault of the store.
+      if (std::string damage = file.damageReport(); !damage.empty()) return damage;
       MemoryStore& store = memory->open(name);
       for (const std::string& key : file.keys()) store.write(key, file.read(key));
-      if (!store.flush()) return false;
+      if (!store.flush()) return "the saves read back could not be kept in memory";
     }
   }
   memory_ = std::move(memory);
   scratch_.reset();
   folder_.clear();
-  return true;
+  return "";
 }
 
 Driver::Step Driver::clearLog(const Args&) {

@@ -169,9 +169,8 @@ class Driver {
   // temporary folder, where the app saves from now on. False when no folder could be made or written.
   bool savesToFiles();
   // The saves that savesToFiles wrote, read back through the real file store into memory again, where
-  // the app saves from now on (options_.memoryAfterRelaunch). False, with the files left as the saves,
-  // when the file store found anything amiss in them.
-  bool savesFromFiles(const std::vector<std::string>& names);
+  // the app saves from now on (options_.memoryAfterRelaunch). What the store found amiss in them, or "".
+  std::string savesFromFiles(const std::vector<std::string>& names);
   // What the doubles answer, queued so far: delivered between frames and after every command.
   void deliverServiceEvents();
   void say(const std::string& line);  // echo only

@@ -1,7 +1,9 @@
 #include "app/explore/invariants.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
+#include <bitset>
+#include <vector>
 
 #include "app/driver/clip_path.h"
 #include "content/board_table.h"
@@ -49,12 +51,14 @@ int doneCount(const List& l, const std::array<int, 3>& entries) {
 }
 
 std::optional<std::string> selection(Clip& root) {
-  ClipLookup content = findClip(root, "pannals.content");
-  if (!content.clip) return std::nullopt;
+  // Where the path pannals.content leads.
+  Clip* strip = root.child("pannals");
+  Clip* content = strip ? strip->child("content") : nullptr;
+  if (!content) return std::nullopt;
   std::string selected;
   int count = 0;
-  for (const ClipPtr& c : content.clip->children()) {
-    if (c->name().rfind("md", 0) != 0 || c->currentFrame() != 2) continue;
+  for (const ClipPtr& c : content->children()) {
+    if (c->currentFrame() != 2 || !c->name().starts_with("md")) continue;
     selected += (count++ ? ", " : "") + c->name();
   }
   if (count > 1) return "more than one icon selected: " + selected;
@@ -62,13 +66,14 @@ std::optional<std::string> selection(Clip& root) {
 }
 
 std::optional<std::string> order(const MyVar& my) {
-  std::set<int> seen;
+  std::bitset<kLastItem + 1> seen;
   for (const Value& v : my.array) {
     int id = v.isNumber() ? int(v.number()) : 0;
     if (!v.isNumber() || id != v.number() || id < kFirstItem || id > kLastItem)
       return "MyVar.array holds " + v.toString() + ", not an item id: " + Value(my.array).toString();
-    if (!seen.insert(id).second)
+    if (seen.test(size_t(id)))
       return "item " + std::to_string(id) + " twice in MyVar.array: " + Value(my.array).toString();
+    seen.set(size_t(id));
   }
   return std::nullopt;
 }
@@ -80,12 +85,13 @@ std::optional<std::string> memberships(const MyVar& my) {
       return std::string("the list of ") + b.cls + " " + why + ": " + Value(l).toString();
     };
     if (l.empty() || !(l[0] == Value(""))) return bad("does not start with \"\"");
-    std::set<int> seen;
+    std::vector<bool> seen(size_t(std::max(b.views, 0)) + 1);
     for (size_t i = 1; i < l.size(); ++i) {
       const Value& v = l[i];
       if (!v.isNumber() || v.number() < 1 || v.number() > b.views || int(v.number()) != v.number())
         return bad("holds " + v.toString() + ", not one of its " + std::to_string(b.views) + " views");
-      if (!seen.insert(int(v.number())).second) return bad("holds view " + v.toString() + " twice");
+      if (seen[size_t(v.number())]) return bad("holds view " + v.toString() + " twice");
+      seen[size_t(v.number())] = true;
     }
   }
   return std::nullopt;
