@@ -302,7 +302,7 @@ Driver::Step Driver::waitUntil(const Args& a) {
   }
   const Expectation& e = *parsed.expectation;
   std::string found;
-  if (check(e, &found)) return std::nullopt;
+  if (check(e, nullptr)) return std::nullopt;
   Stage& stage = session().stage();
   // One frame tick at a time, landing on the tick times themselves (k * 1000 / fps).
   for (int64_t waited = 0; waited < limit;) {
@@ -310,8 +310,10 @@ Driver::Step Driver::waitUntil(const Args& a) {
     int64_t step = std::clamp<int64_t>(nextTick - stage.now(), 1, limit - waited);
     advance(step);
     waited += step;
-    if (check(e, &found)) return std::nullopt;
+    // What was read instead is only told once the wait is over.
+    if (check(e, nullptr)) return std::nullopt;
   }
+  check(e, &found);
   return StepFailure{e.text + " within " + std::to_string(limit) + " ms",
                      found + " after " + std::to_string(limit) + " ms", ""};
 }

@@ -151,7 +151,7 @@ class Driver {
   };
   Reading read(const Probe& p);
   Reading readClip(const Probe& p);
-  // The expectation holds; on false sets *found to what was read instead.
+  // The expectation holds; on false sets *found (when given) to what was read instead.
   bool check(const Expectation& e, std::string* found);
 
   // dump.cpp

@@ -195,6 +195,7 @@ class Playthrough {
     if (!start()) return false;
     Progress progress, progressAtChoice;
     int lastProgress = 0;
+    bool changedSinceChoice = false;
     for (int n = 0;; ++n) {
       report_.actions = n;
       Session& s = session();
@@ -203,6 +204,7 @@ class Playthrough {
       if (!progress.sameAs(s.myVar())) {
         progress.take(s.myVar());
         lastProgress = n;
+        changedSinceChoice = true;
       }
       if (n - lastProgress >= settings_.stallActions)
         return fail("soft-lock: nothing changed for " + std::to_string(n - lastProgress) + " actions on " +
@@ -233,8 +235,10 @@ class Playthrough {
       for (const Action& a : actions)
         if (a.lines.size() == 1 && a.lines[0].rfind("tap", 0) == 0) screen += "|" + a.key;
       // Nothing has run since the top of the step: the record is as `progress` took it.
-      memory_.arrived(screen, !progressAtChoice.sameAs(s.myVar()));
-      progressAtChoice.take(s.myVar());
+      // With no change of progress since the last choice, the record still holds what it held then.
+      memory_.arrived(screen, changedSinceChoice && !progressAtChoice.sameAs(s.myVar()));
+      if (changedSinceChoice) progressAtChoice.take(s.myVar());
+      changedSinceChoice = false;
       if (!perform(memory_.choose(screen, actions, chance(kWhimChance)))) return false;
     }
   }
