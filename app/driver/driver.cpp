@@ -234,10 +234,10 @@ bool Driver::executeLine(const std::string& rawLine, int lineNo) {
   if (!endedBy_.empty() && name != "relaunch" && !command->beforeLaunch)
     return report(problem("the app has ended (" + endedBy_ + "); only relaunch may follow"));
 
-  std::string usage = std::string(command->name) + (*command->usage ? " " : "") + command->usage;
   if (command->arity == kRestOfLine ? args.rest.empty()
                                     : args.words.size() != static_cast<size_t>(command->arity))
-    return report(problem("usage: " + usage));
+    return report(
+        problem("usage: " + std::string(command->name) + (*command->usage ? " " : "") + command->usage));
   if (Step failed = (this->*command->handler)(args)) return report(*failed);
   if (command->beforeLaunch) return true;
   deliverServiceEvents();

@@ -47,6 +47,9 @@ struct DriverOptions {
   // A file each launch is recorded into, as the window records a game, replacing the last launch's
   // recording (empty: none).
   std::string record{};
+  // What each tap hit is kept for `dump log` and hitLog(), and said by echo; off, taps hit the same
+  // and no more is looked up for the log (a run that reads neither, like the explorer's).
+  bool hitLog = true;
   // The folder `store-seed-file` paths are relative to (the script's); empty: the current folder.
   std::filesystem::path scriptFolder{};
 };

@@ -75,10 +75,10 @@ std::string heldAndLeft(const MyVar& my) {
 // A new game keeps its saves in memory until its first kill; a run from a save starts from its file.
 DriverOptions optionsFor(std::unique_ptr<ScratchFolder>& folder, const std::string& save) {
   // Each continue after a kill reads the real file store; between kills the saves stay in memory.
-  if (save.empty()) return {.memoryAfterRelaunch = true};
+  if (save.empty()) return {.memoryAfterRelaunch = true, .hitLog = false};
   folder = std::make_unique<ScratchFolder>();
   std::ofstream(folder->path() / "morvath31kel.json", std::ios::binary) << save;
-  return DriverOptions{.dataFolder = folder->path()};
+  return DriverOptions{.dataFolder = folder->path(), .hitLog = false};
 }
 
 class Playthrough {
