@@ -83,7 +83,8 @@ class HitTree {
     const Clip* clip;
     uint32_t firstKid = 0, kids = 0;
     bool bounded = false;
-    Rect area{};  // in the parent's coordinates; with `bounded` false, nothing is known
+    // The box in the parent's coordinates, edges included; with `bounded` false, nothing is known.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
 
   void box(Node& n) {
@@ -96,12 +97,12 @@ class HitTree {
       unite(own, any, *sym.pointerBounds);
     else if (!sym.shapes.empty())
       bounded = false;
-    for (uint32_t k = 0; k < n.kids; ++k) {
+    for (uint32_t k = 0; k < n.kids && bounded; ++k) {
       const Node& kid = nodes_[n.firstKid + k];
       if (!kid.bounded)
         bounded = false;
-      else
-        unite(own, any, kid.area);
+      else if (kid.x0 <= kid.x1)
+        unite(own, any, Rect{kid.x0, kid.y0, kid.x1 - kid.x0, kid.y1 - kid.y0});
     }
     // Nothing outside the mask takes the pointer, whatever lies under it.
     if (sym.mask && !bounded) {
@@ -110,26 +111,25 @@ class HitTree {
     } else if (sym.mask && any) {
       own = intersect(own, *sym.mask);
     }
-    if (!bounded || c.scaleX == 0 || c.scaleY == 0 || !std::isfinite(c.scaleX) || !std::isfinite(c.scaleY))
-      return;
+    constexpr double kHuge = 1e300;
+    const double sx = std::abs(c.scaleX), sy = std::abs(c.scaleY);
+    if (!bounded || !(sx > 0 && sx < kHuge && sy > 0 && sy < kHuge)) return;
     n.bounded = true;
     if (!any) {
-      n.area = {0, 0, -1, -1};  // nothing in it answers
+      n.x0 = n.y0 = 1, n.x1 = n.y1 = 0;  // nothing in it answers
       return;
     }
     Rect r = intoParent(c, own);
-    double slack =
-        1e-7 * (1 + std::max({std::abs(r.x), std::abs(r.y), std::abs(r.x + r.w), std::abs(r.y + r.h)}));
-    n.area = {r.x - slack, r.y - slack, r.w + 2 * slack, r.h + 2 * slack};
+    double slack = 1e-7 * (1 + std::max(std::max(std::abs(r.x), std::abs(r.y)),
+                                        std::max(std::abs(r.x + r.w), std::abs(r.y + r.h))));
+    n.x0 = r.x - slack, n.y0 = r.y - slack, n.x1 = r.x + r.w + slack, n.y1 = r.y + r.h + slack;
   }
 
   // hit() on the node's clip, passing over the clips whose box does not hold the point.
   Clip* hitAt(size_t i, double px, double py) const {
     const Node& n = nodes_[i];
-    if (n.bounded &&
-        !(px >= n.area.x && px <= n.area.x + n.area.w && py >= n.area.y && py <= n.area.y + n.area.h) &&
-        !std::isnan(px) && !std::isnan(py))
-      return nullptr;
+    // Outside the box (a point that is not a number is never ruled out).
+    if (n.bounded && (px < n.x0 || px > n.x1 || py < n.y0 || py > n.y1)) return nullptr;
     Clip& c = const_cast<Clip&>(*n.clip);
     auto [lx, ly] = intoClip(c, px, py);
     if (outsideMask(c, lx, ly)) return nullptr;
