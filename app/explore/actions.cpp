@@ -165,13 +165,18 @@ std::vector<int> itemsInStrip(Stage& stage, const MyVar& my) {
   }
   const Rect onStage = stageRect(stage);
   Clip* content = strip->child("content");
+  const std::vector<Clip*> icons = content ? content->numberedChildren("md", 128) : std::vector<Clip*>{};
   std::set<int> seen;
   for (const Value& v : my.array) {
     if (!v.isNumber()) continue;
     int id = int(v.number());
     if (!seen.insert(id).second) continue;
-    // Where `item N` leads: pannals.content.mdN.
-    Clip* icon = content ? content->child("md" + std::to_string(id)) : nullptr;
+    // Where `item N` leads: pannals.content.mdN (the icons found in one pass, each checked by name).
+    const std::string name = "md" + std::to_string(id);
+    Clip* icon = size_t(id) < icons.size() && icons[size_t(id)] && icons[size_t(id)]->name() == name
+                     ? icons[size_t(id)]
+                 : content ? content->child(name)
+                           : nullptr;
     if (!icon) continue;
     Rect b = stage.stageBounds(*icon);
     if (b.empty() || b.x < onStage.x || b.x + b.w > onStage.x + onStage.w) continue;

@@ -233,7 +233,10 @@ class Playthrough {
       }
       std::string screen = s.stage().root().currentLabel();
       for (const Action& a : actions)
-        if (a.lines.size() == 1 && a.lines[0].rfind("tap", 0) == 0) screen += "|" + a.key;
+        if (a.lines.size() == 1 && a.lines[0].rfind("tap", 0) == 0) {
+          screen += '|';
+          screen += a.key;
+        }
       // Nothing has run since the top of the step: the record is as `progress` took it.
       // With no change of progress since the last choice, the record still holds what it held then.
       memory_.arrived(screen, changedSinceChoice && !progressAtChoice.sameAs(s.myVar()));
