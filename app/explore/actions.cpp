@@ -196,15 +196,19 @@ std::vector<Action> possibleActions(const std::vector<Control>& controls, const 
   for (int id : items) {
     std::string select = "select " + std::to_string(id);
     actions.push_back({.key = select, .lines = {select}, .item = id});
-    const std::string use = "use " + std::to_string(id) + " ";
     for (size_t k = 0; k < places.size(); ++k)
-      actions.push_back({.key = use + places[k]->tapLine,
-                         .lines = {select, places[k]->tapLine},
-                         .item = id,
-                         .use = true,
-                         .place = memos[k]});
+      actions.push_back({.item = id, .use = true, .place = memos[k], .placeTap = places[k]->tapLine});
   }
   return actions;
+}
+
+std::string keyOf(const Action& a) {
+  return a.use ? "use " + std::to_string(a.item) + " " + a.placeTap : a.key;
+}
+
+std::vector<std::string> linesOf(const Action& a) {
+  if (a.use) return {"select " + std::to_string(a.item), a.placeTap};
+  return a.lines;
 }
 
 }  // namespace er::explore

@@ -136,7 +136,7 @@ class Playthrough {
   }
 
   bool perform(const Action& a) {
-    for (const std::string& line : a.lines)
+    for (const std::string& line : linesOf(a))
       if (!exec(line) || !settle()) return false;
     return true;
   }

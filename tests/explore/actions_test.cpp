@@ -20,7 +20,7 @@ std::vector<std::string> keysOn(CraftedSave& save) {
   std::vector<Action> actions =
       explore::possibleActions(explore::reachableControls(stage), explore::itemsInStrip(stage, save.my()));
   std::vector<std::string> keys;
-  for (const Action& a : actions) keys.push_back(a.key);
+  for (const Action& a : actions) keys.push_back(explore::keyOf(a));
   return keys;
 }
 
