@@ -142,6 +142,7 @@ std::vector<Control> reachableControls(Stage& stage) {
   std::vector<Clip*> hits;
   stage.hitTest(centres, hits);
   std::vector<Control> out;
+  out.reserve(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
     Clip& c = *found[i].clip;
     if (!inside(hits[i], c)) continue;

@@ -78,6 +78,10 @@ std::optional<std::string> order(const MyVar& my) {
   return std::nullopt;
 }
 
+constexpr int kMostViews = 64;
+static_assert(std::all_of(std::begin(kBoards), std::end(kBoards),
+                          [](const BoardRow& b) { return b.views <= kMostViews; }));
+
 std::optional<std::string> memberships(const MyVar& my) {
   for (const BoardRow& b : kBoards) {
     const List& l = my.*b.list;
@@ -85,7 +89,7 @@ std::optional<std::string> memberships(const MyVar& my) {
       return std::string("the list of ") + b.cls + " " + why + ": " + Value(l).toString();
     };
     if (l.empty() || !(l[0] == Value(""))) return bad("does not start with \"\"");
-    std::vector<bool> seen(size_t(std::max(b.views, 0)) + 1);
+    std::bitset<kMostViews + 1> seen;
     for (size_t i = 1; i < l.size(); ++i) {
       const Value& v = l[i];
       if (!v.isNumber() || v.number() < 1 || v.number() > b.views || int(v.number()) != v.number())

@@ -72,8 +72,11 @@ const Action& RouteMemory::choose(const std::string& screen, const std::vector<A
   here.taps.clear();
   here.places.clear();
   here.strip = false;
-  std::vector<uint64_t> memos;
-  std::vector<int> items;
+  // Kept between calls, so a step costs no new buffers.
+  std::vector<uint64_t>& memos = memos_;
+  std::vector<int>& items = itemsNow_;
+  memos.clear();
+  items.clear();
   for (const Action& a : actions) {
     memos.push_back(memoOf(a, screenHash));
     if (!a.item) {
@@ -88,7 +91,8 @@ const Action& RouteMemory::choose(const std::string& screen, const std::vector<A
   if (here.strip) items_ = items;
 
   auto pickAmong = [&](auto&& wanted) -> std::optional<size_t> {
-    std::vector<size_t> among;
+    std::vector<size_t>& among = among_;
+    among.clear();
     for (size_t i = 0; i < actions.size(); ++i)
       if (wanted(i)) among.push_back(i);
     if (among.empty()) return std::nullopt;

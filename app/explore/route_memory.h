@@ -55,6 +55,9 @@ class RouteMemory {
   int rounds_ = 0;
   std::string from_, via_;  // the screen and tap key of the last choice
   uint64_t viaMemo_ = 0;
+  std::vector<uint64_t> memos_;  // scratch of choose()
+  std::vector<int> itemsNow_;
+  std::vector<size_t> among_;
 };
 
 }  // namespace er::explore
