@@ -63,8 +63,10 @@ Clip* hit(const Clip& cc, double px, double py) {
 // scaled to nothing, is not boxed.
 class HitTree {
  public:
-  explicit HitTree(const Clip& top) {
-    nodes_.reserve(512);
+  struct Node;
+  // `nodes` is scratch the caller keeps, so that a look at the tree costs no new memory.
+  HitTree(const Clip& top, std::vector<Node>& nodes) : nodes_(nodes) {
+    nodes_.clear();
     nodes_.push_back({&top});
     for (size_t i = 0; i < nodes_.size(); ++i) {
       nodes_[i].firstKid = uint32_t(nodes_.size());
@@ -78,7 +80,6 @@ class HitTree {
 
   Clip* hit(double px, double py) const { return hitAt(0, px, py); }
 
- private:
   struct Node {
     const Clip* clip;
     uint32_t firstKid = 0, kids = 0;
@@ -87,6 +88,7 @@ class HitTree {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
 
+ private:
   void box(Node& n) {
     const Clip& c = *n.clip;
     const Symbol& sym = c.symbol();
@@ -143,7 +145,7 @@ class HitTree {
     return nullptr;
   }
 
-  std::vector<Node> nodes_;
+  std::vector<Node>& nodes_;
 };
 
 // Bounds in the coordinates of c's parent.
@@ -171,9 +173,10 @@ Clip* Stage::hitTest(double x, double y) const {
 
 void Stage::hitTest(const std::vector<std::pair<double, double>>& points, std::vector<Clip*>& hits) const {
   hits.assign(points.size(), nullptr);
+  thread_local std::vector<HitTree::Node> overNodes, mainNodes;
   std::optional<HitTree> over, main;
-  if (overlay_ && overlay_->visible) over.emplace(*overlay_);
-  if (root_ && root_->visible) main.emplace(*root_);
+  if (overlay_ && overlay_->visible) over.emplace(*overlay_, overNodes);
+  if (root_ && root_->visible) main.emplace(*root_, mainNodes);
   for (size_t i = 0; i < points.size(); ++i) {
     auto [x, y] = points[i];
     if (over) hits[i] = over->hit(x, y);
