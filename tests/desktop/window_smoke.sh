@@ -16,7 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export SDL_AUDIODRIVER=dummy
+export ER_AUDIO_DEVICE=none
 "$bin" --data-dir "$work/data" --report-screens >"$log" 2>&1 &
 pid=$!
 
