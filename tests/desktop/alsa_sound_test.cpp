@@ -1,10 +1,13 @@
 #include "runtime/backends/desktop/alsa_sound.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 #include "runtime/sound_recipes.h"
 
@@ -53,6 +56,24 @@ TEST(AlsaSoundTest, PlaysKnownNamesRefusesOthersWithOrWithoutADevice) {
     EXPECT_EQ(sound.playing(), Names{}) << device;
     sound.stopAll();
   }
+}
+
+// ALSA's null device takes whatever it is given at once: the feeding thread drains an effect from the
+// mixer through a real device's calls, and a looping tune keeps running until stopped.
+TEST(AlsaSoundTest, TheDeviceIsFedFromTheMixer) {
+  if (!dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD) && !dlopen("libasound.so.2", RTLD_LAZY))
+    GTEST_SKIP() << "no ALSA library (scripts/setup installs libasound2)";
+  DeviceNamed named("null");
+  AlsaSound sound(kRecipes);
+  sound.waitUntilReady();
+  EXPECT_TRUE(sound.play("tune", 999));
+  EXPECT_TRUE(sound.play("tick"));
+  ASSERT_TRUE(sound.audible());
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (sound.playing().size() > 1 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_EQ(sound.playing(), Names{"tune"}) << "the effect ended, the tune wrapped around";
+  sound.stopAll();
+  EXPECT_EQ(sound.playing(), Names{});
 }
 
 TEST(AlsaSoundTest, AnUnknownNameOpensNoDevice) {
