@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -32,14 +33,12 @@ bool DesktopWebOpener::open(const std::string& address) {
   return launch_(address);
 }
 
-extern "C" char** environ;
-
 bool DesktopWebOpener::openWithSystem(const std::string& address) {
   // The address is one argument of its own, never a shell's words: nothing in it is run or expanded.
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
   pid_t child = 0;
-  if (int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ); failed != 0) {
+  if (int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, ::environ); failed != 0) {
     std::cerr << messagePrefix() << "cannot open " << address << ": cannot run xdg-open ("
               << std::strerror(failed) << ")\n";
     return false;
