@@ -16,8 +16,8 @@ bool boundsOf(const Clip& c, Rect& out) {
   for (const Shape& s : c.symbol().shapes) {
     if (!s.onFrame(c.currentFrame())) continue;
     Rect b = s.bounds();
-    if (s.style.stroke && s.kind != ShapeKind::Text) {
-      double half = s.style.width / 2;
+    if (s.style().stroke && s.kind != ShapeKind::Text) {
+      double half = s.style().width / 2;
       b = {b.x - half, b.y - half, b.w + 2 * half, b.h + 2 * half};
     }
     unite(out, any, b);
@@ -70,22 +70,22 @@ Rect measure(const Clip& c, std::vector<Measured>& out, bool& any) {
 void drawShape(const Clip& clip, const Shape& s, Canvas& canvas) {
   switch (s.kind) {
     case ShapeKind::Rect:
-      canvas.rect(s.box, s.style);
+      canvas.rect(s.box, s.style());
       break;
     case ShapeKind::RoundRect:
-      canvas.roundRect(s.box, s.radius, s.style);
+      canvas.roundRect(s.box, s.radius, s.style());
       break;
     case ShapeKind::Ellipse:
-      canvas.ellipse(s.box, s.style);
+      canvas.ellipse(s.box, s.style());
       break;
     case ShapeKind::Path:
-      canvas.path(*s.path, s.style);
+      canvas.path(*s.path, s.style());
       break;
     case ShapeKind::Text: {
-      const std::string& content = s.field ? clip.text : s.text;
+      const std::string& content = s.field ? clip.text : s.text();
       if (content.empty()) break;
-      TextStyle style{.size = s.fontSize, .bold = s.bold, .align = s.align, .wrap = s.field};
-      canvas.text(content, s.box, style, s.style.fill->color);
+      TextStyle style{.size = s.fontSize(), .bold = s.bold(), .align = s.align(), .wrap = s.field};
+      canvas.text(content, s.box, style, s.style().fill->color);
       break;
     }
   }

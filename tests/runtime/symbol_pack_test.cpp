@@ -54,15 +54,14 @@ std::string describe(const Symbol& s) {
   }
   for (const Shape& sh : s.shapes) {
     out << " shape " << int(sh.kind) << " " << describe(sh.box) << " r " << hex(sh.radius) << " fill "
-        << describe(sh.style.fill) << " stroke " << describe(sh.style.stroke) << " " << hex(sh.style.width)
-        << " " << int(sh.style.join) << int(sh.style.cap) << int(sh.style.rule) << " "
-        << hex(sh.style.miterLimit) << " '" << sh.text << "' " << sh.field << " " << hex(sh.fontSize) << " "
-        << sh.bold << " " << sh.align << " " << sh.fromFrame << "-" << sh.toFrame << "\n";
+        << describe(sh.style().fill) << " stroke " << describe(sh.style().stroke) << " "
+        << hex(sh.style().width) << " " << int(sh.style().join) << int(sh.style().cap) << int(sh.style().rule)
+        << " " << hex(sh.style().miterLimit) << " '" << sh.text() << "' " << sh.field << " "
+        << hex(sh.fontSize()) << " " << sh.bold() << " " << sh.align() << " " << sh.fromFrame << "-"
+        << sh.toFrame << "\n";
     if (sh.path) {
       out << "  path " << sh.path->verbs;
       for (double v : sh.path->points) out << " " << hex(v);
-      for (auto& poly : sh.path->flat)
-        for (auto& [x, y] : poly) out << " " << hex(x) << ":" << hex(y);
       out << "\n";
     }
   }
