@@ -67,6 +67,16 @@ Rect measure(const Clip& c, std::vector<Measured>& out, bool& any) {
   return ink;
 }
 
+bool anyGradient(const Clip& c) {
+  for (const Shape& s : c.symbol().shapes) {
+    const ShapeStyle& style = s.style();
+    if ((style.fill && style.fill->gradient) || (style.stroke && style.stroke->gradient)) return true;
+  }
+  for (const ClipPtr& k : c.children())
+    if (anyGradient(*k)) return true;
+  return false;
+}
+
 void drawShape(const Clip& clip, const Shape& s, Canvas& canvas) {
   switch (s.kind) {
     case ShapeKind::Rect:
@@ -149,7 +159,33 @@ class CullingWalk {
     canvas_.save();
     if (clip.x != 0 || clip.y != 0) canvas_.translate(clip.x, clip.y);
     if (clip.scaleX != 1 || clip.scaleY != 1) canvas_.scale(clip.scaleX, clip.scaleY);
-    if (clip.alpha < 1) canvas_.multiplyAlphaWithin(clip.alpha, m.ink);
+    // A small subtree fading over much of the target (a veil) is drawn once per band the canvas asks
+    // for; a large one once, whatever its group costs. A gradient is left whole: where its colours fall
+    // depends on where the group begins, by a rounding.
+    int bands = clip.alpha < 1 && !plan && m.size <= kBandedClips && !anyGradient(clip)
+                    ? canvas_.alphaBands(clip.alpha, m.ink)
+                    : 1;
+    if (bands <= 1) {
+      if (clip.alpha < 1) canvas_.multiplyAlphaWithin(clip.alpha, m.ink);
+      drawOwn(clip, here, plan);
+    } else {
+      size_t first = next_;
+      for (int band = 0; band < bands; ++band) {
+        next_ = first;
+        canvas_.save();
+        canvas_.multiplyAlphaWithinBand(clip.alpha, m.ink, band, bands);
+        drawOwn(clip, here, plan);
+        canvas_.restore();
+      }
+    }
+    canvas_.restore();
+  }
+
+ private:
+  static constexpr size_t kBandedClips = 4;
+
+  // The clip's glow, mask, pictures and children, its transform and alpha applied.
+  void drawOwn(const Clip& clip, const Placing& here, const LayerPlan* plan) {
     if (clip.glow) {
       Rect b = visibleBounds(clip);
       if (!b.empty()) canvas_.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
@@ -172,10 +208,8 @@ class CullingWalk {
       draw(k, here);
       if (plan && i + 1 == plan->keepAfter) canvas_.keepLayer(plan->key);
     }
-    canvas_.restore();
   }
 
- private:
   Canvas& canvas_;
   Rect area_;
   const std::vector<Measured>& measured_;
