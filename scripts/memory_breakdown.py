@@ -7,7 +7,7 @@ import sys
 # Who holds a block: the first frame, from the allocation outwards, that names an owner.
 HEAP_OWNERS = [
     ("the symbol library's JSON text while it parses", r"nlohmann"),
-    ("the parsed symbol library", r": er::(SymbolLibrary|parse(Path|Picture|Gradient|Placement)|flatten)|\((symbol|picture_json|path_geometry)\.cpp:"),
+    ("the parsed symbol library", r": er::(SymbolLibrary|parse(Path|Picture|Gradient|Placement)|flatten|compact\(|finishShape|StyleShelf)|\((symbol|symbol_pack|picture_json|picture_rules|path_geometry)\.cpp:|[<,] ?er::(Shape|ShapeStyle|ShapeText|PathData|Gradient|Placement|Keyframe|Symbol)\b"),
     ("the kept layer", r": er::CairoCanvas::keepLayer"),
     ("text layouts (Pango, HarfBuzz, FreeType)", r"pango_|hb_|FT_|er::TextLayouts"),
     ("fontconfig's configuration and caches", r"Fc[A-Z]"),
