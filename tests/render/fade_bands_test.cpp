@@ -37,7 +37,9 @@ const char* const kLibrary = R"({"fps": 10, "symbols": {
 class BandCounter : public CairoCanvas {
  public:
   BandCounter(cairo_t* cr, bool oneGroup) : CairoCanvas(cr), oneGroup_(oneGroup) {}
-  int alphaBands(double a, const Rect& ink) override { return oneGroup_ ? 1 : CairoCanvas::alphaBands(a, ink); }
+  int alphaBands(double a, const Rect& ink) override {
+    return oneGroup_ ? 1 : CairoCanvas::alphaBands(a, ink);
+  }
   void multiplyAlphaWithinBand(double a, const Rect& ink, int band, int bands) override {
     ++bandsDrawn;
     CairoCanvas::multiplyAlphaWithinBand(a, ink, band, bands);
