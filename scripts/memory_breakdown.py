@@ -56,7 +56,7 @@ def mapped_rows(path):
     kinds = [
         ("the window's pixels (shared with the X server)", r"SYSV|/dev/shm"),
         ("fonts", r"\.(ttf|otf|pfb)$"),
-        ("fontconfig caches", r"fontconfig"),
+        ("fontconfig caches", r"/fontconfig/"),  # the cache files, not libfontconfig
         ("OpenGL libraries", r"/lib(GL|EGL|GLX|LLVM)|/dri/"),
         ("the game's binary", r"/elevenrooms$"),
         ("shared libraries", r"\.so"),
