@@ -1,6 +1,8 @@
 #include "runtime/path_geometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace er {
 namespace {
@@ -14,7 +16,8 @@ struct Point {
 
 // Walks the outline with its curves cut into short lines, one polygon per subpath (after a close, a new one
 // from the subpath's start): to.start(p) begins a polygon at p, to.next(p) adds its next point, to.end()
-// closes it.
+// closes it. A curve that to.cuts(ys) declines, given its control points' heights, goes to its end in one
+// piece (its last piece ends exactly there).
 template <class Polygons>
 void walkFlat(const PathData& path, Polygons& to) {
   const double* p = path.points.data();
@@ -45,6 +48,10 @@ void walkFlat(const PathData& path, Polygons& to) {
         break;
       case 'C': {
         Point a = current, b = next(), c = next(), d = next();
+        if (!to.cuts({a.y, b.y, c.y, d.y})) {
+          add(d);
+          break;
+        }
         for (int i = 1; i <= kCurvePieces; ++i) {
           double t = double(i) / kCurvePieces, u = 1 - t;
           add({u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
@@ -54,6 +61,10 @@ void walkFlat(const PathData& path, Polygons& to) {
       }
       case 'Q': {
         Point a = current, b = next(), c = next();
+        if (!to.cuts({a.y, b.y, c.y})) {
+          add(c);
+          break;
+        }
         for (int i = 1; i <= kCurvePieces; ++i) {
           double t = double(i) / kCurvePieces, u = 1 - t;
           add({u * u * a.x + 2 * u * t * b.x + t * t * c.x, u * u * a.y + 2 * u * t * b.y + t * t * c.y});
@@ -81,6 +92,7 @@ struct Bounds {
     if (!any) x0 = x1 = q.x, y0 = y1 = q.y, any = true;
     x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
   }
+  bool cuts(std::initializer_list<double>) const { return true; }
   void start(Point q) { first = q, points = 1; }
   void next(Point q) {
     if (++points == 2) include(first);
@@ -102,6 +114,13 @@ struct Winding {
       ++winding;  // an upward edge with the point on its left
     else if (i.y <= j.y && cross < 0)
       --winding;  // a downward edge with the point on its right
+  }
+  // A curve lies within its control points' hull: one wholly above or below the point's line crosses it
+  // nowhere, and none of its pieces would count. The margin covers the pieces' rounding.
+  bool cuts(std::initializer_list<double> ys) const {
+    auto [low, high] = std::minmax(ys);
+    double margin = 1e-9 * (1 + std::max(std::abs(low), std::abs(high)));
+    return !(high < py - margin || low > py + margin);
   }
   void start(Point q) { first = last = q; }
   void next(Point q) {
