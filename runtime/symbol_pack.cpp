@@ -225,6 +225,7 @@ Paint readPaint(Pack& r) {
     throw PictureError{"a paint is a colour, or a gradient with linear or radial"};
   }
   size_t stops = r.structure.count(r.numbers);
+  g->stops.reserve(stops);
   for (size_t i = 0; i < stops; ++i) {
     double offset = r.number();
     g->stops.push_back(Gradient::Stop{offset, parseColor(r.string())});

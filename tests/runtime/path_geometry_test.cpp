@@ -1,6 +1,8 @@
 // Hit tests and bounds walk a path's flattened outline as they go, skipping curves the point's line cannot
 // meet: every path of the game must answer as the polygons the library once kept answered, at points in
 // and around it, on its edges and exactly on its control points' heights.
+#include "runtime/path_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "app/session.h"
-#include "runtime/path_geometry.h"
 
 namespace er {
 namespace {
@@ -100,7 +101,8 @@ TEST(PathGeometryTest, EveryGamePathAnswersAsItsKeptPolygonsDid) {
       // A grid over the box and a margin, across it at the heights of the curves' control points (where
       // a skipped curve comes closest to counting), and the polygons' own points.
       std::vector<double> ys, xs;
-      for (int i = -2; i <= 22; ++i) ys.push_back(kept.y + kept.h * i / 20), xs.push_back(kept.x + kept.w * i / 20);
+      for (int i = -2; i <= 22; ++i)
+        ys.push_back(kept.y + kept.h * i / 20), xs.push_back(kept.x + kept.w * i / 20);
       for (size_t i = 1; i < path.points.size(); i += 2) ys.push_back(path.points[i]);
       std::vector<std::pair<double, double>> points;
       for (double y : ys)

@@ -135,6 +135,12 @@ TEST(SymbolPackTest, EdgeCasesLoadAsTheirJsonDoes) {
            [0.333, "#ffffff80"]], "matrix": [2, 0, 0, 2, 1.5, -1]}},
           {"ellipse": [0, 0, 5, 5], "fill": {"linear": [0, 0, 1, 1], "stops": [[0, "#000000"], [1, "#ffffff"]]}},
           {"rect": [0, 0, 1, 1]}]}}})",
+      // Pictures met before, in the symbol being read and in one read earlier, painted alike.
+      R"({"symbols": {"A": {"frames": 2, "pictures": [{"rect": [0, 0, 1, 1], "fill": "#ff0000"},
+          {"ellipse": [1, 1, 2, 2], "fill": "#ff0000", "frames": 2}, {"rect": [0, 0, 1, 1], "fill": "#ff0000"}]},
+        "B": {"frames": 3, "pictures": [{"ellipse": [1, 1, 2, 2], "fill": "#ff0000", "frames": 2},
+          {"path": "MQ", "pts": [0, 0, 1, 1, 2, 0], "fill": "#ff0000"}, {"rect": [0, 0, 1, 1], "fill": "#ff0000"}]},
+        "C": {"pictures": [{"path": "MQ", "pts": [0, 0, 1, 1, 2, 0], "fill": "#ff0000"}]}}})",
   };
   for (const char* library : libraries) {
     SCOPED_TRACE(library);
