@@ -36,7 +36,4 @@ class StyleShelf {
 // style is the picture's (one from `shelf` when given).
 void finishShape(Shape& s, ShapeStyle style, StyleShelf* shelf = nullptr);
 
-// A symbol read in full, its lists without the spare room they grew with while it was read.
-void compact(Symbol& s);
-
 }  // namespace er

@@ -152,10 +152,8 @@ bool anyClassHoldsItself(const std::map<std::string, Symbol>& symbols) {
   return false;
 }
 
-}  // namespace
-
 // The library is read once and held for the whole game: its lists keep only the room they fill, not the
-// spare room they grew with while it was read.
+// spare room they grew with while it was read (the packed reader knows their sizes before it reads them).
 void compact(Symbol& s) {
   s.labels.shrink_to_fit();
   s.placements.shrink_to_fit();
@@ -163,6 +161,8 @@ void compact(Symbol& s) {
   s.shapes.shrink_to_fit();
   s.stops.shrink_to_fit();
 }
+
+}  // namespace
 
 std::optional<std::string> SymbolLibrary::load(const std::string& text) {
   symbols_.clear();
