@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/block_pool.h"
@@ -20,6 +21,10 @@ class Clip;
 using ClipPtr = std::shared_ptr<Clip>;
 using Children = std::vector<ClipPtr, BlockAllocator<ClipPtr>>;
 
+// The tag of a kind of behaviour that Clip::as<T> finds: its address names T.
+template <class T>
+inline constexpr char kKindTag = 0;
+
 // Game code attached to a clip class; owned by its clip, so scripts may capture `this`. Made and
 // dropped with its clip on every scene entry, so its memory comes from the clips' free blocks.
 class Behaviour {
@@ -27,6 +32,13 @@ class Behaviour {
   virtual ~Behaviour() = default;
   static void* operator new(std::size_t size) { return SizedBlocks::take(size); }
   static void operator delete(void* p, std::size_t size) { SizedBlocks::give(p, size); }
+  // This behaviour as the kind `tag` names (&kKindTag<T>, then a T*), or null. A class that callers
+  // look for (Clip::as) answers its own tag, so the game needs no run-time type information: the
+  // browser build has none.
+  virtual void* asKind(const void* tag) {
+    (void)tag;
+    return nullptr;
+  }
 };
 
 struct Glow {
@@ -106,9 +118,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void fire(const std::string& event, const PointerEvent& e);
 
   // --- behaviour ---
+  // The behaviour as T, or null; T answers its tag in Behaviour::asKind.
   template <class T>
   T* as() const {
-    return dynamic_cast<T*>(behaviour_.get());
+    return behaviour_ ? static_cast<T*>(behaviour_->asKind(&kKindTag<std::remove_const_t<T>>)) : nullptr;
   }
   Behaviour* behaviour() const { return behaviour_.get(); }
 
