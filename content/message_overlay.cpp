@@ -2,6 +2,7 @@
 // fields with its message, and the close control jumps it back to the empty frame 1.
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 #include "content/hints.h"
@@ -27,7 +28,7 @@ const nlohmann::ordered_json& messageDocument() {
       printDiagnostic("elevenrooms: the message texts are missing from this build");
       return nlohmann::ordered_json();
     }
-    auto parsed = nlohmann::ordered_json::parse(it->second, nullptr, false);
+    auto parsed = nlohmann::ordered_json::parse(std::string_view(it->second), nullptr, false);
     return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
   }();
   return doc;

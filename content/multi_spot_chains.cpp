@@ -21,6 +21,9 @@ constexpr int kNewViews[] = {3, 4, 5, 6, 9, 10, 11, 12};
 // frame of the mover as one instance, so resuming the mover never rebuilds it mid-animation.
 class Symbol5copy16_879 : public Behaviour {
  public:
+  void* asKind(const void* tag) override {
+    return tag == &kKindTag<Symbol5copy16_879> ? this : Behaviour::asKind(tag);
+  }
   Symbol5copy16_879(Clip& c, Parts p) : spot_(c), p_(p) {
     c.setScript(1, [this] {
       spot_.stop();

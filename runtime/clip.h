@@ -118,10 +118,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void fire(const std::string& event, const PointerEvent& e);
 
   // --- behaviour ---
-  // The behaviour as T, or null; T answers its tag in Behaviour::asKind.
+  // The behaviour as T, or null. T declares asKind itself (else no behaviour would ever answer its tag).
   template <class T>
   T* as() const {
-    return behaviour_ ? static_cast<T*>(behaviour_->asKind(&kKindTag<std::remove_const_t<T>>)) : nullptr;
+    using Kind = std::remove_const_t<T>;
+    static_assert(std::is_same_v<decltype(&Kind::asKind), void* (Kind::*)(const void*)>,
+                  "a kind that Clip::as finds answers its own tag in asKind");
+    return behaviour_ ? static_cast<T*>(behaviour_->asKind(&kKindTag<Kind>)) : nullptr;
   }
   Behaviour* behaviour() const { return behaviour_.get(); }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 #include "runtime/diagnostic.h"
@@ -19,7 +20,8 @@ const nlohmann::ordered_json& document(const std::string& file) {
   if (found != docs.end()) return found->second;
   nlohmann::ordered_json doc;
   auto it = embeddedAssets().find(file);
-  if (it != embeddedAssets().end()) doc = nlohmann::ordered_json::parse(it->second, nullptr, false);
+  if (it != embeddedAssets().end())
+    doc = nlohmann::ordered_json::parse(std::string_view(it->second), nullptr, false);
   if (!doc.is_object()) {
     printDiagnostic("elevenrooms: " + file + " is missing from this build or unreadable; things go unnamed");
     doc = nlohmann::ordered_json::object();
