@@ -1,6 +1,7 @@
 // Hint buttons: 34 identical clips, each opening its own message of `panel1` when its `hint` is clicked.
 #include "content/hint_button_table.h"
 #include "content/hints.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -24,9 +25,12 @@ class HintButton : public Behaviour {
 
 void registerHints(Stage& stage, Context& ctx) {
   registerMessageOverlay(stage, ctx);
-  for (const HintRow& row : kHintButtons)
+  for (const HintRow& row : kHintButtons) {
     stage.registerBehaviour(row.cls,
                             [&row, &ctx](Clip& c) { return std::make_unique<HintButton>(c, row, ctx); });
+    // Thirty-four buttons called "Hint" alike would leave a listener guessing which puzzle each one helps.
+    nameByRow(row.cls, row.what);
+  }
 }
 
 }  // namespace er

@@ -28,6 +28,13 @@ class ItemSocket : public Behaviour {
   MyVar& my() const { return p_.ctx.my(); }
   Clip& picture(size_t i) const { return socket_.get("s" + std::to_string(i + 1)); }
 
+  // A listener cannot see how many pictures are lit; a sighted player counts them.
+  std::string placedCount() const {
+    size_t placed = 0;
+    for (int id : row_.items) placed += isDone(my().HitArr, id) ? 1 : 0;
+    return std::to_string(placed) + " of " + std::to_string(row_.items.size()) + " in place";
+  }
+
   bool allPlaced() const {
     for (int id : row_.items)
       if (!isDone(my().HitArr, id)) return false;
@@ -54,7 +61,10 @@ class ItemSocket : public Behaviour {
       bool turn = !row_.ordered || i == 0 || isDone(my().HitArr, row_.items[i - 1]);
       if (!turn || !inv.selected(id)) continue;
       runUse(p_.ctx, p_.inv, socket_,
-             {.item = id, .picture = &picture(i), .then = [this](Clip&) { fadeFun2(); }});
+             {.item = id,
+              .picture = &picture(i),
+              .then = [this](Clip&) { fadeFun2(); },
+              .progress = [this] { return placedCount(); }});
       placed = true;
     }
     if (!placed) refuseItem(p_.ctx, p_.inv, socket_);

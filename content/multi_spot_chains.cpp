@@ -9,12 +9,16 @@
 #include "inventory/inventory.h"
 #include "inventory/use_step.h"
 #include "inventory/wrong_item.h"
+#include "shell/context.h"
+#include "shell/names.h"
 
 namespace er {
 
 namespace {
 
 constexpr int kNewViews[] = {3, 4, 5, 6, 9, 10, 11, 12};
+// The white-stone board's three places, by their WhiteArr entries.
+constexpr int kStones[] = {7, 8, 9};
 
 // Item 56: stops the mover that holds it, adds eight views to the board three levels up, hides the
 // board's `nc` and plays its child `d1`; the gate stays closed until `d1` calls endFun1. It spans every
@@ -117,6 +121,10 @@ class Symbol97_1037 : public Behaviour {
     if (isDone(m.WhiteArr, piece)) return;
     put(m.WhiteArr, piece, 0);
     m.WhiteCount -= 1;
+    int placed = 0;
+    for (int stone : kStones) placed += isDone(m.WhiteArr, stone) ? 1 : 0;
+    p_.ctx.narration().say("Used: " + itemName(29) + ". " + std::to_string(placed) + " of " +
+                           std::to_string(std::size(kStones)) + " stones in place");
     inv.WtextFun();
     p_.ctx.DisabledFunc();
     if (retires)

@@ -19,8 +19,10 @@ std::function<void()> whileAlive(Clip& clip, std::function<void(Clip&)> then) {
 }
 
 void runUse(Context& ctx, Inventory& inv, Clip& holder, const UseStep& step) {
-  ctx.narration().say("Used: " + itemName(step.item));
   put(ctx.my().*step.flags, step.flag ? step.flag : step.item, 0);
+  std::string line = "Used: " + itemName(step.item);
+  if (step.progress) line += ". " + step.progress();
+  ctx.narration().say(line);
   if (step.spend) {
     inv.icon(step.item).gotoAndStop(1);
     inv.coomonremo();

@@ -26,6 +26,8 @@ struct UseStep {
   std::function<void()> beforeGate{};  // effects between the spend and the gate
   std::function<void()> afterGate{};   // effects between the gate and the fade
   std::function<void(Clip&)> then{};   // after the fade, with the holder, while the holder still exists
+  std::function<std::string()>
+      progress{};  // what the spot shows now, said after the item once the flag is set
 };
 
 // Runs the step for `holder` (the clip whose scripts go on afterwards). The caller has tested the

@@ -14,6 +14,7 @@
 #include "puzzles/six_stage_table.h"
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/names.h"
 
 namespace er {
 
@@ -69,6 +70,7 @@ class SixStageTool : public Behaviour {
     if (!inv().selected(kToolFuelItem)) return refuseItem(ctx(), inv(), tool_);
     tool_.get("mc1").off("click", "mc1_fun1");
     put(a.my().HitArr, kToolFuelItem, 0);
+    a.narration().say("Used: " + itemName(kToolFuelItem));
     inv().icon(kToolFuelItem).gotoAndStop(1);
     inv().coomonremo();
     a.DisabledFunc();
@@ -96,6 +98,10 @@ class SixStageTool : public Behaviour {
     if (!inv().selected(kToolItem)) return refuseItem(ctx(), inv(), tool_);
     tool_.get(stage.spot).off("click", std::string(stage.spot) + "_fun1");
     put(a.my().openArr, stage.entry, 0);
+    // Which hole is next shows only as a picture; a listener hears how far the machine has come.
+    a.narration().say("Used: " + itemName(kToolItem) + ". " +
+                      std::to_string(&stage - kToolStages.data() + 1) + " of " +
+                      std::to_string(kToolStages.size()) + " holes drilled");
     inv().icon(kToolItem).alpha = 0;
     if (last) inv().coomonremo();
     a.DisabledFunc();

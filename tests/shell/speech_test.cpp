@@ -53,6 +53,31 @@ const SpokenEvent kEvents[] = {
        g.enter("main");
      },
      "tap board.d3\nselect 5\n", "tap board.m3.Symbol60_201.mc1\n", "Used: Screwdriver"},
+    {"a gem set in the landscape",
+     [](PuzzleGame& g) {
+       g.hold({7});
+       g.enter("f2");
+     },
+     "tap board.d1\nselect 7\n", "tap board.m1.Symbol88_889.mc1\n", "Used: Red gem. 1 of 4 in place"},
+    {"a white stone placed",
+     [](PuzzleGame& g) {
+       put(g.my().HitArr, 15, 0);
+       put(g.my().openArr, 8, 0);
+       g.my().WhiteCount = 3;
+       g.hold({29});
+       g.enter("f3");
+     },
+     "tap board.d3\nwait-until board.m3.Symbol97_1037.frame == 2 1000\nselect 29\n",
+     "tap board.m3.Symbol97_1037.mc2\n", "Used: White stone. 1 of 3 stones in place"},
+    {"a hole drilled in the painting's machine",
+     [](PuzzleGame& g) {
+       g.my().MArr1 = {"", 15};
+       put(g.my().HitArr, 62, 0);
+       g.hold({63});
+       g.enter("main");
+     },
+     "tap board.d15\nselect 63\n", "tap board.m15.Symbol67copy2_212.mc2\n",
+     "Used: Drill. 1 of 6 holes drilled"},
     {"an item with a clue on its close-up", [](PuzzleGame& g) { g.hold({25}); }, "", "select 25\n",
      "Star chart, selected. the star chart: the observatory's eleven stars; a line with arrows joins five of "
      "them from the ringed one: star 1, then star 2, then star 3, then star 4, then star 5"},
@@ -63,6 +88,9 @@ const SpokenEvent kEvents[] = {
      "a hexagon stand off the trail"},
     {"a focus moved by the keys", none, "focus-to board.d16\n", "key Tab\n",
      "the hall's machine, fed with fuel and worked by a drill"},
+    {"a hint button focused", none,
+     "tap board.d4\nwait-until gate == open 3000\nfocus-to @Symbol579_126.hint\nkey Tab\n", "key Shift+Tab\n",
+     "the hint button of the hall's wall shelf"},
     {"a dial turn", [](PuzzleGame& g) { g.enter("f8"); },
      "tap board.d4\ntap board.m4.Symbol69_83.mc1\nwait-until gate == open 3000\n",
      "tap board.m4.Symbol69_83.d1\n", "the first dial of the study's box: a square"},

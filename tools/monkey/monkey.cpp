@@ -8,6 +8,7 @@
 
 #include "app/driver/driver.h"
 #include "app/driver/invariants.h"
+#include "runtime/keys.h"
 #include "shell/ads.h"
 
 namespace er {
@@ -45,7 +46,8 @@ class Monkey {
     int roll = pick(1000);
     if (roll < 420) return {"tap-at " + std::to_string(pick(800)) + " " + std::to_string(pick(480))};
     if (roll < 520) return {touchOfAClip()};
-    if (roll < 800) return {"wait " + std::to_string(pick(3000))};
+    if (roll < 750) return {"wait " + std::to_string(pick(3000))};
+    if (roll < 800) return keys();
     if (roll < 880) return {selectHeld()};
     if (roll < 900) return {"wait-until gate == open 12000"};
     if (roll < 925) return {"background", "wait " + std::to_string(pick(2000)), "foreground"};
@@ -55,6 +57,12 @@ class Monkey {
     if (roll < 983) return withStart({"quit", "relaunch"});
     if (roll < 985) return {"wait 20000"};
     return {"tap-at " + std::to_string(350 + pick(100)) + " " + std::to_string(280 + pick(110))};
+  }
+
+  // A player without a pointer: a key pressed and released, now and then Space held to scan.
+  std::vector<std::string> keys() {
+    if (pick(10) == 0) return {"key Space down", "wait " + std::to_string(pick(4000)), "key Space up"};
+    return {std::string("key ") + kKeyNames[size_t(pick(int(std::size(kKeyNames))))].name};
   }
 
   // After a relaunch the player usually goes back into the game: waits out the loader and continues, or
