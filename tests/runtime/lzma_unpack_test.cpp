@@ -1,0 +1,55 @@
+// The assets as the browser build carries them, packed by LZMA, unpack to exactly the bytes the native
+// build embeds plainly; a damaged stream is refused, never read past its end.
+#include "runtime/lzma_unpack.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace er {
+
+const std::map<std::string, std::string>& embeddedAssets();
+const std::map<std::string, std::string>& squeezedAssets();
+std::pair<std::string_view, std::size_t> squeezedAssetsPacked(std::string_view name);
+
+namespace {
+
+TEST(LzmaUnpack, EveryPackedAssetUnpacksToThePlainCopy) {
+  const auto& plain = embeddedAssets();
+  const auto& unpacked = squeezedAssets();
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(unpacked.size(), plain.size());
+  for (const auto& [name, bytes] : plain) {
+    SCOPED_TRACE(name);
+    auto it = unpacked.find(name);
+    ASSERT_NE(it, unpacked.end());
+    EXPECT_TRUE(it->second == bytes);  // not EXPECT_EQ: the symbol pack is 200 KB of binary
+    EXPECT_LT(squeezedAssetsPacked(name).first.size(), bytes.size());
+  }
+}
+
+TEST(LzmaUnpack, ADamagedOrShortStreamIsRefused) {
+  const auto [packed, size] = squeezedAssetsPacked("symbols.bin");
+  ASSERT_GT(size, 0u);
+  std::string stream(packed);
+  ASSERT_TRUE(lzmaUnpack(stream, size));
+  EXPECT_FALSE(lzmaUnpack(stream.substr(0, stream.size() / 2), size)) << "cut in half";
+  EXPECT_FALSE(lzmaUnpack(stream.substr(0, 3), size)) << "no whole range coder start";
+  EXPECT_FALSE(lzmaUnpack("", size)) << "empty";
+  EXPECT_FALSE(lzmaUnpack(std::string(1, char(225)) + stream.substr(1), size)) << "properties out of range";
+  std::string badStart = stream;
+  badStart[1] = 1;  // the range coder's first byte is always zero
+  EXPECT_FALSE(lzmaUnpack(badStart, size));
+  // More output asked of the stream than it holds: the end marker is met first.
+  EXPECT_FALSE(lzmaUnpack(stream, size + 1));
+  // Less is the stream's first bytes.
+  std::optional<std::string> head = lzmaUnpack(stream, 1000);
+  ASSERT_TRUE(head);
+  EXPECT_EQ(*head, squeezedAssets().at("symbols.bin").substr(0, 1000));
+}
+
+}  // namespace
+
+}  // namespace er
