@@ -3,10 +3,10 @@
 larger. The native build writes the same source under another name for the test that unpacks every asset
 back to the plain copy (tests/runtime/lzma_unpack_test.cpp).
 
-    squeeze_assets.py FUNCTION OUT.cpp FILE...
+    squeeze_assets.py NAME OUT.cpp FILE...
 
-FUNCTION names the map of name to bytes (embeddedAssets, as assets/embed.cmake writes it); FUNCTIONPacked
-gives one asset's packed bytes and its size.
+NAME (embeddedAsset, as assets/embed.cmake writes it) gives a view of one asset's bytes, NAMEs the map of
+every asset's name to its bytes, NAMEPacked one asset's packed bytes and its size.
 """
 import lzma
 import os
@@ -45,6 +45,7 @@ def main():
         rows.append(f'    {{"{os.path.basename(path)}", {{kPacked{i}, {len(packed)}}}, {len(data)}}},\n')
     text = f"""// Written by assets/gen/squeeze_assets.py from the asset files.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,7 +69,7 @@ const Packed kAssets[] = {{
 }}  // namespace
 
 // An asset that does not unpack is left out, as if it were missing from the build.
-const std::map<std::string, std::string>& {function}() {{
+const std::map<std::string, std::string>& {function}s() {{
   static const std::map<std::string, std::string> assets = [] {{
     std::map<std::string, std::string> unpacked;
     for (const Packed& p : kAssets)
@@ -76,6 +77,13 @@ const std::map<std::string, std::string>& {function}() {{
     return unpacked;
   }}();
   return assets;
+}}
+
+// A view of the unpacked copy, which lives as long as the program.
+std::optional<std::string_view> {function}(std::string_view name) {{
+  auto it = {function}s().find(std::string(name));
+  if (it == {function}s().end()) return std::nullopt;
+  return std::string_view(it->second);
 }}
 
 std::pair<std::string_view, std::size_t> {function}Packed(std::string_view name) {{

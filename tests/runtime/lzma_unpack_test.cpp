@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace er {
 
 const std::map<std::string, std::string>& embeddedAssets();
 const std::map<std::string, std::string>& squeezedAssets();
-std::pair<std::string_view, std::size_t> squeezedAssetsPacked(std::string_view name);
+std::optional<std::string_view> squeezedAsset(std::string_view name);
+std::pair<std::string_view, std::size_t> squeezedAssetPacked(std::string_view name);
 
 namespace {
 
@@ -26,12 +29,16 @@ TEST(LzmaUnpack, EveryPackedAssetUnpacksToThePlainCopy) {
     auto it = unpacked.find(name);
     ASSERT_NE(it, unpacked.end());
     EXPECT_TRUE(it->second == bytes);  // not EXPECT_EQ: the symbol pack is 200 KB of binary
-    EXPECT_LT(squeezedAssetsPacked(name).first.size(), bytes.size());
+    EXPECT_LT(squeezedAssetPacked(name).first.size(), bytes.size());
+    std::optional<std::string_view> view = squeezedAsset(name);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->data(), it->second.data()) << "read in place, not copied";
   }
+  EXPECT_FALSE(squeezedAsset("no such asset"));
 }
 
 TEST(LzmaUnpack, ADamagedOrShortStreamIsRefused) {
-  const auto [packed, size] = squeezedAssetsPacked("symbols.bin");
+  const auto [packed, size] = squeezedAssetPacked("symbols.bin");
   ASSERT_GT(size, 0u);
   std::string stream(packed);
   ASSERT_TRUE(lzmaUnpack(stream, size));
