@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,24 @@ TEST(LzmaUnpack, ADamagedOrShortStreamIsRefused) {
   std::optional<std::string> head = lzmaUnpack(stream, 1000);
   ASSERT_TRUE(head);
   EXPECT_EQ(*head, squeezedAssets().at("symbols.bin").substr(0, 1000));
+}
+
+// Bits flipped anywhere, the stream cut anywhere: refused or of the asked size, never a read or write
+// outside (the sanitized pass sees every one).
+TEST(LzmaUnpack, RandomDamageIsRefusedOrGivesTheAskedSize) {
+  const auto [packed, size] = squeezedAssetPacked("sounds.json");
+  ASSERT_GT(size, 0u);
+  std::mt19937 rng(7);
+  for (int i = 0; i < 2000; ++i) {
+    std::string stream(packed);
+    for (unsigned flips = 1 + rng() % 4; flips > 0; --flips)
+      stream[rng() % stream.size()] ^= char(1 << rng() % 8);
+    if (i % 3 == 0) stream.resize(rng() % stream.size());
+    std::optional<std::string> out = lzmaUnpack(stream, size);
+    if (out) {
+      EXPECT_EQ(out->size(), size);
+    }
+  }
 }
 
 }  // namespace
