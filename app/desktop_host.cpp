@@ -1,6 +1,5 @@
 #include "app/desktop_host.h"
 
-#include <SDL.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -16,7 +15,7 @@
 #include "runtime/backends/cairo/font_warmup.h"
 #include "runtime/backends/desktop/desktop_loop.h"
 #include "runtime/backends/desktop/desktop_platform.h"
-#include "runtime/backends/desktop/sdl_window.h"
+#include "runtime/backends/desktop/x11_window.h"
 #include "runtime/backends/file/data_folder.h"
 #include "runtime/backends/file/file_store.h"
 #include "services/build_settings.h"
@@ -53,7 +52,7 @@ void reportDrawCost(const DesktopOptions& options, const DrawCost& cost) {
 }
 
 // Everything that needs the window, from the store to the session; ends the way closing the app does.
-void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary& library) {
+void play(const DesktopOptions& options, X11Window& window, const SymbolLibrary& library) {
   std::string folder = options.dataFolder.empty() ? defaultDataFolder(kGameName) : options.dataFolder;
   FileStoreProvider stores(folder);
   DesktopPlatform desktop(stores, soundRecipes(),
@@ -99,7 +98,7 @@ void play(const DesktopOptions& options, SdlWindow& window, const SymbolLibrary&
 
 int runDesktop(const DesktopOptions& options) {
   startLoadingFonts();
-  // The library parses while SDL connects to the display, and is checked before any window opens, so
+  // The library parses while the window connects to the display, and is checked before any window opens, so
   // bad data fails with its message alone.
   auto parsing = std::async(std::launch::async, [] {
     std::string error;
@@ -107,31 +106,29 @@ int runDesktop(const DesktopOptions& options) {
     return std::make_pair(library, error);
   });
   std::string error;
-  bool video = startSdlVideo(&error);
+  std::unique_ptr<X11Display> display = X11Display::connect(&error);
   auto [parsed, libraryError] = parsing.get();
   // Reading the library built a tree of its whole text on the parsing thread, now freed; its pages go
   // back to the system rather than staying resident for the game's whole life.
   ::malloc_trim(0);
   if (!parsed) {
     std::cerr << "elevenrooms: " << libraryError << "\n";
-    if (video) SDL_Quit();
     return 1;
   }
   const SymbolLibrary& library = *parsed;
-  if (!video) {
+  if (!display) {
     std::cerr << "elevenrooms: " << error << "\n";
     return kNoWindowExit;
   }
-  auto window = SdlWindow::open(kWindowTitle, library.stageWidth(), library.stageHeight(), &error);
+  auto window =
+      X11Window::open(std::move(display), kWindowTitle, library.stageWidth(), library.stageHeight(), &error);
   if (!window) {
     std::cerr << "elevenrooms: " << error << "\n";
-    SDL_Quit();
     return kNoWindowExit;
   }
   play(options, *window, library);
   if (options.reportDrawCost) reportDrawCost(options, window->drawCost());
   window.reset();
-  SDL_Quit();
   return 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The game in a desktop window: the SDL backends, the save store in the user's data folder, one session,
-// and the main loop until the player closes the window.
+// The game in a desktop window: the X11 window and ALSA sound, the save store in the user's data folder, one
+// session, and the main loop until the player closes the window.
 #include <chrono>
 #include <string>
 

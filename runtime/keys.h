@@ -1,5 +1,5 @@
 #pragma once
-// The keys of play without a pointer, as every host delivers them (the window's SDL keys, the page's
+// The keys of play without a pointer, as every host delivers them (the window's X keys, the page's
 // keydown and keyup, the driver's `key NAME`). Escape is not among them: it stays the lifecycle's back key.
 namespace er {
 

@@ -12,8 +12,8 @@ HEAP_OWNERS = [
     ("text layouts (Pango, HarfBuzz, FreeType)", r"pango_|hb_|FT_|er::TextLayouts"),
     ("fontconfig's configuration and caches", r"Fc[A-Z]"),
     ("Cairo surfaces and patterns", r"cairo_|pixman_"),
-    ("sounds (synthesized samples, mixer)", r": er::(synthesize|Pcm|SdlSound|SoundRecipe|soundRecipes)"),
-    ("SDL and the X connection", r"SDL_|X11_|_X|xcb_|Xlib"),
+    ("sounds (synthesized samples, mixer)", r": er::(synthesize|Pcm|AlsaSound|SoundRecipe|soundRecipes)"),
+    ("the X connection", r"X11Window|X11Display|_X|xcb_|Xlib|XShm|XOpenDisplay"),
     ("the embedded assets", r": er::.*embeddedAssets"),
     ("the game's display tree and state", r": er::|\((block_pool|clip|stage|timers|tweens)\.(h|cpp):"),
 ]

@@ -1,23 +1,18 @@
 #include "runtime/backends/desktop/desktop_lifecycle.h"
 
+#include <X11/XF86keysym.h>
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 namespace er {
 namespace {
 
-SDL_Event windowEvent(SDL_WindowEventID id) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = id;
-  return e;
-}
+using K = WindowEvent::Kind;
 
-SDL_Event keyDown(SDL_Keycode key, bool repeat = false) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = key;
-  e.key.repeat = repeat;
-  return e;
+WindowEvent windowEvent(K kind) { return WindowEvent{.kind = kind}; }
+
+WindowEvent keyDown(unsigned long keysym, bool repeat = false) {
+  return WindowEvent{.kind = K::KeyDown, .keysym = keysym, .repeat = repeat};
 }
 
 // Records the handlers in order: "-" for leaving the front, "+" for returning, "k" for the back key.
@@ -34,36 +29,27 @@ struct Traced {
 TEST(DesktopLifecycleTest, WindowEventsMoveTheAppOutOfAndBackToTheFrontOncePerTransition) {
   struct Case {
     const char* what;
-    std::vector<SDL_WindowEventID> events;
+    std::vector<K> events;
     std::string trace;
     bool inFrontAfter;
   } cases[] = {
-      {"the window opening",
-       {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_FOCUS_GAINED},
-       "",
-       true},
-      {"focus lost twice", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST}, "-", false},
-      {"focus lost and back", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, "-+", true},
-      {"minimized and restored",
-       {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
-        SDL_WINDOWEVENT_FOCUS_GAINED},
+      {"the window opening", {K::Shown, K::Exposed, K::FocusGained}, "", true},
+      {"focus lost twice", {K::FocusLost, K::FocusLost}, "-", false},
+      {"focus lost and back", {K::FocusLost, K::FocusGained}, "-+", true},
+      {"iconic (minimised) and mapped again",
+       {K::Hidden, K::FocusLost, K::Shown, K::FocusGained},
        "-+",
        true},
-      {"hidden and shown", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, "-+", true},
-      {"twice away and back",
-       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
-        SDL_WINDOWEVENT_RESTORED},
-       "-+-+",
-       true},
-      {"moves and resizes are not the lifecycle",
-       {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_ENTER,
-        SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_MAXIMIZED},
+      {"unmapped and mapped", {K::Hidden, K::Shown}, "-+", true},
+      {"twice away and back", {K::FocusLost, K::FocusGained, K::Hidden, K::Shown}, "-+-+", true},
+      {"resizes, exposures, the pointer and a close are not the lifecycle",
+       {K::Resized, K::Exposed, K::PointerMove, K::PointerDown, K::PointerUp, K::KeyUp, K::Close},
        "",
        true},
   };
   for (const Case& c : cases) {
     Traced t;
-    for (SDL_WindowEventID id : c.events) t.lifecycle.handleEvent(windowEvent(id));
+    for (K id : c.events) t.lifecycle.handleEvent(windowEvent(id));
     EXPECT_EQ(t.trace, c.trace) << c.what;
     EXPECT_EQ(t.lifecycle.inFront(), c.inFrontAfter) << c.what;
   }
@@ -75,15 +61,15 @@ TEST(DesktopLifecycleTest, ClosingLeavesTheFrontOnlyIfTheAppIsStillThere) {
   EXPECT_EQ(inFront.trace, "-") << "a close in front saves as leaving does";
 
   Traced away;
-  away.lifecycle.handleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  away.lifecycle.handleEvent(windowEvent(K::Hidden));
   away.lifecycle.leaveFront();
   EXPECT_EQ(away.trace, "-") << "already left: not a second time";
 }
 
 TEST(DesktopLifecycleTest, EscapeAndTheBackKeyAreTheBackKey) {
   Traced t;
-  for (const SDL_Event& e : {keyDown(SDLK_ESCAPE), keyDown(SDLK_ESCAPE, true), keyDown(SDLK_a),
-                             keyDown(SDLK_AC_BACK), keyDown(SDLK_RETURN)})
+  for (const WindowEvent& e : {keyDown(XK_Escape), keyDown(XK_Escape, true), keyDown(XK_a),
+                               keyDown(XF86XK_Back), keyDown(XK_Return)})
     t.lifecycle.handleEvent(e);
   EXPECT_EQ(t.trace, "kk") << "held keys repeat nothing, other keys are not the back key";
 }
@@ -108,8 +94,8 @@ TEST(DesktopLifecycleTest, ExitAsksTheLoopToEndAndHandlersMayBeCleared) {
 
   t.lifecycle.onDeactivate({});
   t.lifecycle.onActivate({});
-  t.lifecycle.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-  t.lifecycle.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  t.lifecycle.handleEvent(windowEvent(K::FocusLost));
+  t.lifecycle.handleEvent(windowEvent(K::FocusGained));
   EXPECT_EQ(t.trace, "") << "a session that ended left no handler behind";
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "services/build_settings.h"
 
 namespace er {
@@ -46,6 +48,15 @@ TEST(DesktopWebOpenerTest, AnAllowedAddressThatIsNotOnTheWebStillStaysShut) {
 TEST(DesktopWebOpenerTest, ReportsASystemThatCouldNotOpenTheAddress) {
   DesktopWebOpener web({kPrivacyUrl}, [](const std::string&) { return false; });
   EXPECT_FALSE(web.open(kPrivacyUrl));
+}
+
+// The system's opener is xdg-open, found on PATH; where there is none the address stays shut, said once.
+TEST(DesktopWebOpenerTest, WithoutXdgOpenTheSystemOpensNothing) {
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  bool opened = DesktopWebOpener::openWithSystem(kPrivacyUrl);
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(opened);
 }
 
 }  // namespace

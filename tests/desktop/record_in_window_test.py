@@ -76,7 +76,7 @@ def touches(lines):
 
 class Game:
     def __init__(self, binary, work, no_ads):
-        env = dict(os.environ, SDL_FRAMEBUFFER_ACCELERATION="0", SDL_AUDIODRIVER="dummy")
+        env = dict(os.environ, ER_AUDIO_DEVICE="none")
         args = [binary, "--data-dir", os.path.join(work, "data"), "--report-screens", "--record",
                 os.path.join(work, "window.er")] + (["--no-ads"] if no_ads else [])
         self.proc = subprocess.Popen(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)

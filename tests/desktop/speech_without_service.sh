@@ -9,7 +9,7 @@ trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 log="$work/out.log"
 : >"$log"
 # The service's address leads nowhere, so the client finds no service there and starts none.
-export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+export ER_AUDIO_DEVICE=none
 export SPEECHD_ADDRESS="unix_socket:$work/no-speech-service.sock"
 "$bin" --speech --no-ads --data-dir "$work/data" --report-screens >"$log" 2>&1 &
 pid=$!

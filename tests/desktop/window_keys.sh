@@ -15,7 +15,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A key gone astray onto a link opens nothing.
-export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy BROWSER=true
+export ER_AUDIO_DEVICE=none BROWSER=true
 "$bin" --data-dir "$work/data" --report-screens --no-ads >"$log" 2>&1 &
 pid=$!
 

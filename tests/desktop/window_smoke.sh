@@ -3,7 +3,7 @@
 # house's interstitial card; the window resized tall and narrow, then wide and low, shows the stage at
 # one scale, centred in the frame; a click on the card's close control removes it, and a mouse click at
 # the play button's place opens the instruction page, each aimed where the resized window shows it.
-# Drawn as a player launches it, no OpenGL library is mapped.
+# Drawn as a player launches it, no OpenGL library is mapped, nor a media library's tree.
 # Run on a virtual display by ctest (tests/desktop/with_display.sh); ER_WINDOW_SHOTS=DIR keeps the screenshots there as PNG files.
 set -euo pipefail
 bin="$1"
@@ -16,7 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export SDL_AUDIODRIVER=dummy
+export ER_AUDIO_DEVICE=none
 "$bin" --data-dir "$work/data" --report-screens >"$log" 2>&1 &
 pid=$!
 
@@ -62,6 +62,12 @@ await_screen playpage
 if gl="$(grep -E '/lib(GL|EGL|GLX)[^/]*\.so|/dri/' "/proc/$pid/maps")"; then
   echo "the window mapped OpenGL libraries:"
   awk '{print $6}' <<<"$gl" | sort -u
+  exit 1
+fi
+# Nor any of a media library's tree: the window is Xlib's, and no sound device is asked for here.
+if media="$(grep -E '/lib(SDL2|pulse|wayland|dbus|systemd|asound|sndfile|gcrypt|drm|gbm)[^/]*\.so' "/proc/$pid/maps")"; then
+  echo "the window mapped a media library's tree:"
+  awk '{print $6}' <<<"$media" | sort -u
   exit 1
 fi
 win="$(timeout 30 xdotool search --sync --name '^Eleven Rooms$' | head -n1)"

@@ -1,15 +1,8 @@
 #include "runtime/backends/desktop/desktop_lifecycle.h"
 
-#include <SDL_video.h>
+#include "runtime/backends/desktop/x11_keys.h"
 
 namespace er {
-
-void DesktopLifecycle::keepAwake(bool on) {
-  if (on)
-    SDL_DisableScreenSaver();
-  else
-    SDL_EnableScreenSaver();
-}
 
 std::string DesktopLifecycle::architecture() const {
 #if defined(__x86_64__) || defined(_M_X64)
@@ -27,22 +20,18 @@ std::string DesktopLifecycle::architecture() const {
 #endif
 }
 
-void DesktopLifecycle::handleEvent(const SDL_Event& e) {
-  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-    SDL_Keycode key = e.key.keysym.sym;
-    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && onKey_) onKey_(kBackKey);
-    return;
-  }
-  if (e.type != SDL_WINDOWEVENT) return;
-  switch (e.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED:
+void DesktopLifecycle::handleEvent(const WindowEvent& e) {
+  using K = WindowEvent::Kind;
+  switch (e.kind) {
+    case K::KeyDown:
+      if (!e.repeat && isBackKey(e) && onKey_) onKey_(kBackKey);
+      break;
+    case K::FocusLost:
+    case K::Hidden:
       setInFront(false);
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED:
+    case K::FocusGained:
+    case K::Shown:
       setInFront(true);
       break;
     default:

@@ -1,12 +1,11 @@
 #pragma once
-// The app's place on the desktop, fed by the window's SDL events: losing focus, being hidden or minimized
-// is leaving the front; gaining focus, being shown or restored is returning. Each handler runs once per
-// transition, however many events report it.
-#include <SDL_events.h>
-
+// The app's place on the desktop, fed by the window's events: losing focus, being unmapped or iconic
+// (minimised) is leaving the front; gaining focus, being mapped or no longer iconic is returning. Each
+// handler runs once per transition, however many events report it.
 #include <functional>
 #include <string>
 
+#include "runtime/backends/desktop/window_event.h"
 #include "runtime/lifecycle.h"
 
 namespace er {
@@ -29,15 +28,16 @@ class DesktopLifecycle : public Lifecycle {
   }
   void onDeactivate(std::function<void()> handler) override { onDeactivate_ = std::move(handler); }
   void onKey(std::function<void(int key)> handler) override { onKey_ = std::move(handler); }
-  // Holds the screen saver off while on.
-  void keepAwake(bool on) override;
+  // Holds the screen saver off while on (the main loop asks keepsAwake() and tells the window).
+  void keepAwake(bool on) override { keepAwake_ = on; }
+  bool keepsAwake() const { return keepAwake_; }
   // Asks the main loop to end after the current step.
   void exit() override { exitRequested_ = true; }
   std::string architecture() const override;
 
   // Window events move the app in and out of the front; Escape and the back key become kBackKey.
   // Everything else is ignored.
-  void handleEvent(const SDL_Event& e);
+  void handleEvent(const WindowEvent& e);
   // The window is closing: leaves the front if still there, so the game saves as it does on leaving.
   void leaveFront() { setInFront(false); }
 
@@ -54,6 +54,7 @@ class DesktopLifecycle : public Lifecycle {
   bool inFront_ = true;
   bool exitRequested_ = false;
   bool launched_ = false;
+  bool keepAwake_ = false;
 };
 
 }  // namespace er

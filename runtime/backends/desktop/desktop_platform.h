@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/backends/desktop/alsa_sound.h"
 #include "runtime/backends/desktop/desktop_lifecycle.h"
 #include "runtime/backends/desktop/desktop_web.h"
 #include "runtime/backends/desktop/linux_network.h"
-#include "runtime/backends/desktop/sdl_sound.h"
 #include "runtime/backends/desktop/speechd_speech.h"
 #include "runtime/backends/unsupported_services.h"
 #include "runtime/platform.h"
@@ -27,7 +27,7 @@ struct DesktopPlatform {
   }
 
   StoreProvider& stores;
-  SdlSound sound;
+  AlsaSound sound;
   LinuxNetwork network;
   DesktopLifecycle lifecycle;
   UnsupportedAdService adService;

@@ -1,10 +1,13 @@
 #include "runtime/backends/desktop/desktop_web.h"
 
-#include <SDL_error.h>
-#include <SDL_misc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
+#include <thread>
 
 #include "runtime/backends/message_name.h"
 
@@ -31,9 +34,19 @@ bool DesktopWebOpener::open(const std::string& address) {
 }
 
 bool DesktopWebOpener::openWithSystem(const std::string& address) {
-  if (SDL_OpenURL(address.c_str()) == 0) return true;
-  std::cerr << messagePrefix() << "cannot open " << address << ": " << SDL_GetError() << "\n";
-  return false;
+  // The address is one argument of its own, never a shell's words: nothing in it is run or expanded.
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+  pid_t child = 0;
+  if (int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, ::environ); failed != 0) {
+    std::cerr << messagePrefix() << "cannot open " << address << ": cannot run xdg-open ("
+              << std::strerror(failed) << ")\n";
+    return false;
+  }
+  // xdg-open hands the address to the browser and ends; it is waited for off the game's thread, so that
+  // no zombie stays behind.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
 }
 
 }  // namespace er

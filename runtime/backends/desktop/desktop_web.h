@@ -19,7 +19,8 @@ class DesktopWebOpener : public WebOpener {
 
   bool open(const std::string& address) override;
 
-  // SDL_OpenURL; false (with the reason on stderr) when no browser could be started.
+  // Runs xdg-open with the address (posix_spawnp, no shell); false (with the reason on stderr) when it
+  // could not be started.
   static bool openWithSystem(const std::string& address);
 
  private:
