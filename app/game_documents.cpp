@@ -1,6 +1,8 @@
 #include "app/game_documents.h"
 
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "runtime/diagnostic.h"
 #include "runtime/sound_recipes.h"
@@ -8,7 +10,7 @@
 
 namespace er {
 
-const std::map<std::string, std::string>& embeddedAssets();
+std::optional<std::string_view> embeddedAsset(std::string_view name);  // read in place
 
 namespace {
 
@@ -38,9 +40,7 @@ Json treeJson(const Clip& c) {
 }
 
 std::string soundRecipes() {
-  auto& assets = embeddedAssets();
-  auto it = assets.find("sounds.json");
-  if (it != assets.end()) return it->second;
+  if (std::optional<std::string_view> recipes = embeddedAsset("sounds.json")) return std::string(*recipes);
   printDiagnostic("elevenrooms: the sound recipes are missing from this build; the game runs without sound");
   return "{}";
 }

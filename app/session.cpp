@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "app/game_assembly.h"
 #include "runtime/diagnostic.h"
@@ -10,7 +12,7 @@
 
 namespace er {
 
-const std::map<std::string, std::string>& embeddedAssets();
+std::optional<std::string_view> embeddedAsset(std::string_view name);  // read in place
 
 const SymbolLibrary* tryGameLibrary(std::string* error) {
   static const struct Loaded {
@@ -18,11 +20,10 @@ const SymbolLibrary* tryGameLibrary(std::string* error) {
     std::string error;
   } loaded = [] {
     Loaded out;
-    auto& assets = embeddedAssets();
-    auto it = assets.find("symbols.bin");
-    if (it == assets.end())
+    std::optional<std::string_view> pack = embeddedAsset("symbols.bin");
+    if (!pack)
       out.error = "the symbol library is missing from this build";
-    else if (auto err = out.library.loadPacked(it->second))
+    else if (auto err = out.library.loadPacked(*pack))
       out.error = "the symbol library does not validate: " + *err;
     return out;
   }();

@@ -2,6 +2,8 @@
 // fields with its message, and the close control jumps it back to the empty frame 1.
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "content/hints.h"
@@ -10,7 +12,7 @@
 
 namespace er {
 
-const std::map<std::string, std::string>& embeddedAssets();
+std::optional<std::string_view> embeddedAsset(std::string_view name);  // read in place
 
 namespace {
 
@@ -21,13 +23,12 @@ struct Message {
 
 const nlohmann::ordered_json& messageDocument() {
   static const nlohmann::ordered_json doc = [] {
-    auto& assets = embeddedAssets();
-    auto it = assets.find("messages.json");
-    if (it == assets.end()) {
+    std::optional<std::string_view> text = embeddedAsset("messages.json");
+    if (!text) {
       printDiagnostic("elevenrooms: the message texts are missing from this build");
       return nlohmann::ordered_json();
     }
-    auto parsed = nlohmann::ordered_json::parse(it->second, nullptr, false);
+    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
     return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
   }();
   return doc;

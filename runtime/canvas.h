@@ -34,6 +34,18 @@ class Canvas {
     (void)ink;
     multiplyAlpha(a);
   }
+  // A fade drawn in bands: how many bands a canvas that fades through an offscreen group would rather
+  // take for drawing within `ink` at alpha `a` (a group of the whole ink can be as large as the target).
+  // The caller then draws the same things once per band, each between a save and its restore, after
+  // multiplyAlphaWithinBand; every pixel comes out as one group would have made it.
+  virtual int alphaBands(double a, const Rect& ink) {
+    (void)a, (void)ink;
+    return 1;
+  }
+  virtual void multiplyAlphaWithinBand(double a, const Rect& ink, int band, int bands) {
+    (void)band, (void)bands;
+    multiplyAlphaWithin(a, ink);
+  }
   // Limits everything drawn until the matching restore to the rectangle (current coordinates).
   virtual void clipRect(const Rect& r) = 0;
 

@@ -18,7 +18,9 @@ Symbol squareOf(const char* name, Color color) {
   Shape square;
   square.kind = ShapeKind::Rect;
   square.box = {0, 0, 1, 1};
-  square.style.fill = Paint{color, nullptr};
+  ShapeStyle style;
+  style.fill = Paint{color, nullptr};
+  square.setStyle(style);
   s.shapes.push_back(square);
   return s;
 }

@@ -14,7 +14,7 @@ constexpr double kWidestGlyphEm = 1.1, kTallestLineEm = 1.5;
 
 Rect textInk(const std::string& text, const Shape& s) {
   if (text.empty()) return {};
-  double em = std::max(1.0, s.fontSize);
+  double em = std::max(1.0, s.fontSize());
   size_t breaks = std::count(text.begin(), text.end(), '\n');
   // Wrapped text breaks at blanks: at most one line per word.
   size_t lines = 1 + breaks + (s.field ? size_t(std::count(text.begin(), text.end(), ' ')) : 0);
@@ -23,15 +23,16 @@ Rect textInk(const std::string& text, const Shape& s) {
   // centred vertically. An em more all round for glyphs reaching past their advance.
   const Rect& b = s.box;
   double w = std::max(b.w, width), h = std::max(b.h, height);
-  double x = s.align == "center" ? b.x + (b.w - w) / 2 : s.align == "right" ? b.x + b.w - w : b.x;
+  const std::string& align = s.align();
+  double x = align == "center" ? b.x + (b.w - w) / 2 : align == "right" ? b.x + b.w - w : b.x;
   return {x - em, b.y + (b.h - h) / 2 - em, w + 2 * em, h + 2 * em};
 }
 
 }  // namespace
 
 Rect shapeInk(const Clip& clip, const Shape& s) {
-  if (s.kind == ShapeKind::Text) return textInk(s.field ? clip.text : s.text, s);
-  const ShapeStyle& st = s.style;
+  if (s.kind == ShapeKind::Text) return textInk(s.field ? clip.text : s.text(), s);
+  const ShapeStyle& st = s.style();
   // One unit more for anti-aliasing and for curves bulging between the points of their flattened outline.
   if (!st.stroke || st.width <= 0) return st.fill ? grow(s.box, 1, 1) : Rect{};
   // A miter reaches up to miterLimit half-widths from the outline; a square cap or a bevel sqrt(2).

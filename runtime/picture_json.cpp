@@ -29,7 +29,6 @@ std::shared_ptr<const PathData> parsePath(const json& j) {
          std::to_string(pts.size()));
   path->points.reserve(needed);
   for (const json& v : pts) path->points.push_back(finite(v));
-  flatten(*path);
   return path;
 }
 
@@ -100,8 +99,9 @@ std::pair<int, int> parseSpan(const json& j, int frames) {
   return checkSpan(a, b, frames);
 }
 
-Shape parsePicture(const json& j, int frames) {
+Shape parsePicture(const json& j, int frames, StyleShelf* shelf) {
   Shape s;
+  ShapeText words;
   if (j.contains("rect"))
     s.kind = ShapeKind::Rect, s.box = parseRect(j["rect"]);
   else if (j.contains("round"))
@@ -111,7 +111,7 @@ Shape parsePicture(const json& j, int frames) {
   else if (j.contains("path"))
     s.kind = ShapeKind::Path, s.path = parsePath(j), s.box = flatBounds(*s.path);
   else if (j.contains("text")) {
-    s.kind = ShapeKind::Text, s.text = j["text"].get<std::string>();
+    s.kind = ShapeKind::Text, words.text = j["text"].get<std::string>();
     s.box = parseRect(j.value("box", json::array({0, 0, 100, 20})));
   } else if (j.contains("field")) {
     s.kind = ShapeKind::Text, s.field = true, s.box = parseRect(j["field"]);
@@ -119,7 +119,7 @@ Shape parsePicture(const json& j, int frames) {
     fail("a picture needs one of rect, round, ellipse, path, text, field");
   }
   s.radius = j.value("r", 0.0);
-  ShapeStyle& style = s.style;
+  ShapeStyle style;
   if (j.contains("fill")) style.fill = parsePaint(j["fill"]);
   if (j.contains("stroke")) style.stroke = parsePaint(j["stroke"]);
   style.width = j.value("width", 1.0);
@@ -132,11 +132,12 @@ Shape parsePicture(const json& j, int frames) {
   style.miterLimit = j.value("miter", 4.0);
   style.rule = parseName(j, "rule", {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}},
                          FillRule::NonZero);
-  s.fontSize = j.value("size", 16.0);
-  s.bold = j.value("bold", false);
-  s.align = j.value("align", std::string("left"));
+  words.fontSize = j.value("size", 16.0);
+  words.bold = j.value("bold", false);
+  words.align = j.value("align", std::string("left"));
+  if (s.kind == ShapeKind::Text) s.setText(words);
   if (j.contains("frames")) std::tie(s.fromFrame, s.toFrame) = parseSpan(j["frames"], frames);
-  finishShape(s);
+  finishShape(s, style, shelf);
   return s;
 }
 

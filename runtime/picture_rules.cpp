@@ -1,6 +1,7 @@
 #include "runtime/picture_rules.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace er {
 
@@ -54,13 +55,44 @@ void checkGradient(const Gradient& g) {
   if (std::abs(m[0] * m[3] - m[1] * m[2]) < 1e-12) fail("a gradient's matrix cannot be inverted");
 }
 
-void finishShape(Shape& s) {
-  ShapeStyle& style = s.style;
+namespace {
+
+template <class T>
+void append(std::string& key, const T& value) {
+  char bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  key.append(bytes, sizeof(T));
+}
+
+void append(std::string& key, const std::optional<Paint>& paint) {
+  append(key, bool(paint));
+  if (!paint) return;
+  append(key, paint->color.r), append(key, paint->color.g), append(key, paint->color.b);
+  append(key, paint->color.a), append(key, paint->gradient.get());
+}
+
+}  // namespace
+
+std::shared_ptr<const ShapeStyle> StyleShelf::get(const ShapeStyle& style) {
+  std::string key;
+  key.reserve(128);
+  append(key, style.fill), append(key, style.stroke), append(key, style.width), append(key, style.join);
+  append(key, style.cap), append(key, style.miterLimit), append(key, style.rule);
+  std::shared_ptr<const ShapeStyle>& kept = kept_[key];
+  if (!kept) kept = std::make_shared<const ShapeStyle>(style);
+  return kept;
+}
+
+void finishShape(Shape& s, ShapeStyle style, StyleShelf* shelf) {
   if (s.kind == ShapeKind::Text) {
     if (!style.fill) style.fill = Paint{Color{0, 0, 0, 1}, nullptr};
     if (style.fill->gradient) fail("a text is filled with a colour");
   }
   if (!(style.width >= 0)) fail("a stroke width is not below 0");
+  if (shelf)
+    s.setStyle(shelf->get(style));
+  else
+    s.setStyle(style);
 }
 
 }  // namespace er

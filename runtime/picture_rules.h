@@ -1,7 +1,9 @@
 #pragma once
 // The rules every picture of the symbol library obeys, whichever form it was read from (JSON or the
 // packed form): each throws PictureError naming what is wrong.
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "runtime/symbol.h"
@@ -20,7 +22,18 @@ std::pair<int, int> checkSpan(int a, int b, int frames);
 size_t pathNumbers(const std::string& verbs);
 // Radius, stops in order, an invertible matrix.
 void checkGradient(const Gradient& g);
-// Gives a text its default black fill; a text takes no gradient and no stroke width is below 0.
-void finishShape(Shape& s);
+// Pictures painted alike share one style: the first style of each look is kept, and given to every
+// picture painted so after it. A style with a gradient is its own.
+class StyleShelf {
+ public:
+  std::shared_ptr<const ShapeStyle> get(const ShapeStyle& style);
+
+ private:
+  std::unordered_map<std::string, std::shared_ptr<const ShapeStyle>> kept_;
+};
+
+// Gives a text its default black fill; a text takes no gradient and no stroke width is below 0. Then the
+// style is the picture's (one from `shelf` when given).
+void finishShape(Shape& s, ShapeStyle style, StyleShelf* shelf = nullptr);
 
 }  // namespace er

@@ -16,8 +16,8 @@ bool boundsOf(const Clip& c, Rect& out) {
   for (const Shape& s : c.symbol().shapes) {
     if (!s.onFrame(c.currentFrame())) continue;
     Rect b = s.bounds();
-    if (s.style.stroke && s.kind != ShapeKind::Text) {
-      double half = s.style.width / 2;
+    if (s.style().stroke && s.kind != ShapeKind::Text) {
+      double half = s.style().width / 2;
       b = {b.x - half, b.y - half, b.w + 2 * half, b.h + 2 * half};
     }
     unite(out, any, b);
@@ -67,25 +67,35 @@ Rect measure(const Clip& c, std::vector<Measured>& out, bool& any) {
   return ink;
 }
 
+bool anyGradient(const Clip& c) {
+  for (const Shape& s : c.symbol().shapes) {
+    const ShapeStyle& style = s.style();
+    if ((style.fill && style.fill->gradient) || (style.stroke && style.stroke->gradient)) return true;
+  }
+  for (const ClipPtr& k : c.children())
+    if (anyGradient(*k)) return true;
+  return false;
+}
+
 void drawShape(const Clip& clip, const Shape& s, Canvas& canvas) {
   switch (s.kind) {
     case ShapeKind::Rect:
-      canvas.rect(s.box, s.style);
+      canvas.rect(s.box, s.style());
       break;
     case ShapeKind::RoundRect:
-      canvas.roundRect(s.box, s.radius, s.style);
+      canvas.roundRect(s.box, s.radius, s.style());
       break;
     case ShapeKind::Ellipse:
-      canvas.ellipse(s.box, s.style);
+      canvas.ellipse(s.box, s.style());
       break;
     case ShapeKind::Path:
-      canvas.path(*s.path, s.style);
+      canvas.path(*s.path, s.style());
       break;
     case ShapeKind::Text: {
-      const std::string& content = s.field ? clip.text : s.text;
+      const std::string& content = s.field ? clip.text : s.text();
       if (content.empty()) break;
-      TextStyle style{.size = s.fontSize, .bold = s.bold, .align = s.align, .wrap = s.field};
-      canvas.text(content, s.box, style, s.style.fill->color);
+      TextStyle style{.size = s.fontSize(), .bold = s.bold(), .align = s.align(), .wrap = s.field};
+      canvas.text(content, s.box, style, s.style().fill->color);
       break;
     }
   }
@@ -149,7 +159,33 @@ class CullingWalk {
     canvas_.save();
     if (clip.x != 0 || clip.y != 0) canvas_.translate(clip.x, clip.y);
     if (clip.scaleX != 1 || clip.scaleY != 1) canvas_.scale(clip.scaleX, clip.scaleY);
-    if (clip.alpha < 1) canvas_.multiplyAlphaWithin(clip.alpha, m.ink);
+    // A small subtree fading over much of the target (a veil) is drawn once per band the canvas asks
+    // for; a large one once, whatever its group costs. A gradient is left whole: where its colours fall
+    // depends on where the group begins, by a rounding.
+    int bands = clip.alpha < 1 && !plan && m.size <= kBandedClips && !anyGradient(clip)
+                    ? canvas_.alphaBands(clip.alpha, m.ink)
+                    : 1;
+    if (bands <= 1) {
+      if (clip.alpha < 1) canvas_.multiplyAlphaWithin(clip.alpha, m.ink);
+      drawOwn(clip, here, plan);
+    } else {
+      size_t first = next_;
+      for (int band = 0; band < bands; ++band) {
+        next_ = first;
+        canvas_.save();
+        canvas_.multiplyAlphaWithinBand(clip.alpha, m.ink, band, bands);
+        drawOwn(clip, here, plan);
+        canvas_.restore();
+      }
+    }
+    canvas_.restore();
+  }
+
+ private:
+  static constexpr size_t kBandedClips = 4;
+
+  // The clip's glow, mask, pictures and children, its transform and alpha applied.
+  void drawOwn(const Clip& clip, const Placing& here, const LayerPlan* plan) {
     if (clip.glow) {
       Rect b = visibleBounds(clip);
       if (!b.empty()) canvas_.glow(b, clip.glow->color, clip.glow->blur, clip.glow->strength);
@@ -172,10 +208,8 @@ class CullingWalk {
       draw(k, here);
       if (plan && i + 1 == plan->keepAfter) canvas_.keepLayer(plan->key);
     }
-    canvas_.restore();
   }
 
- private:
   Canvas& canvas_;
   Rect area_;
   const std::vector<Measured>& measured_;

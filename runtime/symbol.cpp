@@ -12,8 +12,12 @@ namespace er {
 
 using json = nlohmann::ordered_json;  // the one JSON type the game builds, so the browser carries one
 
+const ShapeStyle Shape::kPlainStyle;
+const ShapeText Shape::kPlainText;
+
 bool Shape::contains(double px, double py) const {
   if (kind == ShapeKind::Text) return box.contains(px, py);
+  const ShapeStyle& style = this->style();
   if (!style.fill) return false;  // an outline is decoration, never a target
   switch (kind) {
     case ShapeKind::Rect:
@@ -149,7 +153,7 @@ bool anyClassHoldsItself(const std::map<std::string, Symbol>& symbols) {
 }
 
 // The library is read once and held for the whole game: its lists keep only the room they fill, not the
-// spare room they grew with while it was read.
+// spare room they grew with while it was read (the packed reader knows their sizes before it reads them).
 void compact(Symbol& s) {
   s.labels.shrink_to_fit();
   s.placements.shrink_to_fit();
@@ -163,6 +167,7 @@ void compact(Symbol& s) {
 std::optional<std::string> SymbolLibrary::load(const std::string& text) {
   symbols_.clear();
   std::map<std::string, Symbol> parsed;
+  StyleShelf shelf;
   try {
     json doc = json::parse(text);
     fps_ = doc.value("fps", 30);
@@ -188,7 +193,7 @@ std::optional<std::string> SymbolLibrary::load(const std::string& text) {
         const json& pictures = memberOr(j, "pictures", kNoList);
         for (size_t i = 0; i < pictures.size(); ++i) {
           try {
-            s.shapes.push_back(parsePicture(pictures[i], s.frames));
+            s.shapes.push_back(parsePicture(pictures[i], s.frames, &shelf));
           } catch (const PictureError& e) {
             fail(name, "picture " + std::to_string(i + 1) + ": " + e.message);
           }
@@ -258,7 +263,7 @@ Rect pointerBoundsOf(const Symbol& s) {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool any = false;
   for (const Shape& sh : s.shapes) {
-    if (sh.kind != ShapeKind::Text && !sh.style.fill) continue;
+    if (sh.kind != ShapeKind::Text && !sh.style().fill) continue;
     const Rect& b = sh.box;
     x0 = any ? std::min(x0, b.x) : b.x, y0 = any ? std::min(y0, b.y) : b.y;
     x1 = any ? std::max(x1, b.x + b.w) : b.x + b.w, y1 = any ? std::max(y1, b.y + b.h) : b.y + b.h;

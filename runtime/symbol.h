@@ -59,33 +59,54 @@ struct ShapeStyle {
 };
 
 // An outline of straight and curved pieces: verbs M (move), L (line), C (cubic), Q (quadratic), Z (close),
-// each taking 1, 1, 3, 2 and 0 points from `points` (x, y pairs) in order; it begins with M.
+// each taking 1, 1, 3, 2 and 0 points from `points` (x, y pairs) in order; it begins with M. Hit tests and
+// bounds cut its curves into short lines as they walk it (runtime/path_geometry.h); nothing of that is kept.
 struct PathData {
   std::string verbs;
   std::vector<double> points;
-  // The outline with its curves cut into short lines, one polygon per subpath: for hit tests and bounds.
-  std::vector<std::vector<std::pair<double, double>>> flat;
 };
 
 enum class ShapeKind { Rect, RoundRect, Ellipse, Path, Text };
 
+// What a text picture writes and how: held apart, since few pictures are texts.
+struct ShapeText {
+  std::string text;  // a fixed label; empty with a field draws the clip's text
+  double fontSize = 16;
+  bool bold = false;
+  std::string align = "left";  // left, center, right
+};
+
+// One picture. The library holds thousands, so a picture keeps only its place and kind itself; its style
+// and its text are shared, immutable records (pictures painted alike share one style).
 struct Shape {
   ShapeKind kind = ShapeKind::Rect;
+  bool field = false;                    // draws the clip's own text (a text field)
+  int fromFrame = 1, toFrame = INT_MAX;  // frames of the holder that show this picture
   Rect box;                              // rect, round rect, ellipse bounds, text area; a path's bounds
   double radius = 0;                     // round rect corners
   std::shared_ptr<const PathData> path;  // path
-  ShapeStyle style;
-  std::string text;    // a fixed label; empty with `field` draws the clip's text
-  bool field = false;  // draws the clip's own text (a text field)
-  double fontSize = 16;
-  bool bold = false;
-  std::string align = "left";            // left, center, right
-  int fromFrame = 1, toFrame = INT_MAX;  // frames of the holder that show this picture
+
+  const ShapeStyle& style() const { return style_ ? *style_ : kPlainStyle; }
+  void setStyle(std::shared_ptr<const ShapeStyle> style) { style_ = std::move(style); }
+  void setStyle(const ShapeStyle& style) { style_ = std::make_shared<const ShapeStyle>(style); }
+  const std::string& text() const { return words().text; }
+  double fontSize() const { return words().fontSize; }
+  bool bold() const { return words().bold; }
+  const std::string& align() const { return words().align; }
+  void setText(std::shared_ptr<const ShapeText> text) { text_ = std::move(text); }
+  void setText(const ShapeText& text) { text_ = std::make_shared<const ShapeText>(text); }
 
   bool onFrame(int f) const { return f >= fromFrame && f <= toFrame; }
   Rect bounds() const { return box; }
   // Where the shape takes the pointer: inside its outline where it has a fill (a text: its whole area).
   bool contains(double px, double py) const;
+
+ private:
+  static const ShapeStyle kPlainStyle;
+  static const ShapeText kPlainText;
+  const ShapeText& words() const { return text_ ? *text_ : kPlainText; }
+  std::shared_ptr<const ShapeStyle> style_;
+  std::shared_ptr<const ShapeText> text_;
 };
 
 struct Symbol;

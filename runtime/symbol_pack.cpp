@@ -107,11 +107,14 @@ class PackReader {
   size_t at_ = 0;
 };
 
-// The four streams of a pack, its strings, and the distinct pictures read so far.
+// The four streams of a pack, its strings, and where the distinct pictures read so far are: the symbol's
+// number in the order read (the one being read: the number after the last read) and the picture's in it.
 struct Pack {
   PackReader structure, numbers, points, names;
   std::vector<std::string> strings;
-  std::vector<Shape> pictures;
+  std::vector<std::pair<size_t, size_t>> pictures;
+  std::vector<const Symbol*> read;  // the symbols read, in their order
+  StyleShelf styles;
 
   double number() { return numbers.number(); }
   Rect rect() {
@@ -171,6 +174,7 @@ Placement readPlacement(Pack& r, const std::string& holder, int frames) {
   if (flag(flags, kText)) p.text = r.string();
   if (flag(flags, kKeys)) {
     size_t n = r.structure.count();
+    p.keys.reserve(n);
     for (size_t i = 0; i < n; ++i) {
       Keyframe key = readKey(r);
       if (key.frame < p.fromFrame || key.frame > p.toFrame)
@@ -202,7 +206,6 @@ std::shared_ptr<const PathData> readPath(Pack& r) {
     m = exact(m + exact(unzigzag(in.uint())));
     path->points.push_back(double(m) / kPowersOfTen[k]);
   }
-  flatten(*path);
   return path;
 }
 
@@ -222,6 +225,7 @@ Paint readPaint(Pack& r) {
     throw PictureError{"a paint is a colour, or a gradient with linear or radial"};
   }
   size_t stops = r.structure.count(r.numbers);
+  g->stops.reserve(stops);
   for (size_t i = 0; i < stops; ++i) {
     double offset = r.number();
     g->stops.push_back(Gradient::Stop{offset, parseColor(r.string())});
@@ -248,10 +252,11 @@ Shape readNewPicture(Pack& r, int frames) {
   s.kind = kKinds[kind];
   s.field = kind == kFieldKind;
   uint64_t flags = in.uint();
+  ShapeText words;
   if (s.kind == ShapeKind::Path)
     s.path = readPath(r), s.box = flatBounds(*s.path);
   else if (kind == kTextKind)
-    s.text = r.string(), s.box = Rect{0, 0, 100, 20};
+    words.text = r.string(), s.box = Rect{0, 0, 100, 20};
   else
     s.box = r.rect();
   if (flag(flags, kBox)) {
@@ -259,7 +264,7 @@ Shape readNewPicture(Pack& r, int frames) {
     if (kind == kTextKind) s.box = box;  // only a text's area is given apart
   }
   if (flag(flags, kRadius)) s.radius = r.number();
-  ShapeStyle& style = s.style;
+  ShapeStyle style;
   if (flag(flags, kFill)) style.fill = readPaint(r);
   if (flag(flags, kStroke)) style.stroke = readPaint(r);
   if (flag(flags, kWidth)) style.width = r.number();
@@ -270,27 +275,32 @@ Shape readNewPicture(Pack& r, int frames) {
   if (flag(flags, kCap)) style.cap = readName(in, kCaps, "cap");
   if (flag(flags, kMiter)) style.miterLimit = r.number();
   if (flag(flags, kRule)) style.rule = readName(in, kRules, "rule");
-  if (flag(flags, kSize)) s.fontSize = r.number();
-  if (flag(flags, kBold)) s.bold = in.uint() != 0;
-  if (flag(flags, kAlign)) s.align = r.string();
+  if (flag(flags, kSize)) words.fontSize = r.number();
+  if (flag(flags, kBold)) words.bold = in.uint() != 0;
+  if (flag(flags, kAlign)) words.align = r.string();
+  if (s.kind == ShapeKind::Text) s.setText(words);
   if (flag(flags, kFrames)) {
     int a = in.integer();
     std::tie(s.fromFrame, s.toFrame) = checkSpan(a, in.integer(), frames);
   }
-  finishShape(s);
+  finishShape(s, style, &r.styles);
   return s;
 }
 
 // A picture met before is its number among the distinct ones, plus one; its frames are checked against
 // the holder it is in now.
-Shape readPicture(Pack& r, int frames) {
+// `holder` is the symbol being read; the picture read goes after its last.
+Shape readPicture(Pack& r, const Symbol& holder) {
+  int frames = holder.frames;
   uint64_t ref = r.structure.uint();
   if (ref == 0) {
-    r.pictures.push_back(readNewPicture(r, frames));
-    return r.pictures.back();
+    Shape s = readNewPicture(r, frames);
+    r.pictures.emplace_back(r.read.size(), holder.shapes.size());
+    return s;
   }
   if (ref > r.pictures.size()) throw PictureError{"a picture refers to one not read yet"};
-  Shape s = r.pictures[ref - 1];
+  auto [symbol, index] = r.pictures[ref - 1];
+  Shape s = symbol == r.read.size() ? holder.shapes[index] : r.read[symbol]->shapes[index];
   if (s.toFrame != INT_MAX) checkSpan(s.fromFrame, s.toFrame, frames);
   return s;
 }
@@ -303,6 +313,7 @@ Symbol readSymbol(Pack& r) {
   s.frames = in.integer();
   if (s.frames < 1) fail("needs at least one frame");
   size_t labels = in.count();
+  s.labels.reserve(labels);
   for (size_t i = 0; i < labels; ++i) {
     const std::string& label = r.string();
     int frame = in.integer();
@@ -312,11 +323,13 @@ Symbol readSymbol(Pack& r) {
   }
   std::sort(s.labels.begin(), s.labels.end());
   size_t children = in.count();
+  s.placements.reserve(children);
   for (size_t i = 0; i < children; ++i) s.placements.push_back(readPlacement(r, s.name, s.frames));
   size_t pictures = in.count();
+  s.shapes.reserve(pictures);
   for (size_t i = 0; i < pictures; ++i) {
     try {
-      s.shapes.push_back(readPicture(r, s.frames));
+      s.shapes.push_back(readPicture(r, s));
     } catch (const PictureError& e) {
       fail("picture " + std::to_string(i + 1) + ": " + e.message);
     }
@@ -329,6 +342,7 @@ Symbol readSymbol(Pack& r) {
     fail(e.message);
   }
   size_t stops = in.count();
+  s.stops.reserve(stops);
   for (size_t i = 0; i < stops; ++i) {
     int frame = in.integer();
     if (frame < 1 || frame > s.frames) fail("stop on frame " + std::to_string(frame) + " past the end");
@@ -360,7 +374,9 @@ std::optional<std::string> SymbolLibrary::loadPacked(std::string_view bytes) {
     for (size_t i = 0; i < n; ++i) {
       Symbol s = readSymbol(r);
       std::string name = s.name;
-      if (!parsed.emplace(name, std::move(s)).second) return name + ": a second symbol of that name";
+      auto [at, fresh] = parsed.emplace(name, std::move(s));
+      if (!fresh) return name + ": a second symbol of that name";
+      r.read.push_back(&at->second);
     }
     for (PackReader* stream : {&r.structure, &r.numbers, &r.points, &r.names})
       if (stream->remaining()) return "symbol library: bytes after the packed library's end";

@@ -132,25 +132,51 @@ size_t recipeFrames(const SoundRecipe& recipe) {
   return frames;
 }
 
-// The voices are mixed a stretch at a time, each sample summed over the voices in their order: the same
-// sums as mixing the whole sound at once, without a sum of every sample held beside the result.
-std::vector<int16_t> synthesize(const SoundRecipe& recipe) {
-  constexpr size_t kStretch = 4096;
-  size_t frames = recipeFrames(recipe);
-  std::vector<VoiceCursor> voices;
-  voices.reserve(recipe.voices.size());
-  for (const Voice& v : recipe.voices) voices.emplace_back(v, recipe.tempo);
-  std::vector<int16_t> pcm(frames * kSynthChannels);
-  std::vector<double> left, right;
-  for (size_t from = 0; from < frames; from += kStretch) {
-    size_t n = std::min(kStretch, frames - from);
-    left.assign(n, 0.0), right.assign(n, 0.0);
-    for (VoiceCursor& v : voices) v.addTo(from, left, right);
-    for (size_t i = 0; i < n; ++i) {
-      pcm[2 * (from + i)] = toSample(left[i]);
-      pcm[2 * (from + i) + 1] = toSample(right[i]);
-    }
+// The voices at their place in the sound, and the sums of one stretch.
+class SynthStream::Voices {
+ public:
+  explicit Voices(const SoundRecipe& recipe) {
+    cursors.reserve(recipe.voices.size());
+    for (const Voice& v : recipe.voices) cursors.emplace_back(v, recipe.tempo);
   }
+  std::vector<VoiceCursor> cursors;
+  std::vector<double> left, right;
+};
+
+SynthStream::SynthStream(const SoundRecipe& recipe)
+    : recipe_(recipe), frames_(recipeFrames(recipe)), voices_(std::make_unique<Voices>(recipe)) {}
+
+SynthStream::~SynthStream() = default;
+
+void SynthStream::rewind() {
+  at_ = 0;
+  voices_ = std::make_unique<Voices>(recipe_);
+}
+
+// The voices are mixed a stretch at a time, each sample summed over the voices in their order: the same
+// sums however the sound is cut into stretches, without a sum of every sample held beside the result.
+size_t SynthStream::read(int16_t* out, size_t frames) {
+  constexpr size_t kStretch = 4096;
+  size_t made = 0;
+  std::vector<double>& left = voices_->left;
+  std::vector<double>& right = voices_->right;
+  while (made < frames && at_ < frames_) {
+    size_t n = std::min({kStretch, frames - made, frames_ - at_});
+    left.assign(n, 0.0), right.assign(n, 0.0);
+    for (VoiceCursor& v : voices_->cursors) v.addTo(at_, left, right);
+    for (size_t i = 0; i < n; ++i) {
+      out[2 * (made + i)] = toSample(left[i]);
+      out[2 * (made + i) + 1] = toSample(right[i]);
+    }
+    made += n, at_ += n;
+  }
+  return made;
+}
+
+std::vector<int16_t> synthesize(const SoundRecipe& recipe) {
+  SynthStream stream(recipe);
+  std::vector<int16_t> pcm(stream.frames() * kSynthChannels);
+  stream.read(pcm.data(), stream.frames());
   return pcm;
 }
 

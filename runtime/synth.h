@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,27 @@ size_t recipeFrames(const SoundRecipe& recipe);
 // Interleaved left/right samples, recipeFrames() * kSynthChannels of them. The same recipe always gives
 // the same samples (noise included).
 std::vector<int16_t> synthesize(const SoundRecipe& recipe);
+
+// The same samples made a stretch at a time, as they are wanted: a player that streams a sound holds its
+// place in the recipe, not the whole sound. The recipe must outlive the stream.
+class SynthStream {
+ public:
+  explicit SynthStream(const SoundRecipe& recipe);
+  ~SynthStream();
+  SynthStream(const SynthStream&) = delete;
+  SynthStream& operator=(const SynthStream&) = delete;
+
+  size_t frames() const { return frames_; }
+  // Writes the next frames (kSynthChannels samples each), no more than are left, into out; how many.
+  size_t read(int16_t* out, size_t frames);
+  // Back to the first frame, as if made anew.
+  void rewind();
+
+ private:
+  class Voices;
+  const SoundRecipe& recipe_;
+  size_t frames_, at_ = 0;
+  std::unique_ptr<Voices> voices_;
+};
 
 }  // namespace er

@@ -7,12 +7,12 @@ import sys
 # Who holds a block: the first frame, from the allocation outwards, that names an owner.
 HEAP_OWNERS = [
     ("the symbol library's JSON text while it parses", r"nlohmann"),
-    ("the parsed symbol library", r": er::(SymbolLibrary|parse(Path|Picture|Gradient|Placement)|flatten)|\((symbol|picture_json|path_geometry)\.cpp:"),
+    ("the parsed symbol library", r": er::(SymbolLibrary|parse(Path|Picture|Gradient|Placement)|flatten|compact\(|finishShape|StyleShelf)|\((symbol|symbol_pack|picture_json|picture_rules|path_geometry)\.cpp:|[<,] ?er::(Shape|ShapeStyle|ShapeText|PathData|Gradient|Placement|Keyframe|Symbol)\b"),
     ("the kept layer", r": er::CairoCanvas::keepLayer"),
     ("text layouts (Pango, HarfBuzz, FreeType)", r"pango_|hb_|FT_|er::TextLayouts"),
     ("fontconfig's configuration and caches", r"Fc[A-Z]"),
     ("Cairo surfaces and patterns", r"cairo_|pixman_"),
-    ("sounds (synthesized samples, mixer)", r": er::(synthesize|Pcm|AlsaSound|SoundRecipe|soundRecipes)"),
+    ("sounds (synthesized samples, mixer)", r": er::(synthesize|SynthStream|Pcm|AlsaSound|SoundRecipe|soundRecipes)"),
     ("the X connection", r"X11Window|X11Display|_X|xcb_|Xlib|XShm|XOpenDisplay"),
     ("the embedded assets", r": er::.*embeddedAssets"),
     ("the game's display tree and state", r": er::|\((block_pool|clip|stage|timers|tweens)\.(h|cpp):"),
@@ -56,7 +56,7 @@ def mapped_rows(path):
     kinds = [
         ("the window's pixels (shared with the X server)", r"SYSV|/dev/shm"),
         ("fonts", r"\.(ttf|otf|pfb)$"),
-        ("fontconfig caches", r"fontconfig"),
+        ("fontconfig caches", r"/fontconfig/"),  # the cache files, not libfontconfig
         ("OpenGL libraries", r"/lib(GL|EGL|GLX|LLVM)|/dri/"),
         ("the game's binary", r"/elevenrooms$"),
         ("shared libraries", r"\.so"),

@@ -3,13 +3,15 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "runtime/diagnostic.h"
 
 namespace er {
 
-const std::map<std::string, std::string>& embeddedAssets();
+std::optional<std::string_view> embeddedAsset(std::string_view name);  // read in place
 
 namespace {
 
@@ -18,8 +20,8 @@ const nlohmann::ordered_json& document(const std::string& file) {
   auto found = docs.find(file);
   if (found != docs.end()) return found->second;
   nlohmann::ordered_json doc;
-  auto it = embeddedAssets().find(file);
-  if (it != embeddedAssets().end()) doc = nlohmann::ordered_json::parse(it->second, nullptr, false);
+  if (std::optional<std::string_view> text = embeddedAsset(file))
+    doc = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (!doc.is_object()) {
     printDiagnostic("elevenrooms: " + file + " is missing from this build or unreadable; things go unnamed");
     doc = nlohmann::ordered_json::object();

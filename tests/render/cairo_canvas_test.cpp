@@ -34,7 +34,7 @@ ShapeStyle outlined(const Color& c, double width, LineCap cap = LineCap::Butt) {
 }
 
 PathData pathOf(std::string verbs, std::vector<double> points) {
-  PathData p{std::move(verbs), std::move(points), {}};
+  PathData p{std::move(verbs), std::move(points)};
   return p;
 }
 

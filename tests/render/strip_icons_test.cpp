@@ -33,15 +33,15 @@ struct Box {
 void drawShape(Canvas& canvas, const Shape& s) {
   switch (s.kind) {
     case ShapeKind::Rect:
-      return canvas.rect(s.box, s.style);
+      return canvas.rect(s.box, s.style());
     case ShapeKind::RoundRect:
-      return canvas.roundRect(s.box, s.radius, s.style);
+      return canvas.roundRect(s.box, s.radius, s.style());
     case ShapeKind::Ellipse:
-      return canvas.ellipse(s.box, s.style);
+      return canvas.ellipse(s.box, s.style());
     case ShapeKind::Path:
-      return canvas.path(*s.path, s.style);
+      return canvas.path(*s.path, s.style());
     case ShapeKind::Text:
-      return canvas.text(s.text, s.box, {.size = s.fontSize, .bold = s.bold, .align = s.align},
+      return canvas.text(s.text(), s.box, {.size = s.fontSize(), .bold = s.bold(), .align = s.align()},
                          Color{1, 1, 1, 1});
   }
 }
@@ -96,7 +96,7 @@ TEST(StripIcons, EachIsAPictureWithoutWritingThatFillsItsTileAndHasAnOutlineOfIt
     std::vector<const Shape*> picture;
     std::string written;
     for (const Shape& s : icon->shapes) {
-      EXPECT_NE(s.kind, ShapeKind::Text) << cls << " writes \"" << s.text << "\"";
+      EXPECT_NE(s.kind, ShapeKind::Text) << cls << " writes \"" << s.text() << "\"";
       if (!partOfThePicture(s)) continue;
       picture.push_back(&s);
       written += std::to_string(int(s.kind)) + ":" + std::to_string(int(s.box.x * 10)) + "," +

@@ -54,15 +54,14 @@ std::string describe(const Symbol& s) {
   }
   for (const Shape& sh : s.shapes) {
     out << " shape " << int(sh.kind) << " " << describe(sh.box) << " r " << hex(sh.radius) << " fill "
-        << describe(sh.style.fill) << " stroke " << describe(sh.style.stroke) << " " << hex(sh.style.width)
-        << " " << int(sh.style.join) << int(sh.style.cap) << int(sh.style.rule) << " "
-        << hex(sh.style.miterLimit) << " '" << sh.text << "' " << sh.field << " " << hex(sh.fontSize) << " "
-        << sh.bold << " " << sh.align << " " << sh.fromFrame << "-" << sh.toFrame << "\n";
+        << describe(sh.style().fill) << " stroke " << describe(sh.style().stroke) << " "
+        << hex(sh.style().width) << " " << int(sh.style().join) << int(sh.style().cap) << int(sh.style().rule)
+        << " " << hex(sh.style().miterLimit) << " '" << sh.text() << "' " << sh.field << " "
+        << hex(sh.fontSize()) << " " << sh.bold() << " " << sh.align() << " " << sh.fromFrame << "-"
+        << sh.toFrame << "\n";
     if (sh.path) {
       out << "  path " << sh.path->verbs;
       for (double v : sh.path->points) out << " " << hex(v);
-      for (auto& poly : sh.path->flat)
-        for (auto& [x, y] : poly) out << " " << hex(x) << ":" << hex(y);
       out << "\n";
     }
   }
@@ -136,6 +135,12 @@ TEST(SymbolPackTest, EdgeCasesLoadAsTheirJsonDoes) {
            [0.333, "#ffffff80"]], "matrix": [2, 0, 0, 2, 1.5, -1]}},
           {"ellipse": [0, 0, 5, 5], "fill": {"linear": [0, 0, 1, 1], "stops": [[0, "#000000"], [1, "#ffffff"]]}},
           {"rect": [0, 0, 1, 1]}]}}})",
+      // Pictures met before, in the symbol being read and in one read earlier, painted alike.
+      R"({"symbols": {"A": {"frames": 2, "pictures": [{"rect": [0, 0, 1, 1], "fill": "#ff0000"},
+          {"ellipse": [1, 1, 2, 2], "fill": "#ff0000", "frames": 2}, {"rect": [0, 0, 1, 1], "fill": "#ff0000"}]},
+        "B": {"frames": 3, "pictures": [{"ellipse": [1, 1, 2, 2], "fill": "#ff0000", "frames": 2},
+          {"path": "MQ", "pts": [0, 0, 1, 1, 2, 0], "fill": "#ff0000"}, {"rect": [0, 0, 1, 1], "fill": "#ff0000"}]},
+        "C": {"pictures": [{"path": "MQ", "pts": [0, 0, 1, 1, 2, 0], "fill": "#ff0000"}]}}})",
   };
   for (const char* library : libraries) {
     SCOPED_TRACE(library);

@@ -46,8 +46,8 @@ struct Drawn {
 };
 
 double fillAlpha(const Shape& s) {
-  if (!s.style.fill) return 0;
-  return s.style.fill->gradient ? 1.0 : s.style.fill->color.a;
+  if (!s.style().fill) return 0;
+  return s.style().fill->gradient ? 1.0 : s.style().fill->color.a;
 }
 
 // The pixels the text paints, drawn alone on a scratch surface over its generous estimate.
@@ -62,8 +62,8 @@ Rect textPixels(const Clip& clip, const Shape& s, const Placing& here, const Rec
     CairoCanvas canvas(cr);
     canvas.translate(here.tx - x0, here.ty - y0);
     canvas.scale(here.sx, here.sy);
-    TextStyle style{.size = s.fontSize, .bold = s.bold, .align = s.align, .wrap = s.field};
-    canvas.text(s.field ? clip.text : s.text, s.box, style, Color{0, 0, 0, 1});
+    TextStyle style{.size = s.fontSize(), .bold = s.bold(), .align = s.align(), .wrap = s.field};
+    canvas.text(s.field ? clip.text : s.text(), s.box, style, Color{0, 0, 0, 1});
   }
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -98,9 +98,9 @@ class Collector {
       if (!s.onFrame(c.currentFrame())) continue;
       Drawn d{.clip = &c, .shape = &s, .place = here, .alpha = a, .order = drawn.size()};
       if (s.kind == ShapeKind::Text) {
-        if ((s.field ? c.text : s.text).empty() || !s.style.fill) continue;
+        if ((s.field ? c.text : s.text()).empty() || !s.style().fill) continue;
         d.text = true;
-        d.alpha = a * s.style.fill->color.a;
+        d.alpha = a * s.style().fill->color.a;
         d.ink = textPixels(c, s, here, limit);
       } else {
         d.alpha = a * fillAlpha(s);
@@ -150,7 +150,7 @@ std::string pathOf(const Clip& c) {
 
 std::string describe(const Drawn& d) {
   std::string s = pathOf(*d.clip) + " (" + d.clip->className();
-  if (d.text) s += " \"" + (d.shape->field ? d.clip->text : d.shape->text) + "\"";
+  if (d.text) s += " \"" + (d.shape->field ? d.clip->text : d.shape->text()) + "\"";
   auto n = [](double v) { return std::to_string(int(std::lround(v))); };
   return s + " at " + n(d.ink.x) + "," + n(d.ink.y) + " " + n(d.ink.w) + "x" + n(d.ink.h) + ")";
 }
@@ -187,7 +187,7 @@ std::vector<std::string> textFaults(const Stage& stage) {
     }
     if (hidden) continue;
     visible.push_back(&t);
-    double px = t.shape->fontSize * std::min(std::abs(t.place.sx), std::abs(t.place.sy));
+    double px = t.shape->fontSize() * std::min(std::abs(t.place.sx), std::abs(t.place.sy));
     if (px < kLeastTextPx - 0.05)
       faults.push_back("text " + describe(t) + " is " + oneDecimal(px) + " px high, under " +
                        oneDecimal(kLeastTextPx));
@@ -207,7 +207,7 @@ std::vector<std::string> textFaults(const Stage& stage) {
     }
   }
   // The same words twice in one clip are a text and its shadow: one text to the eye.
-  auto words = [](const Drawn& d) { return d.shape->field ? d.clip->text : d.shape->text; };
+  auto words = [](const Drawn& d) { return d.shape->field ? d.clip->text : d.shape->text(); };
   for (size_t i = 0; i < visible.size(); ++i)
     for (size_t j = i + 1; j < visible.size(); ++j) {
       const Drawn &a = *visible[i], &b = *visible[j];

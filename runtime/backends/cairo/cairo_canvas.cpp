@@ -82,30 +82,74 @@ void CairoCanvas::multiplyAlpha(double a) {
   levels_.back().groupAlphas.push_back(a);
 }
 
+std::optional<CairoCanvas::PixelBox> CairoCanvas::groupBox(double a, const Rect& ink) const {
+  if (hidden() || !(a > 0) || !(a < 1) || ink.empty()) return std::nullopt;
+  double xs[4] = {ink.x, ink.x + ink.w, ink.x, ink.x + ink.w};
+  double ys[4] = {ink.y, ink.y, ink.y + ink.h, ink.y + ink.h};
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr_, &xs[i], &ys[i]);
+    left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+    top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+  }
+  constexpr double kFar = 1 << 24;
+  if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom) &&
+        left > -kFar && top > -kFar && right < kFar && bottom < kFar))
+    return std::nullopt;
+  return PixelBox{std::floor(left), std::floor(top), std::ceil(right), std::ceil(bottom)};
+}
+
+void CairoCanvas::clipToPixels(const PixelBox& box) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle(cr_, box.left, box.top, box.right - box.left, box.bottom - box.top);
+  cairo_clip(cr_);
+  cairo_set_matrix(cr_, &m);
+}
+
 void CairoCanvas::multiplyAlphaWithin(double a, const Rect& ink) {
-  if (!hidden() && a > 0 && a < 1 && !ink.empty()) {
-    double xs[4] = {ink.x, ink.x + ink.w, ink.x, ink.x + ink.w};
-    double ys[4] = {ink.y, ink.y, ink.y + ink.h, ink.y + ink.h};
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (int i = 0; i < 4; ++i) {
-      cairo_user_to_device(cr_, &xs[i], &ys[i]);
-      left = std::min(left, xs[i]), right = std::max(right, xs[i]);
-      top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
-    }
-    // On whole device pixels, so the clip only chooses pixels and rounds no edge: everything drawn lies
-    // inside, and outside the group would have stayed clear.
-    constexpr double kFar = 1 << 24;
-    if (std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom) &&
-        left > -kFar && top > -kFar && right < kFar && bottom < kFar) {
-      cairo_matrix_t m;
-      cairo_get_matrix(cr_, &m);
-      cairo_identity_matrix(cr_);
-      cairo_rectangle(cr_, std::floor(left), std::floor(top), std::ceil(right) - std::floor(left),
-                      std::ceil(bottom) - std::floor(top));
-      cairo_clip(cr_);
-      cairo_set_matrix(cr_, &m);
+  // On whole device pixels, so the clip only chooses pixels and rounds no edge: everything drawn lies
+  // inside, and outside the group would have stayed clear.
+  if (auto box = groupBox(a, ink)) clipToPixels(*box);
+  multiplyAlpha(a);
+}
+
+namespace {
+
+// A fade's group no larger than this: a veil over the whole window fades band by band.
+constexpr double kBandBytes = 256 * 1024;
+
+}  // namespace
+
+int CairoCanvas::alphaBands(double a, const Rect& ink) {
+  auto box = groupBox(a, ink);
+  if (!box) return 1;
+  // The group covers no more than the clip's extents either.
+  double clipLeft, clipTop, clipRight, clipBottom;
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_clip_extents(cr_, &clipLeft, &clipTop, &clipRight, &clipBottom);
+  cairo_restore(cr_);
+  double w = std::min(box->right, clipRight) - std::max(box->left, clipLeft);
+  double h = std::min(box->bottom, clipBottom) - std::max(box->top, clipTop);
+  if (!(w > 0) || !(h > 1)) return 1;
+  return int(std::clamp(std::ceil(w * h * 4 / kBandBytes), 1.0, h));
+}
+
+void CairoCanvas::multiplyAlphaWithinBand(double a, const Rect& ink, int band, int bands) {
+  auto box = groupBox(a, ink);
+  if (box && bands > 1) {
+    // Rows of the whole ink's box, in equal bands of whole rows: together they are the box exactly.
+    double rows = std::ceil((box->bottom - box->top) / bands);
+    box->top += rows * band;
+    box->bottom = std::min(box->bottom, box->top + rows);
+    if (box->bottom <= box->top) {
+      levels_.back().hidden = true;  // a band past the last row: nothing of it shows
+      return;
     }
   }
+  if (box) clipToPixels(*box);
   multiplyAlpha(a);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/canvas.h"
@@ -36,6 +37,9 @@ class CairoCanvas : public Canvas {
   // The group only as large as the whole pixels `ink` touches: a fading picture costs its own size, not
   // the target's.
   void multiplyAlphaWithin(double a, const Rect& ink) override;
+  // Bands of whole device rows, each group a fraction of a window-wide fade's.
+  int alphaBands(double a, const Rect& ink) override;
+  void multiplyAlphaWithinBand(double a, const Rect& ink, int band, int bands) override;
 
   void clear(const Color& c) override;
   void rect(const Rect& r, const ShapeStyle& style) override;
@@ -59,6 +63,12 @@ class CairoCanvas : public Canvas {
     bool hidden = false;
   };
   bool hidden() const { return levels_.back().hidden; }
+  // Whole device pixels: the box a group of `ink` at alpha `a` needs, when it needs one.
+  struct PixelBox {
+    double left, top, right, bottom;
+  };
+  std::optional<PixelBox> groupBox(double a, const Rect& ink) const;
+  void clipToPixels(const PixelBox& box);
   void closeGroups(Level& level);
   void unwind();
   void source(const Color& c);

@@ -8,16 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "runtime/synth.h"
+
 namespace er {
 
 class PcmMixer {
  public:
   using Pcm = std::shared_ptr<const std::vector<int16_t>>;
+  using Recipe = std::shared_ptr<const SoundRecipe>;
   // Sounds at once, the tune included; one more is dropped (the game never depends on hearing it).
   static constexpr size_t kVoices = 16;
 
   // Starts the sound from its beginning; a looping one replaces the running tune. False when dropped.
   bool play(const std::string& name, Pcm pcm, bool loop);
+  // The same for a sound made from its recipe while it plays (synthesize()'s very samples): nothing of
+  // it is held but its place, so a long tune costs no memory for its length.
+  bool playRecipe(const std::string& name, Recipe recipe, bool loop);
   void stopAll() { voices_.clear(); }
   void setMuted(bool muted) { muted_ = muted; }
   bool muted() const { return muted_; }
@@ -32,12 +38,18 @@ class PcmMixer {
  private:
   struct Voice {
     std::string name;
-    Pcm pcm;
-    size_t at = 0;  // next sample
+    Pcm pcm;                              // the samples, or
+    Recipe recipe;                        // the recipe they are made from
+    std::unique_ptr<SynthStream> stream;  // as they play
+    size_t at = 0;                        // next sample
     bool loop = false;
+
+    size_t size() const { return pcm ? pcm->size() : stream->frames() * kSynthChannels; }
   };
+  bool add(Voice voice);
   std::vector<Voice> voices_;
   std::vector<int32_t> sum_;
+  std::vector<int16_t> made_;  // a streamed voice's samples for one mix
   bool muted_ = false;
 };
 
