@@ -44,6 +44,7 @@ void runScript(Clip& clip, int frame, const Script* script) {
   const auto& stops = clip.symbol().stops;
   if (std::find(stops.begin(), stops.end(), frame) != stops.end()) clip.stop();
   if (!script || !*script) return;
+  clip.stage().gameEntered();
   Script s = *script;  // the script may replace itself
   s();
 }
@@ -143,7 +144,7 @@ void FrameLifecycle::runNewHeld(Clip& clip) {
 
 void FrameLifecycle::tick(Stage& stage) {
   // 1. Tween steps.
-  stage.tweens_.step(stage.now());
+  if (stage.tweens_.step(stage.now())) stage.gameEntered();
   if (!stage.root_) return;
   // 2. Every playing clip on stage advances one frame, over the tree as it stood at the tick's start.
   advancePlaying(stage);
