@@ -153,14 +153,30 @@ void FrameLifecycle::tick(Stage& stage) {
   stage.frameEndWaiting_ = stage.frameEnd && stage.frameEnd();
 }
 
+bool FrameLifecycle::entryIsQuiet(const Clip& clip, int b) {
+  const Script* script = clip.scriptOf(b);
+  if (script && *script) return false;
+  const int a = clip.frame_;
+  for (const Placement& p : clip.symbol_->placements)
+    if (p.spans(a) != p.spans(b)) return false;
+  return true;
+}
+
 void FrameLifecycle::advancePlaying(Stage& stage) {
   // A one-frame clip never re-enters its frame by playing, so only clips of several frames take part.
-  // Until the first of them moves no script has run, so they still stand as at the tick's start and those
-  // not playing are passed over without a hold; from there on every one is held, since a script may
-  // remove any of them.
+  // Until the first entry that may run game code, they still stand as at the tick's start: they are
+  // entered or passed over without a hold. From there on every one is held, since a script may remove
+  // any of them.
   const std::vector<Clip*>& clips = stage.multiFrameClips();
   size_t first = 0;
-  while (first < clips.size() && !clips[first]->playing_) ++first;
+  // Most ticks of a looping clip are such entries.
+  for (; first < clips.size(); ++first) {
+    Clip& c = *clips[first];
+    if (!c.playing_) continue;
+    int next = c.frame_ >= c.symbol_->frames ? 1 : c.frame_ + 1;
+    if (!entryIsQuiet(c, next)) break;
+    enter(c, next);
+  }
   if (first == clips.size()) return;
   std::vector<ClipPtr> order = std::move(stage.tickOrder_);  // a nested tick would find it empty
   order.clear();
