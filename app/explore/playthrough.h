@@ -14,7 +14,7 @@ struct RunSettings {
   int stallActions = 5000;  // actions without any change of progress: a soft-lock
   int64_t gateLimitMs = 10000;
   // The text of a save file the run starts on, continued from the play page; empty: a new game.
-  std::string save;
+  std::string save{};
 };
 
 struct RunReport {
