@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "runtime/backends/cairo/text_layouts.h"
+#include "tests/render/pango_text_layouts.h"
 
 namespace er {
 
@@ -36,7 +36,8 @@ struct Case {
 
 void collect(const nlohmann::json& v, std::set<std::string>& out) {
   if (v.is_string()) out.insert(v.get<std::string>());
-  for (const auto& item : v) if (v.is_structured()) collect(item, out);
+  for (const auto& item : v)
+    if (v.is_structured()) collect(item, out);
 }
 
 // What a field can be given: every message and name, the code's own words, counts and clock readings.
@@ -44,8 +45,8 @@ std::set<std::string> fieldTexts() {
   std::set<std::string> texts;
   collect(nlohmann::json::parse(embeddedAssets().at("messages.json")), texts);
   for (const char* s : {"The saved game could not be read and was kept aside.", "success", "Rate This App",
-                        "If you like this app, please rate it!", "Rate Now", "Ask Me Later", "Don't ask again",
-                        "0", "7", "12", "99", "100", "1234", "00:00", "12:59", "59:07"})
+                        "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
+                        "Don't ask again", "0", "7", "12", "99", "100", "1234", "00:00", "12:59", "59:07"})
     texts.insert(s);
   return texts;
 }
@@ -58,7 +59,8 @@ std::vector<Case> gameCases() {
       if (s.kind != ShapeKind::Text) continue;
       TextStyle style{.size = s.fontSize(), .bold = s.bold(), .align = s.align(), .wrap = s.field};
       int width = s.field && s.box.w > 0 ? int(s.box.w * PANGO_SCALE) : -1;
-      if (!s.field) cases.insert({s.text(), style, width});
+      if (!s.field)
+        cases.insert({s.text(), style, width});
       else
         for (const std::string& t : fields) cases.insert({t, style, width});
     }
@@ -109,13 +111,13 @@ std::string describe(const GlyphLayout& layout) {
 TEST(GlyphLayoutTest, LaysOutEveryGameTextAsPangoDoes) {
   std::vector<Case> cases = gameCases();
   ASSERT_FALSE(cases.empty());
-  TextLayouts pango;
+  PangoTextLayouts pango;
   TextFont regular(false), bold(true);
   int differ = 0;
   for (const Case& c : cases) {
-    const LaidOutText& expected = pango.get(c.text, c.style, c.width);
-    GlyphLayout got = layOutGlyphs(c.style.bold ? bold : regular, std::max(1.0, c.style.size), c.text, c.width,
-                                   alignOf(c.style.align));
+    const PangoText& expected = pango.get(c.text, c.style, c.width);
+    GlyphLayout got = layOutGlyphs(c.style.bold ? bold : regular, std::max(1.0, c.style.size), c.text,
+                                   c.width, alignOf(c.style.align));
     std::string want = describe(expected.layout), have = describe(got);
     bool same = want == have && expected.x == got.x && expected.y == got.y && expected.width == got.width &&
                 expected.height == got.height;
@@ -123,7 +125,8 @@ TEST(GlyphLayoutTest, LaysOutEveryGameTextAsPangoDoes) {
       ADD_FAILURE() << "\"" << c.text << "\" size " << c.style.size << (c.style.bold ? " bold" : "") << " "
                     << c.style.align << " width " << c.width << "\nPango " << expected.x << "," << expected.y
                     << " " << expected.width << "x" << expected.height << "\n"
-                    << want << "ours  " << got.x << "," << got.y << " " << got.width << "x" << got.height << "\n"
+                    << want << "ours  " << got.x << "," << got.y << " " << got.width << "x" << got.height
+                    << "\n"
                     << have;
   }
   EXPECT_EQ(differ, 0) << "of " << cases.size();
@@ -145,7 +148,7 @@ const unsigned char* drawnAt(cairo_surface_t* surface, double scale, Draw draw) 
 }
 
 TEST(GlyphLayoutTest, DrawsEveryGameTextAsPangoDoes) {
-  TextLayouts pango;
+  PangoTextLayouts pango;
   TextFont regular(false), bold(true);
   constexpr int kW = 900, kH = 260;
   cairo_surface_t* theirSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);

@@ -65,11 +65,13 @@ int lineOffset(TextAlign align, int layoutWidth, int lineWidth) {
   if (align == TextAlign::Right) return layoutWidth - lineWidth;
   if (align != TextAlign::Center) return 0;
   int offset = (layoutWidth - lineWidth) / 2;
-  if (((layoutWidth | lineWidth) & (kTextUnits - 1)) == 0) offset = ((offset + kTextUnits / 2) & ~(kTextUnits - 1));
+  if (((layoutWidth | lineWidth) & (kTextUnits - 1)) == 0)
+    offset = ((offset + kTextUnits / 2) & ~(kTextUnits - 1));
   return offset;
 }
 
-void addLine(std::vector<GlyphLine>& lines, Shaped shaped, bool wrapped, const std::string& paragraph, int end) {
+void addLine(std::vector<GlyphLine>& lines, Shaped shaped, bool wrapped, const std::string& paragraph,
+             int end) {
   // A line broken after a blank ends in it, but the blank takes no room.
   if (wrapped && !shaped.glyphs.empty() && end > 0 && blank(paragraph[size_t(end - 1)])) {
     size_t last = shaped.glyphs.size() - 1;
@@ -84,7 +86,8 @@ void addLine(std::vector<GlyphLine>& lines, Shaped shaped, bool wrapped, const s
   lines.push_back(std::move(line));
 }
 
-void layOutParagraph(std::vector<GlyphLine>& lines, hb_font_t* font, const std::string& paragraph, int width) {
+void layOutParagraph(std::vector<GlyphLine>& lines, hb_font_t* font, const std::string& paragraph,
+                     int width) {
   int length = int(paragraph.size());
   if (length == 0) return addLine(lines, {}, false, paragraph, 0);
   std::vector<bool> breaks = lineBreaks(paragraph);
@@ -92,8 +95,11 @@ void layOutParagraph(std::vector<GlyphLine>& lines, hb_font_t* font, const std::
     Shaped rest = shape(font, paragraph, start, length);
     std::vector<int> widths = characterWidths(rest, paragraph, start, length);
     // The width before a break at b, less a blank it follows.
-    auto fitted = [&](int b, int before) { return blank(paragraph[size_t(b - 1)]) ? before - widths[size_t(b - 1 - start)] : before; };
-    if (width < 0 || fitted(length, rest.width) <= width) return addLine(lines, std::move(rest), false, paragraph, length);
+    auto fitted = [&](int b, int before) {
+      return blank(paragraph[size_t(b - 1)]) ? before - widths[size_t(b - 1 - start)] : before;
+    };
+    if (width < 0 || fitted(length, rest.width) <= width)
+      return addLine(lines, std::move(rest), false, paragraph, length);
     int chosen = -1, first = -1, before = 0;
     for (int b = start + 1; b < length; ++b) {
       before += widths[size_t(b - 1 - start)];
@@ -126,7 +132,8 @@ GlyphLayout layOutGlyphs(TextFont& font, double size, const std::string& text, i
   hb_font_t* shaper = font.shaper(size);
   for (size_t from = 0;;) {
     size_t end = text.find('\n', from);
-    layOutParagraph(layout.lines, shaper, text.substr(from, end == std::string::npos ? end : end - from), width);
+    layOutParagraph(layout.lines, shaper, text.substr(from, end == std::string::npos ? end : end - from),
+                    width);
     if (end == std::string::npos) break;
     from = end + 1;
   }
@@ -164,10 +171,12 @@ void showGlyphs(cairo_t* cr, const GlyphLayout& layout, cairo_scaled_font_t* fon
   cairo_set_scaled_font(cr, font);
   std::vector<cairo_glyph_t> glyphs;
   for (const GlyphLine& line : layout.lines) {
-    double lineX = originX + double(line.x) / kTextUnits, baseline = originY + double(line.baseline) / kTextUnits;
+    double lineX = originX + double(line.x) / kTextUnits,
+           baseline = originY + double(line.baseline) / kTextUnits;
     glyphs.clear();
     for (const PlacedGlyph& g : line.glyphs)
-      glyphs.push_back({g.index, lineX + double(g.x) / kTextUnits, g.y ? baseline + double(g.y) / kTextUnits : baseline});
+      glyphs.push_back(
+          {g.index, lineX + double(g.x) / kTextUnits, g.y ? baseline + double(g.y) / kTextUnits : baseline});
     if (!glyphs.empty()) cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
   }
   cairo_restore(cr);
