@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -47,6 +51,18 @@ std::set<std::string> fieldTexts() {
   for (const char* s : {"The saved game could not be read and was kept aside.", "success", "Rate This App",
                         "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
                         "Don't ask again", "0", "7", "12", "99", "100", "1234", "00:00", "12:59", "59:07"})
+    texts.insert(s);
+  // And the edges of breaking a line: blanks in runs and at the ends, hyphens between letters, digits and
+  // blanks, punctuation between words, a word longer than any field, paragraphs, kerning and ligatures.
+  for (const char* s :
+       {"two  blanks  between  every  word  of  this  rather  long  sentence  here",
+        "trailing blanks after the last word of a fairly long sentence here   ",
+        "   leading blanks before the first word of a fairly long sentence here",
+        "a well-known sea-blue half-open lid and a twenty-four-hour clock-face too",
+        "dashes - between - blanks -and before- words 1-2 3-4 a-1 1-a x- -y",
+        "Wait… and then… the door… opens…", "Averyveryverylongwordthatfitsnofieldatallwhatsoever ok",
+        "first paragraph\nsecond paragraph that is long enough to wrap somewhere\n\nfourth",
+        "AVAWAYToTaVaWaLTP. f.ff,fi;fl:ffi", "Stop!Go?Yes…no 1!2 a…1 end.Next,one;two:three wow!!x?!y"})
     texts.insert(s);
   return texts;
 }
@@ -106,6 +122,33 @@ std::string describe(const GlyphLayout& layout) {
     out << "\n";
   }
   return out.str();
+}
+
+// Pango's break opportunities within one paragraph, by byte offset.
+std::vector<bool> pangoBreaks(PangoLayout* layout, const std::string& paragraph) {
+  int n = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &n);
+  std::vector<bool> at(paragraph.size() + 1, false);
+  int c = 0;
+  for (size_t b = 0; b <= paragraph.size(); ++b) {
+    if (b < paragraph.size() && (static_cast<unsigned char>(paragraph[b]) & 0xC0) == 0x80) continue;
+    at[b] = c < n && attrs[c].is_line_break;
+    ++c;
+  }
+  at[paragraph.size()] = true;
+  return at;
+}
+
+TEST(GlyphLayoutTest, BreaksLinesWherePangoDoes) {
+  PangoTextLayouts pango;
+  std::set<std::string> texts = fieldTexts();
+  for (const std::string& t : texts) {
+    if (t.find('\n') != std::string::npos) continue;
+    std::vector<bool> want = pangoBreaks(pango.get(t, {}, -1).layout, t), have = lineBreaks(t);
+    std::string marks;
+    for (size_t b = 0; b <= t.size(); ++b) marks += want[b] == have[b] ? ' ' : want[b] ? 'P' : 'O';
+    EXPECT_EQ(want, have) << t << "\n" << marks;
+  }
 }
 
 TEST(GlyphLayoutTest, LaysOutEveryGameTextAsPangoDoes) {
@@ -173,6 +216,52 @@ TEST(GlyphLayoutTest, DrawsEveryGameTextAsPangoDoes) {
   cairo_surface_destroy(theirSurface);
   cairo_surface_destroy(ourSurface);
   EXPECT_EQ(differ, 0);
+}
+
+uint64_t fnv(const void* data, size_t n, uint64_t h = 1469598103934665603ull) {
+  const unsigned char* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+// The pixels of a layout drawn at each scale, hashed, on a surface just large enough for it.
+template <class Draw>
+uint64_t pixelHash(int right, int height, Draw draw) {
+  uint64_t h = 1469598103934665603ull;
+  for (double scale : {1.0, 0.8333, 1.5, 2.4375}) {
+    int w = int(std::ceil((std::max(right, 0) / double(kTextUnits) + 8) * scale)),
+        hgt = int(std::ceil((height / double(kTextUnits) + 12) * scale));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, hgt);
+    const unsigned char* data = drawnAt(surface, scale, draw);
+    h = fnv(data, size_t(cairo_image_surface_get_stride(surface)) * size_t(hgt), h);
+    cairo_surface_destroy(surface);
+  }
+  return h;
+}
+
+std::string escaped(const std::string& t) {
+  std::string out;
+  for (char c : t) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out;
+}
+
+TEST(GlyphLayoutTest, WriteReference) {
+  const char* path = std::getenv("ER_TEXT_REFERENCE_OUT");
+  if (!path) GTEST_SKIP();
+  std::ofstream out(path);
+  PangoTextLayouts pango;
+  for (const Case& c : gameCases()) {
+    const PangoText& t = pango.get(c.text, c.style, c.width);
+    std::string layout = describe(t.layout) + std::to_string(t.x) + "," + std::to_string(t.y) + " " +
+                         std::to_string(t.width) + "x" + std::to_string(t.height);
+    uint64_t pixels =
+        pixelHash(t.x + t.width, t.height, [&](cairo_t* cr) { pango_cairo_show_layout(cr, t.layout); });
+    char hashes[64];
+    std::snprintf(hashes, sizeof hashes, "%016llx\t%016llx",
+                  (unsigned long long)fnv(layout.data(), layout.size()), (unsigned long long)pixels);
+    out << c.style.size << "\t" << c.style.bold << "\t" << c.style.align << "\t" << c.width << "\t" << hashes
+        << "\t" << escaped(c.text) << "\n";
+  }
 }
 
 }  // namespace

@@ -116,12 +116,21 @@ void layOutParagraph(std::vector<GlyphLine>& lines, hb_font_t* font, const std::
 
 }  // namespace
 
+// The rules of Unicode's line breaking that the game's Latin texts meet, as Pango applies them: a break
+// after blanks; after a hyphen before a letter (not a digit: "1-2" stays whole); after "!", "?" or an
+// ellipsis before a letter or digit. Never before a blank or punctuation, nor after "." "," ";" ":".
 std::vector<bool> lineBreaks(const std::string& p) {
+  static const std::string kEllipsis = "\u2026";
   std::vector<bool> at(p.size() + 1, false);
   auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
   for (size_t i = 1; i < p.size(); ++i) {
-    if (blank(p[i - 1]) && !blank(p[i])) at[i] = true;
-    if (p[i - 1] == '-' && i >= 2 && letter(p[i - 2]) && letter(p[i])) at[i] = true;
+    char prev = p[i - 1], next = p[i];
+    bool afterEllipsis =
+        i >= kEllipsis.size() && p.compare(i - kEllipsis.size(), kEllipsis.size(), kEllipsis) == 0;
+    if (blank(prev) && !blank(next)) at[i] = true;
+    if (prev == '-' && letter(next)) at[i] = true;
+    if ((prev == '!' || prev == '?' || afterEllipsis) && alnum(next)) at[i] = true;
   }
   at[p.size()] = true;
   return at;

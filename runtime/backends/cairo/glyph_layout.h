@@ -32,8 +32,7 @@ struct GlyphLayout {
 // `width` in text units; -1 lays every paragraph out on one line.
 GlyphLayout layOutGlyphs(TextFont& font, double size, const std::string& text, int width, TextAlign align);
 
-// Where a line may break before text[i] (a byte offset): after a run of blanks, or after a hyphen
-// between letters.
+// Where a line may break before paragraph[i] (a byte offset); the end is always a break.
 std::vector<bool> lineBreaks(const std::string& paragraph);
 
 }  // namespace er

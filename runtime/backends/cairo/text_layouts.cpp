@@ -44,7 +44,8 @@ const LaidOutText& TextLayouts::get(const std::string& s, const TextStyle& style
   LaidOutText text;
   text.glyphs = layOutGlyphs(font, size, s, width, align);
   text.font = font.drawn(size);
-  text.x = text.glyphs.x, text.y = text.glyphs.y, text.width = text.glyphs.width, text.height = text.glyphs.height;
+  text.x = text.glyphs.x, text.y = text.glyphs.y, text.width = text.glyphs.width,
+  text.height = text.glyphs.height;
   return layouts_.emplace(key_, std::move(text)).first->second;
 }
 

@@ -14,7 +14,7 @@ namespace er {
 
 struct LaidOutText {
   GlyphLayout glyphs;
-  cairo_scaled_font_t* font = nullptr;  // owned by the TextLayouts
+  cairo_scaled_font_t* font = nullptr;      // owned by the TextLayouts
   int x = 0, y = 0, width = 0, height = 0;  // the logical extents, text units
 };
 
