@@ -1,26 +1,25 @@
-// The glyph layout against Pango, on every text the game can show, in every text picture's size, weight,
-// width and alignment: the same lines, glyphs, positions and extents, and the same pixels drawn.
+// The glyph layout held to the layouts Pango made of the game's texts, recorded in
+// fixtures/pango_text_reference.tsv (size, bold, alignment, width, a hash of the lines, glyphs, positions
+// and extents, a hash of the pixels drawn at four scales, the text): every message, name and label in
+// every text picture's style, and texts at the edges of line breaking.
 #include "runtime/backends/cairo/glyph_layout.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/session.h"
-#include "tests/render/pango_text_layouts.h"
 
 namespace er {
 
@@ -28,92 +27,19 @@ const std::map<std::string, std::string>& embeddedAssets();
 
 namespace {
 
-struct Case {
-  std::string text;
-  TextStyle style;
-  int width;  // text units, -1 unwrapped
-  bool operator<(const Case& o) const {
-    return std::tie(text, style.size, style.bold, style.align, width) <
-           std::tie(o.text, o.style.size, o.style.bold, o.style.align, o.width);
-  }
-};
-
-void collect(const nlohmann::json& v, std::set<std::string>& out) {
-  if (v.is_string()) out.insert(v.get<std::string>());
-  for (const auto& item : v)
-    if (v.is_structured()) collect(item, out);
+uint64_t fnv(const void* data, size_t n, uint64_t h = 1469598103934665603ull) {
+  const unsigned char* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
 }
 
-// What a field can be given: every message and name, the code's own words, counts and clock readings.
-std::set<std::string> fieldTexts() {
-  std::set<std::string> texts;
-  collect(nlohmann::json::parse(embeddedAssets().at("messages.json")), texts);
-  for (const char* s : {"The saved game could not be read and was kept aside.", "success", "Rate This App",
-                        "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
-                        "Don't ask again", "0", "7", "12", "99", "100", "1234", "00:00", "12:59", "59:07"})
-    texts.insert(s);
-  // And the edges of breaking a line: blanks in runs and at the ends, hyphens between letters, digits and
-  // blanks, punctuation between words, a word longer than any field, paragraphs, kerning and ligatures.
-  for (const char* s :
-       {"two  blanks  between  every  word  of  this  rather  long  sentence  here",
-        "trailing blanks after the last word of a fairly long sentence here   ",
-        "   leading blanks before the first word of a fairly long sentence here",
-        "a well-known sea-blue half-open lid and a twenty-four-hour clock-face too",
-        "dashes - between - blanks -and before- words 1-2 3-4 a-1 1-a x- -y",
-        "Wait… and then… the door… opens…", "Averyveryverylongwordthatfitsnofieldatallwhatsoever ok",
-        "first paragraph\nsecond paragraph that is long enough to wrap somewhere\n\nfourth",
-        "AVAWAYToTaVaWaLTP. f.ff,fi;fl:ffi", "Stop!Go?Yes…no 1!2 a…1 end.Next,one;two:three wow!!x?!y"})
-    texts.insert(s);
-  return texts;
+std::string hex(uint64_t h) {
+  char s[17];
+  std::snprintf(s, sizeof s, "%016llx", static_cast<unsigned long long>(h));
+  return s;
 }
 
-std::vector<Case> gameCases() {
-  std::set<Case> cases;
-  std::set<std::string> fields = fieldTexts();
-  for (const auto& [name, symbol] : gameLibrary().all())
-    for (const Shape& s : symbol.shapes) {
-      if (s.kind != ShapeKind::Text) continue;
-      TextStyle style{.size = s.fontSize(), .bold = s.bold(), .align = s.align(), .wrap = s.field};
-      int width = s.field && s.box.w > 0 ? int(s.box.w * PANGO_SCALE) : -1;
-      if (!s.field)
-        cases.insert({s.text(), style, width});
-      else
-        for (const std::string& t : fields) cases.insert({t, style, width});
-    }
-  return {cases.begin(), cases.end()};
-}
-
-TextAlign alignOf(const std::string& a) {
-  return a == "center" ? TextAlign::Center : a == "right" ? TextAlign::Right : TextAlign::Left;
-}
-
-// The layout as lines of "x baseline: glyph@x …", Pango's way.
-std::string describe(PangoLayout* layout) {
-  std::ostringstream out;
-  PangoLayoutIter* iter = pango_layout_get_iter(layout);
-  do {
-    PangoRectangle logical;
-    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-    out << logical.x << " " << pango_layout_iter_get_baseline(iter) << " " << logical.width << ":";
-    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
-    int runX = 0;
-    for (GSList* r = line->runs; r; r = r->next) {
-      PangoGlyphItem* run = static_cast<PangoGlyphItem*>(r->data);
-      int x = runX;
-      for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
-        const PangoGlyphInfo& g = run->glyphs->glyphs[i];
-        if (g.glyph != PANGO_GLYPH_EMPTY)
-          out << " " << g.glyph << "@" << x + g.geometry.x_offset << "," << g.geometry.y_offset;
-        x += g.geometry.width;
-      }
-      runX = x;
-    }
-    out << "\n";
-  } while (pango_layout_iter_next_line(iter));
-  pango_layout_iter_free(iter);
-  return out.str();
-}
-
+// Lines as "x baseline width: glyph@x,y …", then the extents: the form the reference was hashed in.
 std::string describe(const GlyphLayout& layout) {
   std::ostringstream out;
   for (const GlyphLine& line : layout.lines) {
@@ -121,147 +47,125 @@ std::string describe(const GlyphLayout& layout) {
     for (const PlacedGlyph& g : line.glyphs) out << " " << g.index << "@" << g.x << "," << g.y;
     out << "\n";
   }
+  out << layout.x << "," << layout.y << " " << layout.width << "x" << layout.height;
   return out.str();
 }
 
-// Pango's break opportunities within one paragraph, by byte offset.
-std::vector<bool> pangoBreaks(PangoLayout* layout, const std::string& paragraph) {
-  int n = 0;
-  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &n);
-  std::vector<bool> at(paragraph.size() + 1, false);
-  int c = 0;
-  for (size_t b = 0; b <= paragraph.size(); ++b) {
-    if (b < paragraph.size() && (static_cast<unsigned char>(paragraph[b]) & 0xC0) == 0x80) continue;
-    at[b] = c < n && attrs[c].is_line_break;
-    ++c;
-  }
-  at[paragraph.size()] = true;
-  return at;
-}
-
-TEST(GlyphLayoutTest, BreaksLinesWherePangoDoes) {
-  PangoTextLayouts pango;
-  std::set<std::string> texts = fieldTexts();
-  for (const std::string& t : texts) {
-    if (t.find('\n') != std::string::npos) continue;
-    std::vector<bool> want = pangoBreaks(pango.get(t, {}, -1).layout, t), have = lineBreaks(t);
-    std::string marks;
-    for (size_t b = 0; b <= t.size(); ++b) marks += want[b] == have[b] ? ' ' : want[b] ? 'P' : 'O';
-    EXPECT_EQ(want, have) << t << "\n" << marks;
-  }
-}
-
-TEST(GlyphLayoutTest, LaysOutEveryGameTextAsPangoDoes) {
-  std::vector<Case> cases = gameCases();
-  ASSERT_FALSE(cases.empty());
-  PangoTextLayouts pango;
-  TextFont regular(false), bold(true);
-  int differ = 0;
-  for (const Case& c : cases) {
-    const PangoText& expected = pango.get(c.text, c.style, c.width);
-    GlyphLayout got = layOutGlyphs(c.style.bold ? bold : regular, std::max(1.0, c.style.size), c.text,
-                                   c.width, alignOf(c.style.align));
-    std::string want = describe(expected.layout), have = describe(got);
-    bool same = want == have && expected.x == got.x && expected.y == got.y && expected.width == got.width &&
-                expected.height == got.height;
-    if (!same && ++differ <= 20)
-      ADD_FAILURE() << "\"" << c.text << "\" size " << c.style.size << (c.style.bold ? " bold" : "") << " "
-                    << c.style.align << " width " << c.width << "\nPango " << expected.x << "," << expected.y
-                    << " " << expected.width << "x" << expected.height << "\n"
-                    << want << "ours  " << got.x << "," << got.y << " " << got.width << "x" << got.height
-                    << "\n"
-                    << have;
-  }
-  EXPECT_EQ(differ, 0) << "of " << cases.size();
-}
-
-// A text drawn in white on black at `scale` into `surface`, its top left at a point no whole pixel falls on.
-template <class Draw>
-const unsigned char* drawnAt(cairo_surface_t* surface, double scale, Draw draw) {
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  cairo_scale(cr, scale, scale);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_move_to(cr, 3.37, 5.81);
-  draw(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  return cairo_image_surface_get_data(surface);
-}
-
-TEST(GlyphLayoutTest, DrawsEveryGameTextAsPangoDoes) {
-  PangoTextLayouts pango;
-  TextFont regular(false), bold(true);
-  constexpr int kW = 900, kH = 260;
-  cairo_surface_t* theirSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
-  cairo_surface_t* ourSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
-  size_t bytes = size_t(cairo_image_surface_get_stride(ourSurface)) * kH;
-  int differ = 0;
-  for (const Case& c : gameCases()) {
-    TextFont& font = c.style.bold ? bold : regular;
-    double size = std::max(1.0, c.style.size);
-    GlyphLayout ours = layOutGlyphs(font, size, c.text, c.width, alignOf(c.style.align));
-    PangoLayout* theirs = pango.get(c.text, c.style, c.width).layout;
-    for (double scale : {1.0, 0.8333, 1.5, 2.4375}) {
-      const unsigned char* want =
-          drawnAt(theirSurface, scale, [&](cairo_t* cr) { pango_cairo_show_layout(cr, theirs); });
-      const unsigned char* have =
-          drawnAt(ourSurface, scale, [&](cairo_t* cr) { showGlyphs(cr, ours, font.drawn(size)); });
-      if (std::memcmp(want, have, bytes) != 0 && ++differ <= 20)
-        ADD_FAILURE() << "\"" << c.text << "\" size " << c.style.size << " width " << c.width << " at scale "
-                      << scale;
-    }
-  }
-  cairo_surface_destroy(theirSurface);
-  cairo_surface_destroy(ourSurface);
-  EXPECT_EQ(differ, 0);
-}
-
-uint64_t fnv(const void* data, size_t n, uint64_t h = 1469598103934665603ull) {
-  const unsigned char* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
-}
-
-// The pixels of a layout drawn at each scale, hashed, on a surface just large enough for it.
-template <class Draw>
-uint64_t pixelHash(int right, int height, Draw draw) {
-  uint64_t h = 1469598103934665603ull;
+// The layout drawn in white on black at each scale, from a point no whole pixel falls on, on a surface
+// just large enough for it; the pixels of all four hashed.
+uint64_t pixelHash(const GlyphLayout& layout, cairo_scaled_font_t* font) {
+  uint64_t h = fnv(nullptr, 0);
   for (double scale : {1.0, 0.8333, 1.5, 2.4375}) {
-    int w = int(std::ceil((std::max(right, 0) / double(kTextUnits) + 8) * scale)),
-        hgt = int(std::ceil((height / double(kTextUnits) + 12) * scale));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, hgt);
-    const unsigned char* data = drawnAt(surface, scale, draw);
-    h = fnv(data, size_t(cairo_image_surface_get_stride(surface)) * size_t(hgt), h);
+    int w = int(std::ceil((std::max(layout.x + layout.width, 0) / double(kTextUnits) + 8) * scale)),
+        ht = int(std::ceil((layout.height / double(kTextUnits) + 12) * scale));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, ht);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, 3.37, 5.81);
+    showGlyphs(cr, layout, font);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    h = fnv(cairo_image_surface_get_data(surface),
+            size_t(cairo_image_surface_get_stride(surface)) * size_t(ht), h);
     cairo_surface_destroy(surface);
   }
   return h;
 }
 
-std::string escaped(const std::string& t) {
-  std::string out;
-  for (char c : t) out += c == '\n' ? std::string("\\n") : std::string(1, c);
-  return out;
+TextAlign alignOf(const std::string& a) {
+  return a == "center" ? TextAlign::Center : a == "right" ? TextAlign::Right : TextAlign::Left;
 }
 
-TEST(GlyphLayoutTest, WriteReference) {
-  const char* path = std::getenv("ER_TEXT_REFERENCE_OUT");
-  if (!path) GTEST_SKIP();
-  std::ofstream out(path);
-  PangoTextLayouts pango;
-  for (const Case& c : gameCases()) {
-    const PangoText& t = pango.get(c.text, c.style, c.width);
-    std::string layout = describe(t.layout) + std::to_string(t.x) + "," + std::to_string(t.y) + " " +
-                         std::to_string(t.width) + "x" + std::to_string(t.height);
-    uint64_t pixels =
-        pixelHash(t.x + t.width, t.height, [&](cairo_t* cr) { pango_cairo_show_layout(cr, t.layout); });
-    char hashes[64];
-    std::snprintf(hashes, sizeof hashes, "%016llx\t%016llx",
-                  (unsigned long long)fnv(layout.data(), layout.size()), (unsigned long long)pixels);
-    out << c.style.size << "\t" << c.style.bold << "\t" << c.style.align << "\t" << c.width << "\t" << hashes
-        << "\t" << escaped(c.text) << "\n";
+TEST(GlyphLayoutTest, LaysOutAndDrawsEveryRecordedTextAsPangoDid) {
+  std::ifstream in(std::string(ER_SOURCE_DIR) + "/tests/render/fixtures/pango_text_reference.tsv");
+  ASSERT_TRUE(in) << "no reference";
+  TextFont regular(false), bold(true);
+  int cases = 0, differ = 0;
+  for (std::string row; std::getline(in, row); ++cases) {
+    std::istringstream fields(row);
+    std::string size, isBold, align, width, layoutHash, pixels, text;
+    std::getline(fields, size, '\t'), std::getline(fields, isBold, '\t'), std::getline(fields, align, '\t');
+    std::getline(fields, width, '\t'), std::getline(fields, layoutHash, '\t'),
+        std::getline(fields, pixels, '\t');
+    std::getline(fields, text);
+    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    TextFont& font = isBold == "1" ? bold : regular;
+    double px = std::max(1.0, std::stod(size));
+    GlyphLayout layout = layOutGlyphs(font, px, text, std::stoi(width), alignOf(align));
+    std::string described = describe(layout);
+    bool sameLayout = hex(fnv(described.data(), described.size())) == layoutHash;
+    bool samePixels = hex(pixelHash(layout, font.drawn(px))) == pixels;
+    if ((!sameLayout || !samePixels) && ++differ <= 20)
+      ADD_FAILURE() << "\"" << text << "\" size " << size << (isBold == "1" ? " bold " : " ") << align
+                    << " width " << width << (sameLayout ? "" : ": another layout")
+                    << (samePixels ? "" : ": other pixels") << "\n"
+                    << described;
   }
+  EXPECT_GT(cases, 0);
+  EXPECT_EQ(differ, 0) << "of " << cases;
+}
+
+// The break opportunities Pango gives these texts, marked "|" before the character a line may start with.
+TEST(GlyphLayoutTest, BreaksLinesAfterBlanksHyphensAndStops) {
+  const std::vector<std::string> kMarked = {
+      "two  |blanks |then |a |word",
+      "   |leading |and |trailing   ",
+      "a |well-|known |sea-|blue |lid, |1-2 |3-4 |a-1 |1-|a |x- |-|y",
+      "Stop!|Go?|Yes\u2026|no |1!|2 |a\u2026|1 |end.Next,one;two:three |wow!!|x?!|y",
+  };
+  for (const std::string& marked : kMarked) {
+    std::string text;
+    std::vector<bool> want;
+    for (char c : marked) {
+      if (c == '|') {
+        want.back() = true;
+        continue;
+      }
+      if (want.empty()) want.push_back(false);
+      text += c, want.push_back(false);
+    }
+    want.back() = true;
+    EXPECT_EQ(lineBreaks(text), want) << marked;
+  }
+}
+
+void collect(const nlohmann::json& v, std::set<std::string>& out) {
+  if (v.is_string()) out.insert(v.get<std::string>());
+  if (v.is_structured())
+    for (const auto& item : v) collect(item, out);
+}
+
+// No other font is searched for a character the game's font lacks, and the line breaking knows only the
+// characters above: every text the game can show is written in characters both weights have and the
+// breaking was checked for.
+TEST(GlyphLayoutTest, EveryGameTextIsWrittenInCharactersTheFontHas) {
+  std::set<std::string> texts;
+  collect(nlohmann::json::parse(embeddedAssets().at("messages.json")), texts);
+  for (const auto& [name, symbol] : gameLibrary().all())
+    for (const Shape& s : symbol.shapes)
+      if (s.kind == ShapeKind::Text) texts.insert(s.text());
+  TextFont regular(false), bold(true);
+  const std::string kPunctuation = " .,;:!?'-";
+  for (const std::string& t : texts)
+    for (size_t i = 0; i < t.size();) {
+      unsigned char c = static_cast<unsigned char>(t[i]);
+      uint32_t code = c;
+      size_t length = 1;
+      if (c >= 0xF0)
+        code = c & 0x07, length = 4;
+      else if (c >= 0xE0)
+        code = c & 0x0F, length = 3;
+      else if (c >= 0xC0)
+        code = c & 0x1F, length = 2;
+      for (size_t k = 1; k < length && i + k < t.size(); ++k) code = (code << 6) | (t[i + k] & 0x3F);
+      bool known = std::isalnum(c) || kPunctuation.find(char(c)) != std::string::npos || code == 0x2026;
+      EXPECT_TRUE(known && regular.covers(code) && bold.covers(code))
+          << "U+" << std::hex << code << " in \"" << t << "\"";
+      i += length;
+    }
 }
 
 }  // namespace
