@@ -26,7 +26,7 @@ bool flagDone(const MyVar& my, const HintFlag& f) {
   return false;
 }
 
-bool stepDone(const MyVar& my, const std::vector<HintFlag>& step) {
+bool stepDone(const MyVar& my, std::initializer_list<HintFlag> step) {
   return std::all_of(step.begin(), step.end(), [&my](const HintFlag& f) { return flagDone(my, f); });
 }
 
@@ -40,7 +40,7 @@ const HintPlace* placeOf(int message) {
 const std::string* nextStep(const MyVar& my, const HintPlace& place) {
   const std::vector<std::string>& texts = messageSteps(place.message);
   for (size_t i = 0; i < place.steps.size() && i < texts.size(); ++i)
-    if (!stepDone(my, place.steps[i])) return &texts[i];
+    if (!stepDone(my, place.steps.begin()[i])) return &texts[i];
   return nullptr;
 }
 

@@ -3,8 +3,8 @@
 // A hint shows the text of its first step not yet done; once all of them are done it speaks for the
 // other hints of the same place; once the whole place is done it says there is nothing more to do.
 // The step texts live with the messages (assets/messages.json, "steps" of each frame), in this order.
-#include <array>
-#include <vector>
+#include <initializer_list>
+#include <span>
 
 namespace er {
 
@@ -15,24 +15,25 @@ struct HintFlag {
 };
 
 struct HintPlace {
-  int message;                               // the frame of panel1 the hint button opens
-  const char* what;                          // the place, in the player's words
-  std::vector<std::vector<HintFlag>> steps;  // in the order a player meets them
-  std::vector<int> sharedWith{};             // the other hints of the same place, by message frame
+  int message;       // the frame of panel1 the hint button opens
+  const char* what;  // the place, in the player's words
+  // Lists held in the constant table itself: nothing of it is built when the game starts.
+  std::initializer_list<std::initializer_list<HintFlag>> steps;  // in the order a player meets them
+  std::initializer_list<int> sharedWith{};  // the other hints of the same place, by message frame
 };
 
 namespace hint_flags {
-inline HintFlag taken(int item) { return {HintFlag::kTaken, item}; }
-inline HintFlag used(int item) { return {HintFlag::kUsed, item}; }
-inline HintFlag opened(int entry) { return {HintFlag::kOpened, entry}; }
-inline HintFlag solved(int puzzle) { return {HintFlag::kSolved, puzzle}; }
-inline HintFlag whiteSet(int piece) { return {HintFlag::kWhiteSet, piece}; }
-inline HintFlag blackSet(int piece) { return {HintFlag::kBlackSet, piece}; }
+constexpr HintFlag taken(int item) { return {HintFlag::kTaken, item}; }
+constexpr HintFlag used(int item) { return {HintFlag::kUsed, item}; }
+constexpr HintFlag opened(int entry) { return {HintFlag::kOpened, entry}; }
+constexpr HintFlag solved(int puzzle) { return {HintFlag::kSolved, puzzle}; }
+constexpr HintFlag whiteSet(int piece) { return {HintFlag::kWhiteSet, piece}; }
+constexpr HintFlag blackSet(int piece) { return {HintFlag::kBlackSet, piece}; }
 }  // namespace hint_flags
 
-inline const std::vector<HintPlace>& hintPlaces() {
+inline std::span<const HintPlace> hintPlaces() {
   using namespace hint_flags;
-  static const std::vector<HintPlace> table{
+  static constexpr HintPlace table[]{
       // The wall shelf of the hall: the game board, the keyhole of the painting, the seals' stone.
       {.message = 2, .what = "the hall's wall shelf", .steps = {{taken(59)}, {used(48)}}, .sharedWith = {18}},
       {.message = 18,

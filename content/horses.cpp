@@ -63,7 +63,7 @@ class Horse : public Behaviour {
     put(ctx.my().ObjArr, row_.gives, 0);
     takeItem(p_.inv, clip_.get("pt2"), row_.gives);
     if (Clip* holder = clip_.parent())
-      if (auto* collection = dynamic_cast<CollectionHolder*>(holder->behaviour())) collection->splFun();
+      if (auto* collection = holder->as<CollectionHolder>()) collection->splFun();
   }
 
   Clip& clip_;

@@ -25,6 +25,9 @@ constexpr int kStones[] = {7, 8, 9};
 // frame of the mover as one instance, so resuming the mover never rebuilds it mid-animation.
 class Symbol5copy16_879 : public Behaviour {
  public:
+  void* asKind(const void* tag) override {
+    return tag == &kKindTag<Symbol5copy16_879> ? this : Behaviour::asKind(tag);
+  }
   Symbol5copy16_879(Clip& c, Parts p) : spot_(c), p_(p) {
     c.setScript(1, [this] {
       spot_.stop();

@@ -52,7 +52,7 @@ class PickupSpot : public Behaviour {
       if (ZoomBoard* board = boardAbove(spot_, row_.levels)) board->arrSpliceFun(row_.view);
     } else if (row_.after == AfterTake::HolderSpl) {
       if (Clip* holder = spot_.parent())
-        if (auto* collection = dynamic_cast<CollectionHolder*>(holder->behaviour())) collection->splFun();
+        if (auto* collection = holder->as<CollectionHolder>()) collection->splFun();
     }
     pt.off("press", row_.handler);
   }

@@ -14,6 +14,9 @@ class Context;
 class ZoomBoard : public Behaviour {
  public:
   ZoomBoard(Clip& board, const BoardRow& row, Context& ctx);
+  void* asKind(const void* tag) override {
+    return tag == &kKindTag<ZoomBoard> ? this : Behaviour::asKind(tag);
+  }
 
   const BoardRow& row() const { return row_; }
   List& list() const;  // the membership list of this board

@@ -47,8 +47,11 @@ void Inventory::slotsOfOrderTo(int frame) const {
 }
 
 void Inventory::iconsToFirstFrame(bool clearGlow) const {
-  for (int id = 1; id <= ctx_.my().total; ++id) {
-    Clip& c = icon(id);
+  // Every icon, found in one pass rather than one search by name each; one missing is reported by name.
+  const int total = ctx_.my().total;
+  std::vector<Clip*> icons = content().numberedChildren("md", total);
+  for (int id = 1; id <= total; ++id) {
+    Clip& c = size_t(id) < icons.size() && icons[size_t(id)] ? *icons[size_t(id)] : icon(id);
     c.gotoAndStop(1);
     if (clearGlow) c.glow.reset();
   }

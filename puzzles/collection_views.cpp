@@ -20,6 +20,9 @@ class CollectionView : public Behaviour, public CollectionHolder {
     view.setScript(1, [this] { setUp(); });
     if (row_.pages) view.setScript(2, [this] { subView(); });
   }
+  void* asKind(const void* tag) override {
+    return tag == &kKindTag<CollectionHolder> ? static_cast<CollectionHolder*>(this) : Behaviour::asKind(tag);
+  }
 
   // The retire test; the clips inside that give items call it after their take.
   void splFun() override {

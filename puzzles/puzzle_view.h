@@ -43,6 +43,9 @@ class PuzzleFace : public std::enable_shared_from_this<PuzzleFace> {
 class PuzzleView : public Behaviour {
  public:
   PuzzleView(Clip& view, const PuzzleViewRow& row, Parts p);
+  void* asKind(const void* tag) override {
+    return tag == &kKindTag<PuzzleView> ? this : Behaviour::asKind(tag);
+  }
 
   Clip& clip() const { return view_; }
   const PuzzleViewRow& row() const { return row_; }

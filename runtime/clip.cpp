@@ -191,8 +191,10 @@ void Clip::off(std::string_view event, std::string_view handler) {
 }
 
 bool Clip::wired(std::string_view event, std::string_view handler) const {
+  // The handler first: handler names differ in length far more often than the few event names do, so
+  // most listeners are passed over without reading a name.
   return std::any_of(listeners_.begin(), listeners_.end(),
-                     [&](auto& l) { return l.event == event && l.handler == handler; });
+                     [&](auto& l) { return l.handler == handler && l.event == event; });
 }
 
 bool Clip::hasListeners(const std::string& event) const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/block_pool.h"
@@ -20,6 +21,10 @@ class Clip;
 using ClipPtr = std::shared_ptr<Clip>;
 using Children = std::vector<ClipPtr, BlockAllocator<ClipPtr>>;
 
+// The tag of a kind of behaviour that Clip::as<T> finds: its address names T.
+template <class T>
+inline constexpr char kKindTag = 0;
+
 // Game code attached to a clip class; owned by its clip, so scripts may capture `this`. Made and
 // dropped with its clip on every scene entry, so its memory comes from the clips' free blocks.
 class Behaviour {
@@ -27,6 +32,13 @@ class Behaviour {
   virtual ~Behaviour() = default;
   static void* operator new(std::size_t size) { return SizedBlocks::take(size); }
   static void operator delete(void* p, std::size_t size) { SizedBlocks::give(p, size); }
+  // This behaviour as the kind `tag` names (&kKindTag<T>, then a T*), or null. A class that callers
+  // look for (Clip::as) answers its own tag, so the game needs no run-time type information: the
+  // browser build has none.
+  virtual void* asKind(const void* tag) {
+    (void)tag;
+    return nullptr;
+  }
 };
 
 struct Glow {
@@ -106,9 +118,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void fire(const std::string& event, const PointerEvent& e);
 
   // --- behaviour ---
+  // The behaviour as T, or null. T declares asKind itself (else no behaviour would ever answer its tag).
   template <class T>
   T* as() const {
-    return dynamic_cast<T*>(behaviour_.get());
+    using Kind = std::remove_const_t<T>;
+    static_assert(std::is_same_v<decltype(&Kind::asKind), void* (Kind::*)(const void*)>,
+                  "a kind that Clip::as finds answers its own tag in asKind");
+    return behaviour_ ? static_cast<T*>(behaviour_->asKind(&kKindTag<Kind>)) : nullptr;
   }
   Behaviour* behaviour() const { return behaviour_.get(); }
 

@@ -1,6 +1,7 @@
 // Pointer input: hit testing through the pointer switches, press and click, bubbling.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "runtime/geometry.h"
 #include "runtime/stage.h"
@@ -55,6 +56,98 @@ Clip* hit(const Clip& cc, double px, double py) {
   return nullptr;
 }
 
+// The visible tree as hit() walks it, for many points: each clip with a box in its parent's coordinates
+// outside which hit() finds nothing in it. A box holds what a clip's pictures can answer (its hit area,
+// its symbol's pointer bounds) and its children's boxes, cut by its mask, a little larger than exact so
+// that rounding never leaves out a point hit() would take. A clip whose pictures have no bounds, or one
+// scaled to nothing, is not boxed.
+class HitTree {
+ public:
+  struct Node;
+  // `nodes` is scratch the caller keeps, so that a look at the tree costs no new memory.
+  HitTree(const Clip& top, std::vector<Node>& nodes) : nodes_(nodes) {
+    nodes_.clear();
+    nodes_.push_back({&top});
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+      nodes_[i].firstKid = uint32_t(nodes_.size());
+      for (const ClipPtr& k : nodes_[i].clip->children())
+        if (k->visible) nodes_.push_back({k.get()});
+      nodes_[i].kids = uint32_t(nodes_.size()) - nodes_[i].firstKid;
+    }
+    // Children come after their holders: from the end, every child is boxed before its holder.
+    for (size_t i = nodes_.size(); i-- > 0;) box(nodes_[i]);
+  }
+
+  Clip* hit(double px, double py) const { return hitAt(0, px, py); }
+
+  struct Node {
+    const Clip* clip;
+    uint32_t firstKid = 0, kids = 0;
+    bool bounded = false;
+    // The box in the parent's coordinates, edges included; with `bounded` false, nothing is known.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+
+ private:
+  void box(Node& n) {
+    const Clip& c = *n.clip;
+    const Symbol& sym = c.symbol();
+    Rect own;
+    bool any = false, bounded = true;
+    if (sym.hitArea) unite(own, any, *sym.hitArea);
+    if (sym.pointerBounds)
+      unite(own, any, *sym.pointerBounds);
+    else if (!sym.shapes.empty())
+      bounded = false;
+    for (uint32_t k = 0; k < n.kids && bounded; ++k) {
+      const Node& kid = nodes_[n.firstKid + k];
+      if (!kid.bounded)
+        bounded = false;
+      else if (kid.x0 <= kid.x1)
+        unite(own, any, Rect{kid.x0, kid.y0, kid.x1 - kid.x0, kid.y1 - kid.y0});
+    }
+    // Nothing outside the mask takes the pointer, whatever lies under it.
+    if (sym.mask && !bounded) {
+      own = *sym.mask;
+      any = bounded = true;
+    } else if (sym.mask && any) {
+      own = intersect(own, *sym.mask);
+    }
+    constexpr double kHuge = 1e300;
+    const double sx = std::abs(c.scaleX), sy = std::abs(c.scaleY);
+    if (!bounded || !(sx > 0 && sx < kHuge && sy > 0 && sy < kHuge)) return;
+    n.bounded = true;
+    if (!any) {
+      n.x0 = n.y0 = 1, n.x1 = n.y1 = 0;  // nothing in it answers
+      return;
+    }
+    Rect r = intoParent(c, own);
+    double slack = 1e-7 * (1 + std::max(std::max(std::abs(r.x), std::abs(r.y)),
+                                        std::max(std::abs(r.x + r.w), std::abs(r.y + r.h))));
+    n.x0 = r.x - slack, n.y0 = r.y - slack, n.x1 = r.x + r.w + slack, n.y1 = r.y + r.h + slack;
+  }
+
+  // hit() on the node's clip, passing over the clips whose box does not hold the point.
+  Clip* hitAt(size_t i, double px, double py) const {
+    const Node& n = nodes_[i];
+    // Outside the box (a point that is not a number is never ruled out).
+    if (n.bounded && (px < n.x0 || px > n.x1 || py < n.y0 || py > n.y1)) return nullptr;
+    Clip& c = const_cast<Clip&>(*n.clip);
+    auto [lx, ly] = intoClip(c, px, py);
+    if (outsideMask(c, lx, ly)) return nullptr;
+    if (c.mouseChildren) {
+      for (uint32_t k = n.kids; k-- > 0;)
+        if (Clip* t = hitAt(n.firstKid + k, lx, ly)) return t;
+      if (c.mouseEnabled && ownPicturesContain(c, lx, ly)) return &c;
+      return nullptr;
+    }
+    if (c.mouseEnabled && anyVisiblePictureContains(c, lx, ly)) return &c;
+    return nullptr;
+  }
+
+  std::vector<Node>& nodes_;
+};
+
 // Bounds in the coordinates of c's parent.
 void boundsIn(const Clip& c, Rect& acc, bool& any) {
   if (!c.visible) return;
@@ -76,6 +169,19 @@ Clip* Stage::hitTest(double x, double y) const {
     if (Clip* over = hit(*overlay_, x, y)) return over;
   if (!root_) return nullptr;
   return hit(*root_, x, y);
+}
+
+void Stage::hitTest(const std::vector<std::pair<double, double>>& points, std::vector<Clip*>& hits) const {
+  hits.assign(points.size(), nullptr);
+  thread_local std::vector<HitTree::Node> overNodes, mainNodes;
+  std::optional<HitTree> over, main;
+  if (overlay_ && overlay_->visible) over.emplace(*overlay_, overNodes);
+  if (root_ && root_->visible) main.emplace(*root_, mainNodes);
+  for (size_t i = 0; i < points.size(); ++i) {
+    auto [x, y] = points[i];
+    if (over) hits[i] = over->hit(x, y);
+    if (!hits[i] && main) hits[i] = main->hit(x, y);
+  }
 }
 
 std::pair<double, double> Stage::toLocal(const Clip& clip, double x, double y) const {

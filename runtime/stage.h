@@ -71,6 +71,9 @@ class Stage {
   void pointerDown(double x, double y);
   void pointerUp(double x, double y);
   Clip* hitTest(double x, double y) const;
+  // hitTest at every point, as it stands now: hits[i] is what hitTest(points[i]) returns. The tree is
+  // looked at once, each clip boxed, and each point then walks only the clips whose box holds it.
+  void hitTest(const std::vector<std::pair<double, double>>& points, std::vector<Clip*>& hits) const;
   // Where the pointer last went down or up, in stage coordinates.
   std::pair<double, double> pointer() const { return pointer_; }
   // Called after a tap (a press and a click on one target) that no listener on the target's path took,

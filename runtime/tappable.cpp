@@ -63,17 +63,27 @@ std::vector<Tappable> tappablesIn(const Stage& stage, Clip& scope, const Clip* l
   return out;
 }
 
+namespace {
+
+// Orders by the centre across (x) or down (y): one comparison type, so one sort in the program.
+struct ByCentre {
+  bool across;
+  double centre(const Tappable& t) const {
+    return across ? t.area.x + t.area.w / 2 : t.area.y + t.area.h / 2;
+  }
+  bool operator()(const Tappable& a, const Tappable& b) const { return centre(a) < centre(b); }
+};
+
+}  // namespace
+
 void toReadingOrder(std::vector<Tappable>& order) {
-  auto cx = [](const Tappable& t) { return t.area.x + t.area.w / 2; };
-  auto cy = [](const Tappable& t) { return t.area.y + t.area.h / 2; };
+  const ByCentre down{false};
   // Stable, so clips of one place keep their order in the tree.
-  std::stable_sort(order.begin(), order.end(),
-                   [&](const Tappable& a, const Tappable& b) { return cy(a) < cy(b); });
+  std::stable_sort(order.begin(), order.end(), down);
   for (size_t row = 0; row < order.size();) {
     size_t end = row + 1;
-    while (end < order.size() && cy(order[end]) - cy(order[row]) < kRowSlack) ++end;
-    std::stable_sort(order.begin() + long(row), order.begin() + long(end),
-                     [&](const Tappable& a, const Tappable& b) { return cx(a) < cx(b); });
+    while (end < order.size() && down.centre(order[end]) - down.centre(order[row]) < kRowSlack) ++end;
+    std::stable_sort(order.begin() + long(row), order.begin() + long(end), ByCentre{true});
     row = end;
   }
 }

@@ -54,6 +54,23 @@ class Value {
     }
   }
   friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
+  // Lists equal element by element, numbers (most of the record's entries) tested first without the
+  // kind switch.
+  friend bool sameList(const List& a, const List& b) {
+    if (a.size() != b.size()) return false;
+    const Value* p = a.data();
+    const Value* q = b.data();
+    for (size_t i = 0, n = a.size(); i < n; ++i) {
+      const size_t kind = p[i].v_.index();
+      if (kind != q[i].v_.index()) return false;
+      if (kind == 1) {
+        if (*std::get_if<1>(&p[i].v_) != *std::get_if<1>(&q[i].v_)) return false;
+      } else if (!(p[i] == q[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
 
   std::string toString() const;  // for logs and driver messages: 3, "a", true, none, ["",1]
 

@@ -9,7 +9,7 @@ namespace er {
 // The root's behaviour is the game's own, always; a dynamic cast on every call showed in the cost.
 RunFields& Context::fields() const {
   Behaviour* root = game_.stage.root().behaviour();
-  assert(dynamic_cast<Ads*>(root));
+  assert(root && root->asKind(&kKindTag<Ads>));
   return *static_cast<Ads*>(root);
 }
 

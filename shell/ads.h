@@ -11,6 +11,7 @@ namespace er {
 class Ads : public Behaviour, public RunFields {
  public:
   Ads(Clip& root, Context& context);
+  void* asKind(const void* tag) override { return tag == &kKindTag<Ads> ? this : Behaviour::asKind(tag); }
 
   // --- what clips call on the root by name ---
   void EnabledFunc() { context_.EnabledFunc(); }

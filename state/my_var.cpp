@@ -90,6 +90,54 @@ Store& MyVar::so() {
   return *so_;
 }
 
+namespace {
+
+// The record's fields by kind, from its table (which names every field): every frame compares them all,
+// and the lists, hundreds of flags, go through the number-first list comparison.
+struct FieldsByKind {
+  std::vector<List F::*> lists;
+  std::vector<int32_t F::*> whole;
+  std::vector<bool F::*> flags;
+  std::vector<double F::*> numbers;
+  std::vector<std::string F::*> texts;
+  std::vector<Value F::*> values;
+  std::vector<int F::*> handles;
+};
+
+FieldsByKind fieldsByKind() {
+  FieldsByKind k;
+  for (const FieldRow<F>& row : kFields)
+    std::visit(
+        [&](auto member) {
+          using M = decltype(member);
+          if constexpr (std::is_same_v<M, List F::*>)
+            k.lists.push_back(member);
+          else if constexpr (std::is_same_v<M, int32_t F::*>)
+            k.whole.push_back(member);
+          else if constexpr (std::is_same_v<M, bool F::*>)
+            k.flags.push_back(member);
+          else if constexpr (std::is_same_v<M, double F::*>)
+            k.numbers.push_back(member);
+          else if constexpr (std::is_same_v<M, std::string F::*>)
+            k.texts.push_back(member);
+          else if constexpr (std::is_same_v<M, Value F::*>)
+            k.values.push_back(member);
+          else
+            k.handles.push_back(member.member);
+        },
+        row.member);
+  return k;
+}
+
+template <class T>
+bool sameIn(const std::vector<T F::*>& members, const F& a, const F& b) {
+  for (T F::*m : members)
+    if (!(a.*m == b.*m)) return false;
+  return true;
+}
+
+}  // namespace
+
 bool sameProgress(const MyVarFields& now, MyVarFields& seen) {
   seen.gamedeactive = now.gamedeactive;
   seen.monopen = now.monopen;
@@ -98,7 +146,12 @@ bool sameProgress(const MyVarFields& now, MyVarFields& seen) {
   seen.screenDismiss = now.screenDismiss;
   seen.yes_Clicked = now.yes_Clicked;
   seen.no_Clicked = now.no_Clicked;
-  return now == seen;
+  static const FieldsByKind kinds = fieldsByKind();
+  for (List F::*m : kinds.lists)
+    if (!sameList(now.*m, seen.*m)) return false;
+  return sameIn(kinds.whole, now, seen) && sameIn(kinds.flags, now, seen) &&
+         sameIn(kinds.numbers, now, seen) && sameIn(kinds.texts, now, seen) &&
+         sameIn(kinds.values, now, seen) && sameIn(kinds.handles, now, seen);
 }
 
 void MyVar::reset_fun() { static_cast<MyVarFields&>(*this) = MyVarFields{}; }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <ostream>
 
 #include "app/driver/by_keys.h"
@@ -232,10 +234,10 @@ bool Driver::executeLine(const std::string& rawLine, int lineNo) {
   if (!endedBy_.empty() && name != "relaunch" && !command->beforeLaunch)
     return report(problem("the app has ended (" + endedBy_ + "); only relaunch may follow"));
 
-  std::string usage = std::string(command->name) + (*command->usage ? " " : "") + command->usage;
   if (command->arity == kRestOfLine ? args.rest.empty()
                                     : args.words.size() != static_cast<size_t>(command->arity))
-    return report(problem("usage: " + usage));
+    return report(
+        problem("usage: " + std::string(command->name) + (*command->usage ? " " : "") + command->usage));
   if (Step failed = (this->*command->handler)(args)) return report(*failed);
   if (command->beforeLaunch) return true;
   deliverServiceEvents();
@@ -300,7 +302,7 @@ Driver::Step Driver::waitUntil(const Args& a) {
   }
   const Expectation& e = *parsed.expectation;
   std::string found;
-  if (check(e, &found)) return std::nullopt;
+  if (check(e, nullptr)) return std::nullopt;
   Stage& stage = session().stage();
   // One frame tick at a time, landing on the tick times themselves (k * 1000 / fps).
   for (int64_t waited = 0; waited < limit;) {
@@ -308,8 +310,10 @@ Driver::Step Driver::waitUntil(const Args& a) {
     int64_t step = std::clamp<int64_t>(nextTick - stage.now(), 1, limit - waited);
     advance(step);
     waited += step;
-    if (check(e, &found)) return std::nullopt;
+    // What was read instead is only told once the wait is over.
+    if (check(e, nullptr)) return std::nullopt;
   }
+  check(e, &found);
   return StepFailure{e.text + " within " + std::to_string(limit) + " ms",
                      found + " after " + std::to_string(limit) + " ms", ""};
 }
@@ -360,7 +364,13 @@ Driver::Step Driver::kill(const Args&) {
 Driver::Step Driver::relaunch(const Args&) {
   if (endedBy_.empty()) return problem("the app is still running: quit or kill it before relaunch");
   app_.reset();
+  std::vector<std::string> names;
+  if (memory_)
+    for (const auto& [name, store] : memory_->stores()) names.push_back(name);
   if (memory_ && !savesToFiles()) return problem("the saves could not be written to a temporary folder");
+  if (options_.memoryAfterRelaunch && !names.empty())
+    if (std::string fault = savesFromFiles(names); !fault.empty())
+      return problem("the saves written for the relaunch could not be read back: " + fault);
   endedBy_.clear();
   hits_.clear();
   launch();
@@ -381,6 +391,26 @@ bool Driver::savesToFiles() {
   }
   memory_.reset();
   return true;
+}
+
+std::string Driver::savesFromFiles(const std::vector<std::string>& names) {
+  auto memory = std::make_unique<MemoryStoreProvider>();
+  {
+    FileStoreProvider files(folder_);
+    for (const std::string& name : names) {
+      if (!std::filesystem::exists(folder_ / (name + ".json"))) continue;  // never written: none to read
+      FileStore& file = files.open(name);
+      // The file was written by the store a moment ago: one it cannot read back is a fault of the store.
+      if (std::string damage = file.damageReport(); !damage.empty()) return damage;
+      MemoryStore& store = memory->open(name);
+      for (const std::string& key : file.keys()) store.write(key, file.read(key));
+      if (!store.flush()) return "the saves read back could not be kept in memory";
+    }
+  }
+  memory_ = std::move(memory);
+  scratch_.reset();
+  folder_.clear();
+  return "";
 }
 
 Driver::Step Driver::clearLog(const Args&) {

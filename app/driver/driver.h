@@ -38,9 +38,18 @@ struct DriverOptions {
   std::function<void(Stage&)> present{};
   // The file store from the start, in a fresh temporary folder when no data folder is given.
   bool fileStore = false;
+  // With the saves in memory (no data folder, no file store): every relaunch, not only the first, still
+  // continues from the real file store (the saves written to files in a fresh temporary folder and read
+  // back by it, its format and its reading), and the continued app saves into memory again, so its
+  // checkpoints cost no disk. For runs that kill and continue many times (the explorer); `dump store`
+  // and `dataFolder()` then show the memory's saves between relaunches.
+  bool memoryAfterRelaunch = false;
   // A file each launch is recorded into, as the window records a game, replacing the last launch's
   // recording (empty: none).
   std::string record{};
+  // What each tap hit is kept for `dump log` and hitLog(), and said by echo; off, taps hit the same
+  // and no more is looked up for the log (a run that reads neither, like the explorer's).
+  bool hitLog = true;
   // The folder `store-seed-file` paths are relative to (the script's); empty: the current folder.
   std::filesystem::path scriptFolder{};
 };
@@ -145,7 +154,7 @@ class Driver {
   };
   Reading read(const Probe& p);
   Reading readClip(const Probe& p);
-  // The expectation holds; on false sets *found to what was read instead.
+  // The expectation holds; on false sets *found (when given) to what was read instead.
   bool check(const Expectation& e, std::string* found);
 
   // dump.cpp
@@ -162,6 +171,9 @@ class Driver {
   // The saves so far, as their device copies hold them, written to the real file store in a fresh
   // temporary folder, where the app saves from now on. False when no folder could be made or written.
   bool savesToFiles();
+  // The saves that savesToFiles wrote, read back through the real file store into memory again, where
+  // the app saves from now on (options_.memoryAfterRelaunch). What the store found amiss in them, or "".
+  std::string savesFromFiles(const std::vector<std::string>& names);
   // What the doubles answer, queued so far: delivered between frames and after every command.
   void deliverServiceEvents();
   void say(const std::string& line);  // echo only

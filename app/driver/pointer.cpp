@@ -46,12 +46,25 @@ std::optional<double> coordinate(const std::string& word) {
 
 void Driver::pointer(Gesture g, double x, double y, const std::string& label) {
   Stage& stage = session().stage();
+  using Seen = HostInputObserver::Pointer;
+  HostInputObserver* seen = recording_ ? &recording_->recorder() : nullptr;
+  if (!options_.hitLog && !options_.echo) {
+    // The same touches with nothing looked up for a log no one reads.
+    if (seen && g == Gesture::Move) seen->pointer(Seen::Move, x, y);
+    if (g == Gesture::Tap || g == Gesture::Press) {
+      if (seen) seen->pointer(Seen::Down, x, y);
+      stage.pointerDown(x, y);
+    }
+    if (g == Gesture::Tap || g == Gesture::Release) {
+      if (seen) seen->pointer(Seen::Up, x, y);
+      stage.pointerUp(x, y);
+    }
+    return;
+  }
   // Described and held before any handler runs: a handler may take the clip off the stage.
   Clip* first = stage.hitTest(x, y);
   ClipPtr firstHeld = first ? first->shared_from_this() : nullptr;
   std::string entry = label + (g == Gesture::Move ? " -> over " : " -> hit ") + describe(first);
-  using Seen = HostInputObserver::Pointer;
-  HostInputObserver* seen = recording_ ? &recording_->recorder() : nullptr;
   if (seen && g == Gesture::Move) seen->pointer(Seen::Move, x, y);
   if (g == Gesture::Tap || g == Gesture::Press) {
     if (seen) seen->pointer(Seen::Down, x, y);

@@ -124,13 +124,13 @@ Driver::Reading Driver::readClip(const Probe& p) {
 bool Driver::check(const Expectation& e, std::string* found) {
   Reading r = read(e.lhs);
   if (!r.value) {
-    *found = r.error;
+    if (found) *found = r.error;
     return false;
   }
   std::string error;
   std::optional<bool> ok = holds(*r.value, e.op, e.rhs, &error);
   if (ok && *ok) return true;
-  *found = e.lhs.text + " is " + r.value->toString() + (ok ? "" : " (" + error + ")");
+  if (found) *found = e.lhs.text + " is " + r.value->toString() + (ok ? "" : " (" + error + ")");
   return false;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <sstream>
 
 #include "app/driver/clip_path.h"
 #include "app/explore/puzzle_solutions.h"
+#include "app/explore/route_memory.h"
 #include "runtime/geometry.h"
 
 namespace er::explore {
@@ -91,21 +93,37 @@ std::string lookOf(const Clip& c) {
   return std::to_string(h);
 }
 
-void collect(Stage& stage, Clip& c, const Rect& onStage, std::vector<Control>& out) {
+// findClip(root, pathOf(c)) finds c itself: every name on the way up is its holder's first child of
+// that name. Names that a path would not carry as they are (empty, with a dot or blanks at an end) and a
+// root not called "root" are left to findClip.
+bool pathNamesAlone(Stage& stage, Clip& c) {
+  Clip* at = &c;
+  for (; at->parent(); at = at->parent()) {
+    const std::string& name = at->name();
+    if (name.empty() || name.find('.') != std::string::npos || std::isspace((unsigned char)name.front()) ||
+        std::isspace((unsigned char)name.back()))
+      return findClip(stage.root(), pathOf(c)).clip == &c;
+    if (at->parent()->child(name) != at) return false;
+  }
+  if (at != &stage.root() || at->name() != "root") return findClip(stage.root(), pathOf(c)).clip == &c;
+  return true;
+}
+
+// A control that listens, with the centre of its visible area: reached when the hit test there lands
+// on it or inside it.
+struct Candidate {
+  Clip* clip;
+  std::pair<double, double> centre;
+};
+
+void candidates(Stage& stage, Clip& c, const Rect& onStage, std::vector<Candidate>& out) {
   if (!c.visible) return;
   if (c.parent() == &stage.root() && c.name() == kStrip) return;
   if (c.buttonMode && listens(c) && !leavesTheGame(c)) {
-    double x = 0, y = 0;
-    if (reached(stage, c, onStage, &x, &y)) {
-      std::string path = pathOf(c);
-      std::string line = findClip(stage.root(), path).clip == &c
-                             ? "tap " + path
-                             : "tap-at " + number(x) + " " + number(y) + " # " + path;
-      bool place = takesItems(c);
-      out.push_back({.clip = &c, .tapLine = line, .usePlace = place, .look = place ? lookOf(c) : ""});
-    }
+    Rect area = intersect(stage.stageBounds(c), onStage);
+    if (!area.empty()) out.push_back({&c, {area.x + area.w / 2, area.y + area.h / 2}});
   }
-  for (const ClipPtr& k : c.children()) collect(stage, *k, onStage, out);
+  for (const ClipPtr& k : c.children()) candidates(stage, *k, onStage, out);
 }
 
 Rect stageRect(const Stage& stage) {
@@ -115,8 +133,26 @@ Rect stageRect(const Stage& stage) {
 }  // namespace
 
 std::vector<Control> reachableControls(Stage& stage) {
+  std::vector<Candidate> found;
+  candidates(stage, stage.root(), stageRect(stage), found);
+  // Every centre hit tested as the pointer would find it there, the tree looked at once for all.
+  std::vector<std::pair<double, double>> centres;
+  centres.reserve(found.size());
+  for (const Candidate& k : found) centres.push_back(k.centre);
+  std::vector<Clip*> hits;
+  stage.hitTest(centres, hits);
   std::vector<Control> out;
-  collect(stage, stage.root(), stageRect(stage), out);
+  out.reserve(found.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    Clip& c = *found[i].clip;
+    if (!inside(hits[i], c)) continue;
+    auto [x, y] = found[i].centre;
+    std::string path = pathOf(c);
+    std::string line =
+        pathNamesAlone(stage, c) ? "tap " + path : "tap-at " + number(x) + " " + number(y) + " # " + path;
+    bool place = takesItems(c);
+    out.push_back({.clip = &c, .tapLine = line, .usePlace = place, .look = place ? lookOf(c) : ""});
+  }
   return out;
 }
 
@@ -129,14 +165,21 @@ std::vector<int> itemsInStrip(Stage& stage, const MyVar& my) {
     if (!a || !a->visible || !reached(stage, *a, stageRect(stage))) return items;
   }
   const Rect onStage = stageRect(stage);
+  Clip* content = strip->child("content");
+  const std::vector<Clip*> icons = content ? content->numberedChildren("md", 128) : std::vector<Clip*>{};
   std::set<int> seen;
   for (const Value& v : my.array) {
     if (!v.isNumber()) continue;
     int id = int(v.number());
     if (!seen.insert(id).second) continue;
-    ClipLookup icon = findClip(stage.root(), "item " + std::to_string(id));
-    if (!icon.clip) continue;
-    Rect b = stage.stageBounds(*icon.clip);
+    // Where `item N` leads: pannals.content.mdN (the icons found in one pass, each checked by name).
+    const std::string name = "md" + std::to_string(id);
+    Clip* icon = size_t(id) < icons.size() && icons[size_t(id)] && icons[size_t(id)]->name() == name
+                     ? icons[size_t(id)]
+                 : content ? content->child(name)
+                           : nullptr;
+    if (!icon) continue;
+    Rect b = stage.stageBounds(*icon);
     if (b.empty() || b.x < onStage.x || b.x + b.w > onStage.x + onStage.w) continue;
     items.push_back(id);
   }
@@ -144,20 +187,29 @@ std::vector<int> itemsInStrip(Stage& stage, const MyVar& my) {
 }
 
 std::vector<Action> possibleActions(const std::vector<Control>& controls, const std::vector<int>& items) {
+  std::vector<const Control*> places;
+  std::vector<uint64_t> memos;
+  for (const Control& c : controls)
+    if (c.usePlace) places.push_back(&c), memos.push_back(placeMemo(c.tapLine, c.look));
   std::vector<Action> actions;
+  actions.reserve(controls.size() + items.size() * (1 + places.size()));
   for (const Control& c : controls) actions.push_back({.key = c.tapLine, .lines = {c.tapLine}});
   for (int id : items) {
     std::string select = "select " + std::to_string(id);
     actions.push_back({.key = select, .lines = {select}, .item = id});
-    for (const Control& c : controls)
-      if (c.usePlace)
-        actions.push_back({.key = "use " + std::to_string(id) + " " + c.tapLine,
-                           .lines = {select, c.tapLine},
-                           .item = id,
-                           .place = c.tapLine,
-                           .look = c.look});
+    for (size_t k = 0; k < places.size(); ++k)
+      actions.push_back({.item = id, .use = true, .place = memos[k], .placeTap = places[k]->tapLine});
   }
   return actions;
+}
+
+std::string keyOf(const Action& a) {
+  return a.use ? "use " + std::to_string(a.item) + " " + a.placeTap : a.key;
+}
+
+std::vector<std::string> linesOf(const Action& a) {
+  if (a.use) return {"select " + std::to_string(a.item), a.placeTap};
+  return a.lines;
 }
 
 }  // namespace er::explore

@@ -3,6 +3,7 @@
 // control in button mode that the pointer reaches at its centre, every held item selected, and every
 // held item tried on every place in sight that takes a tap. Each action is written as driver lines, so
 // a run is its own replayable script.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,23 @@
 
 namespace er::explore {
 
+// A use (an item tried on a place) is offered for every held item on every place, and only one action
+// of a screen is taken: its name and lines are made when asked for (keyOf, linesOf), from its item and
+// its place's tap line.
 struct Action {
-  std::string key;                 // names the action within one state, for "tried already"
-  std::vector<std::string> lines;  // the driver commands that perform it
-  int item = 0;                    // the item selected (a select or a use); 0 for a tap
-  std::string place{};             // a use: the tap line of its place
-  std::string look{};              // a use: how its place looks now (an item is tried again on a new look)
+  std::string key{};                 // names the action within one state, for "tried already"; a use's: keyOf
+  std::vector<std::string> lines{};  // the driver commands that perform it; a use's: linesOf
+  int item = 0;                      // the item selected (a select or a use); 0 for a tap
+  bool use = false;                  // an item tried on a place (lines: its select, then the place's tap)
+  // A use: its place, by tap line and by how it looks now (an item is tried again on a new look), as
+  // RouteMemory's memo of the place (placeMemo). Hashed once per place, not once per item.
+  uint64_t place = 0;
+  std::string placeTap{};  // a use: its place's tap line
 };
+
+// The action's name and its driver commands.
+std::string keyOf(const Action& a);
+std::vector<std::string> linesOf(const Action& a);
 
 // A control the pointer reaches: visible with all its holders, in button mode, listening for a press
 // or a click, and hit (itself or a clip inside it) at the centre of its visible area.

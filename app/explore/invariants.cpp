@@ -1,7 +1,9 @@
 #include "app/explore/invariants.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
+#include <bitset>
+#include <vector>
 
 #include "app/driver/clip_path.h"
 #include "content/board_table.h"
@@ -26,13 +28,15 @@ constexpr std::array<CountedItem, 2> kCounted{{
     {"WhiteCount", 29, &MyVarFields::WhiteArr, &MyVarFields::WhiteCount, {1, 2, 3}, {7, 8, 9}},
 }};
 
+template <typename Record>
 struct FlagListName {
   const char* name;
-  List MyVarFields::*list;
+  List Record::*list;
 };
 
-constexpr std::array<FlagListName, 3> kOneWayFlags{
-    {{"HitArr", &MyVarFields::HitArr}, {"ObjArr", &MyVarFields::ObjArr}, {"openArr", &MyVarFields::openArr}}};
+template <typename Record>
+constexpr std::array<FlagListName<Record>, 3> kOneWayFlags{
+    {{"HitArr", &Record::HitArr}, {"ObjArr", &Record::ObjArr}, {"openArr", &Record::openArr}}};
 
 bool held(const MyVar& my, int item) {
   for (const Value& v : my.array)
@@ -47,12 +51,14 @@ int doneCount(const List& l, const std::array<int, 3>& entries) {
 }
 
 std::optional<std::string> selection(Clip& root) {
-  ClipLookup content = findClip(root, "pannals.content");
-  if (!content.clip) return std::nullopt;
+  // Where the path pannals.content leads.
+  Clip* strip = root.child("pannals");
+  Clip* content = strip ? strip->child("content") : nullptr;
+  if (!content) return std::nullopt;
   std::string selected;
   int count = 0;
-  for (const ClipPtr& c : content.clip->children()) {
-    if (c->name().rfind("md", 0) != 0 || c->currentFrame() != 2) continue;
+  for (const ClipPtr& c : content->children()) {
+    if (c->currentFrame() != 2 || !c->name().starts_with("md")) continue;
     selected += (count++ ? ", " : "") + c->name();
   }
   if (count > 1) return "more than one icon selected: " + selected;
@@ -60,16 +66,21 @@ std::optional<std::string> selection(Clip& root) {
 }
 
 std::optional<std::string> order(const MyVar& my) {
-  std::set<int> seen;
+  std::bitset<kLastItem + 1> seen;
   for (const Value& v : my.array) {
     int id = v.isNumber() ? int(v.number()) : 0;
     if (!v.isNumber() || id != v.number() || id < kFirstItem || id > kLastItem)
       return "MyVar.array holds " + v.toString() + ", not an item id: " + Value(my.array).toString();
-    if (!seen.insert(id).second)
+    if (seen.test(size_t(id)))
       return "item " + std::to_string(id) + " twice in MyVar.array: " + Value(my.array).toString();
+    seen.set(size_t(id));
   }
   return std::nullopt;
 }
+
+constexpr int kMostViews = 64;
+static_assert(std::all_of(std::begin(kBoards), std::end(kBoards),
+                          [](const BoardRow& b) { return b.views <= kMostViews; }));
 
 std::optional<std::string> memberships(const MyVar& my) {
   for (const BoardRow& b : kBoards) {
@@ -78,12 +89,13 @@ std::optional<std::string> memberships(const MyVar& my) {
       return std::string("the list of ") + b.cls + " " + why + ": " + Value(l).toString();
     };
     if (l.empty() || !(l[0] == Value(""))) return bad("does not start with \"\"");
-    std::set<int> seen;
+    std::bitset<kMostViews + 1> seen;
     for (size_t i = 1; i < l.size(); ++i) {
       const Value& v = l[i];
       if (!v.isNumber() || v.number() < 1 || v.number() > b.views || int(v.number()) != v.number())
         return bad("holds " + v.toString() + ", not one of its " + std::to_string(b.views) + " views");
-      if (!seen.insert(int(v.number())).second) return bad("holds view " + v.toString() + " twice");
+      if (seen[size_t(v.number())]) return bad("holds view " + v.toString() + " twice");
+      seen[size_t(v.number())] = true;
     }
   }
   return std::nullopt;
@@ -104,9 +116,11 @@ std::optional<std::string> counts(const MyVar& my) {
   return std::nullopt;
 }
 
-std::optional<std::string> oneWay(const MyVarFields& before, const MyVar& now) {
-  for (const FlagListName& f : kOneWayFlags) {
-    const List &a = before.*f.list, &b = now.*f.list;
+template <typename Before>
+std::optional<std::string> oneWay(const Before& before, const MyVar& now) {
+  for (size_t k = 0; k < 3; ++k) {
+    const FlagListName<Before>& f = kOneWayFlags<Before>[k];
+    const List &a = before.*f.list, &b = now.*kOneWayFlags<MyVarFields>[k].list;
     for (size_t i = 1; i < a.size(); ++i)
       if (a[i] == Value(0) && !isDone(b, long(i)))
         return std::string(f.name) + "[" + std::to_string(i) + "] went from done back to " +
@@ -127,7 +141,13 @@ std::optional<std::string> InvariantWatch::check(const MyVar& my, Clip& root) {
   if (!broken) broken = memberships(my);
   if (!broken) broken = counts(my);
   if (!broken && last_) broken = oneWay(*last_, my);
-  last_ = static_cast<const MyVarFields&>(my);
+  if (!last_) last_.emplace();
+  for (size_t k = 0; k < 3; ++k) {
+    List& kept = (*last_).*kOneWayFlags<OneWayLists>[k].list;
+    const List& now = my.*kOneWayFlags<MyVarFields>[k].list;
+    if (!sameList(kept, now)) kept = now;
+  }
+  if (!sameList(last_->PuzzleArr, my.PuzzleArr)) last_->PuzzleArr = my.PuzzleArr;
   return broken;
 }
 

@@ -16,7 +16,12 @@ class InvariantWatch {
   std::optional<std::string> check(const MyVar& my, Clip& root);
 
  private:
-  std::optional<MyVarFields> last_;
+  // The one-way lists as the last check found them: copied only when they changed, since most steps
+  // change none of them.
+  struct OneWayLists {
+    List HitArr, ObjArr, openArr, PuzzleArr;
+  };
+  std::optional<OneWayLists> last_;
 };
 
 }  // namespace er::explore

@@ -32,20 +32,34 @@ constexpr int kMostSolutionSteps = 64;
 constexpr double kWhimChance = 0.05;
 constexpr double kInterruptChances[] = {0.0, 0.002, 0.006, 0.02};
 
-// The fields whose change is progress; moving between screens changes none of them.
-constexpr const char* kProgressFields[] = {"ObjArr",   "HitArr",     "openArr",    "PuzzleArr", "BlackArr",
-                                           "WhiteArr", "BlackCount", "WhiteCount", "MArr1",     "MArr2",
-                                           "MArr3",    "MArr4",      "MArr5",      "MArr6",     "MArr7",
-                                           "MArr8",    "MArr9",      "MArr10",     "array"};
+// The fields whose change is progress; moving between screens changes none of them. Compared, never
+// printed, after every step: held as copies, compared in place, copied again only when they changed.
+class Progress {
+ public:
+  bool sameAs(const MyVarFields& my) const {
+    if (!taken_) return false;
+    for (List MyVarFields::*l : kLists)
+      if (!sameList(my.*l, *taken_.*l)) return false;
+    for (int32_t MyVarFields::*c : kCounts)
+      if (my.*c != *taken_.*c) return false;
+    return true;
+  }
+  void take(const MyVarFields& my) {
+    if (!taken_) taken_ = std::make_unique<MyVarFields>();
+    for (List MyVarFields::*l : kLists)
+      if (!sameList(my.*l, *taken_.*l)) *taken_.*l = my.*l;
+    for (int32_t MyVarFields::*c : kCounts) *taken_.*c = my.*c;
+  }
 
-// The progress fields as they stand; compared, never printed, after every step.
-using Progress = std::vector<std::optional<Value>>;
-Progress progressOf(const MyVar& my) {
-  Progress p;
-  p.reserve(std::size(kProgressFields));
-  for (const char* n : kProgressFields) p.push_back(my.get(n));
-  return p;
-}
+ private:
+  using F = MyVarFields;
+  static constexpr List F::*kLists[] = {&F::ObjArr,   &F::HitArr, &F::openArr, &F::PuzzleArr, &F::BlackArr,
+                                        &F::WhiteArr, &F::MArr1,  &F::MArr2,   &F::MArr3,     &F::MArr4,
+                                        &F::MArr5,    &F::MArr6,  &F::MArr7,   &F::MArr8,     &F::MArr9,
+                                        &F::MArr10,   &F::array};
+  static constexpr int32_t F::*kCounts[] = {&F::BlackCount, &F::WhiteCount};
+  std::unique_ptr<MyVarFields> taken_;  // only the fields above are kept up to date; null: none taken
+};
 
 std::string heldAndLeft(const MyVar& my) {
   std::string s = "items held " + Value(my.array).toString() + "; lists left:";
@@ -60,10 +74,11 @@ std::string heldAndLeft(const MyVar& my) {
 
 // A new game keeps its saves in memory until its first kill; a run from a save starts from its file.
 DriverOptions optionsFor(std::unique_ptr<ScratchFolder>& folder, const std::string& save) {
-  if (save.empty()) return {};
+  // Each continue after a kill reads the real file store; between kills the saves stay in memory.
+  if (save.empty()) return {.memoryAfterRelaunch = true, .hitLog = false};
   folder = std::make_unique<ScratchFolder>();
   std::ofstream(folder->path() / "morvath31kel.json", std::ios::binary) << save;
-  return DriverOptions{.dataFolder = folder->path()};
+  return DriverOptions{.dataFolder = folder->path(), .hitLog = false};
 }
 
 class Playthrough {
@@ -121,7 +136,7 @@ class Playthrough {
   }
 
   bool perform(const Action& a) {
-    for (const std::string& line : a.lines)
+    for (const std::string& line : linesOf(a))
       if (!exec(line) || !settle()) return false;
     return true;
   }
@@ -180,15 +195,16 @@ class Playthrough {
     if (!start()) return false;
     Progress progress, progressAtChoice;
     int lastProgress = 0;
+    bool changedSinceChoice = false;
     for (int n = 0;; ++n) {
       report_.actions = n;
       Session& s = session();
       if (!healthy()) return false;
       if (s.stage().root().currentLabel() == kFinalPage) return true;
-      Progress now = progressOf(s.myVar());
-      if (now != progress) {
-        progress = now;
+      if (!progress.sameAs(s.myVar())) {
+        progress.take(s.myVar());
         lastProgress = n;
+        changedSinceChoice = true;
       }
       if (n - lastProgress >= settings_.stallActions)
         return fail("soft-lock: nothing changed for " + std::to_string(n - lastProgress) + " actions on " +
@@ -217,9 +233,15 @@ class Playthrough {
       }
       std::string screen = s.stage().root().currentLabel();
       for (const Action& a : actions)
-        if (a.lines.size() == 1 && a.lines[0].rfind("tap", 0) == 0) screen += "|" + a.key;
-      memory_.arrived(screen, now != progressAtChoice);
-      progressAtChoice = now;
+        if (a.lines.size() == 1 && a.lines[0].rfind("tap", 0) == 0) {
+          screen += '|';
+          screen += a.key;
+        }
+      // Nothing has run since the top of the step: the record is as `progress` took it.
+      // With no change of progress since the last choice, the record still holds what it held then.
+      memory_.arrived(screen, changedSinceChoice && !progressAtChoice.sameAs(s.myVar()));
+      if (changedSinceChoice) progressAtChoice.take(s.myVar());
+      changedSinceChoice = false;
       if (!perform(memory_.choose(screen, actions, chance(kWhimChance)))) return false;
     }
   }

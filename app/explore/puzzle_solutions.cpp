@@ -5,6 +5,7 @@
 #include <map>
 #include <queue>
 #include <string>
+#include <unordered_map>
 
 #include "app/driver/clip_path.h"
 #include "puzzles/dial_table.h"
@@ -149,13 +150,6 @@ std::vector<FaceSolver> solvers() {
   return out;
 }
 
-// The faces on stage, in tree order, each with its solver.
-void facesOn(Clip& c, const std::map<std::string, const FaceSolver*>& byClass,
-             std::vector<std::pair<Clip*, const FaceSolver*>>& out) {
-  if (auto it = byClass.find(c.className()); it != byClass.end()) out.push_back({&c, it->second});
-  for (const ClipPtr& k : c.children()) facesOn(*k, byClass, out);
-}
-
 const std::map<std::string, const FaceSolver*>& solversByClass() {
   static const std::vector<FaceSolver> kSolvers = solvers();
   static const std::map<std::string, const FaceSolver*> kByClass = [] {
@@ -166,13 +160,55 @@ const std::map<std::string, const FaceSolver*>& solversByClass() {
   return kByClass;
 }
 
+// The solver of a symbol's clips, or null: looked up by class name once per symbol, since the tree is
+// walked at every step and most of its clips are no face. The name is kept and compared, so a symbol
+// made later at the address of one gone is looked up afresh.
+const FaceSolver* solverOf(const Clip& c) {
+  struct Known {
+    std::string cls;
+    const FaceSolver* solver;
+  };
+  static std::unordered_map<const Symbol*, Known> bySymbol;
+  auto it = bySymbol.find(&c.symbol());
+  if (it == bySymbol.end() || it->second.cls != c.className()) {
+    const auto& byClass = solversByClass();
+    auto found = byClass.find(c.className());
+    Known k{c.className(), found == byClass.end() ? nullptr : found->second};
+    it = bySymbol.insert_or_assign(&c.symbol(), std::move(k)).first;
+  }
+  return it->second.solver;
+}
+
+// The faces on stage, in tree order, each with its solver.
+void facesOn(Clip& c, std::vector<std::pair<Clip*, const FaceSolver*>>& out) {
+  if (const FaceSolver* s = solverOf(c)) out.push_back({&c, s});
+  for (const ClipPtr& k : c.children()) facesOn(*k, out);
+}
+
 }  // namespace
 
-bool isPuzzleFace(const Clip& clip) { return solversByClass().count(clip.className()) > 0; }
+bool isPuzzleFace(const Clip& clip) { return solverOf(clip) != nullptr; }
 
 std::optional<Action> solutionStep(Stage& stage, const MyVar& my, const std::vector<Control>& reachable) {
+  // Every solver needs a piece of its face in reach (a face none of whose pieces the pointer reaches
+  // offers no step), so only the holders of reachable controls can be faces that answer. One such
+  // face is all there is to try; with more, the tree gives their order.
+  const FaceSolver* only = nullptr;
+  Clip* onlyFace = nullptr;
+  bool more = false;
+  for (const Control& c : reachable) {
+    Clip* holder = c.clip->parent();
+    if (!holder || holder == onlyFace) continue;
+    if (const FaceSolver* s = solverOf(*holder)) {
+      if (onlyFace) more = true;
+      onlyFace = holder;
+      only = s;
+    }
+  }
+  if (!onlyFace) return std::nullopt;
+  if (!more) return only->next(Face(*onlyFace, reachable), my);
   std::vector<std::pair<Clip*, const FaceSolver*>> faces;
-  facesOn(stage.root(), solversByClass(), faces);
+  facesOn(stage.root(), faces);
   for (auto [clip, solver] : faces)
     if (std::optional<Action> a = solver->next(Face(*clip, reachable), my)) return a;
   return std::nullopt;

@@ -17,20 +17,23 @@ uint64_t mix(uint64_t h, uint64_t v) {
 
 uint64_t hashOf(const std::string& s) { return std::hash<std::string>{}(s); }
 
-// Items are tried and selected wherever the run stands: what counts is the item and the place as it
-// looks, not the screen around them. Taps count per screen.
-uint64_t placeMemo(const Action& a) { return mix(hashOf(a.place), hashOf(a.look)); }
 uint64_t useMemo(uint64_t place, int item) { return mix(place, uint64_t(item)); }
 uint64_t selectMemo(int item) { return mix(0x5e1ec7ull, uint64_t(item)); }
 uint64_t tapMemo(uint64_t screen, const std::string& key) { return mix(screen, hashOf(key)); }
 
 uint64_t memoOf(const Action& a, uint64_t screen) {
   if (!a.item) return tapMemo(screen, a.key);
-  if (a.place.empty()) return selectMemo(a.item);
-  return useMemo(placeMemo(a), a.item);
+  if (!a.use) return selectMemo(a.item);
+  return useMemo(a.place, a.item);
 }
 
 }  // namespace
+
+// Items are tried and selected wherever the run stands: what counts is the item and the place as it
+// looks, not the screen around them. Taps count per screen.
+uint64_t placeMemo(const std::string& tapLine, const std::string& look) {
+  return mix(hashOf(tapLine), hashOf(look));
+}
 
 bool RouteMemory::anyFresh(const Node& node) const {
   for (uint64_t m : node.taps)
@@ -69,23 +72,27 @@ const Action& RouteMemory::choose(const std::string& screen, const std::vector<A
   here.taps.clear();
   here.places.clear();
   here.strip = false;
-  std::vector<uint64_t> memos;
-  std::vector<int> items;
+  // Kept between calls, so a step costs no new buffers.
+  std::vector<uint64_t>& memos = memos_;
+  std::vector<int>& items = itemsNow_;
+  memos.clear();
+  items.clear();
   for (const Action& a : actions) {
     memos.push_back(memoOf(a, screenHash));
     if (!a.item) {
       here.taps.push_back(memos.back());
-    } else if (a.place.empty()) {
+    } else if (!a.use) {
       here.strip = true;
       items.push_back(a.item);
     } else if (a.item == items.front()) {
-      here.places.push_back(placeMemo(a));
+      here.places.push_back(a.place);
     }
   }
   if (here.strip) items_ = items;
 
   auto pickAmong = [&](auto&& wanted) -> std::optional<size_t> {
-    std::vector<size_t> among;
+    std::vector<size_t>& among = among_;
+    among.clear();
     for (size_t i = 0; i < actions.size(); ++i)
       if (wanted(i)) among.push_back(i);
     if (among.empty()) return std::nullopt;

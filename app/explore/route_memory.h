@@ -15,6 +15,9 @@
 
 namespace er::explore {
 
+// What a place is to the memory: its tap line and its look, hashed.
+uint64_t placeMemo(const std::string& tapLine, const std::string& look);
+
 class RouteMemory {
  public:
   // `pick(n)` returns a number below n (the run's seeded choice among equals).
@@ -52,6 +55,9 @@ class RouteMemory {
   int rounds_ = 0;
   std::string from_, via_;  // the screen and tap key of the last choice
   uint64_t viaMemo_ = 0;
+  std::vector<uint64_t> memos_;  // scratch of choose()
+  std::vector<int> itemsNow_;
+  std::vector<size_t> among_;
 };
 
 }  // namespace er::explore

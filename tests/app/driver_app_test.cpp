@@ -121,6 +121,33 @@ TEST(DriverData, WithoutAFolderSavesStayInMemoryUntilAKillIsContinuedFromFiles) 
   EXPECT_TRUE(fs::is_empty(tmp.path()));
 }
 
+// Kept in memory across relaunches (the explorer's kills): every continue still goes through the real
+// file store, and the continued app saves into memory again, with no folder left behind between kills.
+TEST(DriverData, SavesInMemoryAfterRelaunchStillContinueThroughTheFileStoreAtEveryKill) {
+  testing::TempFolder tmp;
+  const char* old = std::getenv("TMPDIR");
+  std::string saved = old ? old : "";
+  ::setenv("TMPDIR", tmp.path().c_str(), 1);
+  {
+    Driver driver(DriverOptions{.memoryAfterRelaunch = true});
+    testing::ScriptRun first = testing::runScript(driver, std::string(kInFirstRoom) + "background\n");
+    ASSERT_EQ(first.exit, 0) << first.err;
+    for (int kill = 1; kill <= 2; ++kill) {
+      testing::ScriptRun next = testing::runScript(
+          driver, "kill\nrelaunch\nexpect store.lastFrame == 4\n" + std::string(kOnPlayPage) +
+                      "tap loadbtn\nwait 1000\nexpect root.label == \"main\"\nbackground\n");
+      ASSERT_EQ(next.exit, 0) << "kill " << kill << ": " << next.err;
+      EXPECT_TRUE(driver.dataFolder().empty()) << "kill " << kill;
+      EXPECT_TRUE(driver.app()->saveFile().empty()) << "kill " << kill;
+      EXPECT_TRUE(fs::is_empty(tmp.path())) << "kill " << kill;
+    }
+  }
+  if (old)
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+}
+
 TEST(DriverClock, WaitUntilStopsAtTheFirstFrameTickThatMakesItTrue) {
   Driver driver;
   ASSERT_EQ(testing::runScript(driver, kInFirstRoom).exit, 0);

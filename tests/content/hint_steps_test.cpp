@@ -194,7 +194,7 @@ TEST(HintPlaces, EveryHintHasAPlaceAndEveryStepItsText) {
     SCOPED_TRACE(p.message);
     EXPECT_EQ(messageSteps(p.message).size(), p.steps.size());
     EXPECT_EQ(messageTitle(p.message), "Hint");
-    for (const auto& step : p.steps) EXPECT_FALSE(step.empty());
+    for (const auto& step : p.steps) EXPECT_NE(step.size(), 0u);
     for (int other : p.sharedWith) EXPECT_NE(other, p.message);
   }
   EXPECT_EQ(nothingMoreText(), "Nothing more to do here");

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
+#include <functional>
 #include <thread>
 
 #include "runtime/sound_recipes.h"
@@ -43,7 +42,6 @@ TEST(AlsaSoundTest, PlaysKnownNamesRefusesOthersWithOrWithoutADevice) {
   for (const char* device : {"none", "/nonexistent/sound-device"}) {
     DeviceNamed named(device);
     AlsaSound sound(kRecipes);
-    sound.waitUntilReady();
     EXPECT_FALSE(sound.deviceTried()) << device << ": no device opens before a sound is played";
     EXPECT_TRUE(sound.play("tick")) << device;
     EXPECT_EQ(sound.deviceTried(), std::string(device) != "none") << device;
@@ -65,7 +63,6 @@ TEST(AlsaSoundTest, TheDeviceIsFedFromTheMixer) {
     GTEST_SKIP() << "no ALSA library (scripts/setup installs libasound2)";
   DeviceNamed named("null");
   AlsaSound sound(kRecipes);
-  sound.waitUntilReady();
   EXPECT_TRUE(sound.play("tune", 999));
   EXPECT_TRUE(sound.play("tick"));
   ASSERT_TRUE(sound.audible());
@@ -91,33 +88,25 @@ TEST(AlsaSoundTest, RecipesThatDoNotParseLeaveTheGameSilentNotBroken) {
   sound.stopAll();
 }
 
-// The worker is held back until the test lets it go; without a device nothing drains the mixer, so
-// what runs in it can be read.
-TEST(AlsaSoundTest, BeforeTheSamplesAreReadyEffectsAreSkippedAndTheLastTuneStartsWhenTheyAre) {
+// Nothing is synthesized ahead: a sound runs in the mixer from the moment it is asked for, made from its
+// recipe as it plays. Without a device nothing drains the mixer, so what runs in it can be read.
+TEST(AlsaSoundTest, SoundsRunFromTheirRecipesTheMomentTheyAreAskedFor) {
   DeviceNamed named("none");
   auto recipes = parseSoundRecipes(kRecipes, nullptr);
   ASSERT_TRUE(recipes);
-  std::mutex m;
-  std::condition_variable cv;
-  bool released = false;
-  auto heldSynth = [&](const SoundRecipe& r) {
-    std::unique_lock lock(m);
-    cv.wait(lock, [&] { return released; });
-    return synthesize(r);
-  };
   struct Case {
     const char* what;
-    std::function<void(AlsaSound&)> early;
-    Names after;
+    std::function<void(AlsaSound&)> asked;
+    Names running;
   } cases[] = {
-      {"an effect alone", [](AlsaSound& s) { EXPECT_TRUE(s.play("tick")); }, {}},
+      {"an effect alone", [](AlsaSound& s) { EXPECT_TRUE(s.play("tick")); }, {"tick"}},
       {"a tune", [](AlsaSound& s) { EXPECT_TRUE(s.play("tune", 999)); }, {"tune"}},
       {"a tune, then an effect",
        [](AlsaSound& s) {
          s.play("tune", 999);
          s.play("tick");
        },
-       {"tune"}},
+       {"tune", "tick"}},
       {"a tune, then stop all",
        [](AlsaSound& s) {
          s.play("tune", 999);
@@ -128,18 +117,9 @@ TEST(AlsaSoundTest, BeforeTheSamplesAreReadyEffectsAreSkippedAndTheLastTuneStart
       {"an unknown name", [](AlsaSound& s) { EXPECT_FALSE(s.play("nothing", 999)); }, {}},
   };
   for (const Case& c : cases) {
-    released = false;
-    AlsaSound sound(*recipes, heldSynth);
-    c.early(sound);
-    EXPECT_EQ(sound.samples("tune"), std::vector<int16_t>{}) << c.what;
-    {
-      std::lock_guard lock(m);
-      released = true;
-    }
-    cv.notify_all();
-    sound.waitUntilReady();
-    EXPECT_EQ(sound.playing(), c.after) << c.what;
-    // Synthesized on the worker or not, the samples are the recipe's own.
+    AlsaSound sound(*recipes);
+    c.asked(sound);
+    EXPECT_EQ(sound.playing(), c.running) << c.what;
     EXPECT_EQ(sound.samples("tune"), synthesize(recipes->at("tune"))) << c.what;
     EXPECT_EQ(sound.samples("tick"), synthesize(recipes->at("tick"))) << c.what;
   }

@@ -56,7 +56,7 @@ void takeOther(PuzzleGame& g, const StackView& v) {
   put(g.my().ObjArr, v.other, 0);
   Clip* holder = findClip(g.ctx().root(), path(v)).clip;
   ASSERT_NE(holder, nullptr);
-  auto* collection = dynamic_cast<CollectionHolder*>(holder->behaviour());
+  auto* collection = holder->as<CollectionHolder>();
   ASSERT_NE(collection, nullptr);
   collection->splFun();
 }

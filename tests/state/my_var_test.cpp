@@ -211,6 +211,32 @@ TEST(MyVarByName, EveryNameReachesAFieldOfItsOwn) {
   EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()).size(), names.size());
 }
 
+// The per-frame checkpoint test: any saved field changed, alone, is progress; the run-only flags and
+// `gamedeactive` are not. A change at a list's last entry, or of an entry's kind, counts too.
+TEST(MyVarProgress, EverySavedFieldChangedAloneIsProgressAndNoRunOnlyFlagIs) {
+  const std::set<std::string_view> notProgress{"gamedeactive",  "monopen",     "monVal",    "Hint_clicked",
+                                               "screenDismiss", "yes_Clicked", "no_Clicked"};
+  CountingProvider stores;
+  int seed = 0;
+  for (std::string_view name : MyVar::names()) {
+    MyVar now(stores);
+    MyVarFields seen = now;
+    ASSERT_TRUE(sameProgress(now, seen)) << name;
+    ASSERT_TRUE(now.set(name, testing::changed(*now.get(name), seed++))) << name;
+    EXPECT_EQ(sameProgress(now, seen), notProgress.count(name) > 0) << name;
+  }
+  MyVar now(stores);
+  MyVarFields seen = now;
+  put(now.ObjArr, 120, 0);
+  EXPECT_FALSE(sameProgress(now, seen));
+  seen = now;
+  put(now.ObjArr, 120, "0");
+  EXPECT_FALSE(sameProgress(now, seen));
+  seen = now;
+  now.array.push_back(4);
+  EXPECT_FALSE(sameProgress(now, seen));
+}
+
 TEST(MyVarByName, NamesReachTheMembersTheGameUses) {
   CountingProvider stores;
   MyVar v(stores);

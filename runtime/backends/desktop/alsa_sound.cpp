@@ -82,30 +82,18 @@ AlsaSound::AlsaSound(const std::string& recipesText) {
   auto recipes = parseSoundRecipes(recipesText, &error);
   if (!recipes) {
     std::cerr << messagePrefix() << error << "; the game runs without sound\n";
-    ready_ = true;
     return;
   }
-  load(*recipes, synthesize);
+  load(*recipes);
 }
 
-AlsaSound::AlsaSound(const SoundRecipes& recipes, Synthesizer synth) { load(recipes, std::move(synth)); }
+AlsaSound::AlsaSound(const SoundRecipes& recipes) { load(recipes); }
 
-void AlsaSound::load(const SoundRecipes& recipes, Synthesizer synth) {
-  for (auto& [name, recipe] : recipes) assets_[name];
-  worker_ = std::thread([this, recipes, synth = std::move(synth)] {
-    std::map<std::string, PcmMixer::Pcm> made;
-    for (auto& [name, recipe] : recipes)
-      made[name] = std::make_shared<const std::vector<int16_t>>(synth(recipe));
-    std::lock_guard lock(mutex_);
-    for (auto& [name, pcm] : made) assets_[name] = std::move(pcm);
-    ready_ = true;
-    if (!pendingTune_.empty()) mixer_.play(pendingTune_, assets_[pendingTune_], true);
-    pendingTune_.clear();
-  });
+void AlsaSound::load(const SoundRecipes& recipes) {
+  for (auto& [name, recipe] : recipes) recipes_[name] = std::make_shared<const SoundRecipe>(recipe);
 }
 
 AlsaSound::~AlsaSound() {
-  waitUntilReady();
   stop_ = true;
   if (feeder_.joinable()) feeder_.join();  // ends after the chunk it is writing
 }
@@ -188,27 +176,17 @@ bool AlsaSound::audible() {
   return device_ == Device::Open;
 }
 
-void AlsaSound::waitUntilReady() {
-  if (worker_.joinable()) worker_.join();
-}
-
 bool AlsaSound::play(const std::string& name, int loops) {
   std::lock_guard lock(mutex_);
-  auto it = assets_.find(name);
-  if (it == assets_.end()) return false;
+  auto it = recipes_.find(name);
+  if (it == recipes_.end()) return false;
   startDevice();
-  bool loop = loops > 1;
-  if (!ready_) {
-    if (loop) pendingTune_ = name;
-    return true;
-  }
-  mixer_.play(name, it->second, loop);
+  mixer_.playRecipe(name, it->second, loops > 1);
   return true;
 }
 
 void AlsaSound::stopAll() {
   std::lock_guard lock(mutex_);
-  pendingTune_.clear();
   mixer_.stopAll();
 }
 
@@ -219,8 +197,8 @@ std::vector<std::string> AlsaSound::playing() {
 
 std::vector<int16_t> AlsaSound::samples(const std::string& name) {
   std::lock_guard lock(mutex_);
-  auto it = assets_.find(name);
-  return it != assets_.end() && it->second ? *it->second : std::vector<int16_t>{};
+  auto it = recipes_.find(name);
+  return it != recipes_.end() ? synthesize(*it->second) : std::vector<int16_t>{};
 }
 
 }  // namespace er

@@ -2,15 +2,13 @@
 // Sound through ALSA and a small mixer. The ALSA library is loaded (dlopen) and its device opened only
 // when the game first plays a sound, on a thread of its own that then feeds the device from the mixer;
 // without the library or a device that opens, one line says so and the game plays on silently. The
-// recipes are synthesized on a worker thread, so the first frame does not wait for them; until a
-// sound's samples are ready an effect asked for is skipped, and the last tune asked to loop starts when
-// they are, as if it had been playing.
+// recipes are kept and each sound is made from its recipe as it plays (the mixer's streamed voices), so
+// no sound's samples are held for its length and the first frame waits for none.
 //
 // The device: $ER_AUDIO_DEVICE, else $AUDIODEV, else ALSA's "default"; ER_AUDIO_DEVICE=none opens
 // none at all and says nothing (a virtual display's figures, the window's tests).
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,12 +23,9 @@ namespace er {
 
 class AlsaSound : public Sound {
  public:
-  using Synthesizer = std::function<std::vector<int16_t>(const SoundRecipe&)>;
-
-  // Starts synthesizing the recipes (with `synth`, which tests may hold back); the device, 16-bit
-  // stereo at kSampleRate, is opened at the first sound played. Without a device the names are still
-  // known and play silently; the failure is logged once.
-  explicit AlsaSound(const SoundRecipes& recipes, Synthesizer synth = synthesize);
+  // The device, 16-bit stereo at kSampleRate, is opened at the first sound played. Without a device the
+  // names are still known and play silently; the failure is logged once.
+  explicit AlsaSound(const SoundRecipes& recipes);
   // Parses the recipes first; a document that does not parse is logged and the game runs silent.
   explicit AlsaSound(const std::string& recipesText);
   ~AlsaSound() override;
@@ -47,25 +42,20 @@ class AlsaSound : public Sound {
   bool deviceTried();
   // Waits for the device's opening if it was tried; true when it opened and is being fed.
   bool audible();
-  // Blocks until every recipe is synthesized (tests, and the end of the game).
-  void waitUntilReady();
   // The names of the sounds running in the mixer, oldest first.
   std::vector<std::string> playing();
-  // The samples of a sound once synthesized; empty before, or for an unknown name.
+  // The samples a sound is made of (synthesized now); empty for an unknown name.
   std::vector<int16_t> samples(const std::string& name);
 
  private:
-  void load(const SoundRecipes& recipes, Synthesizer synth);
+  void load(const SoundRecipes& recipes);
   // Called with mutex_ held: starts the device's thread the first time.
   void startDevice();
   void runDevice(std::string name);
 
-  std::mutex mutex_;  // the mixer, the samples, ready_ and pendingTune_: the device's thread mixes too
+  std::mutex mutex_;  // the mixer: the device's thread mixes too
   PcmMixer mixer_;
-  std::map<std::string, PcmMixer::Pcm> assets_;  // every name from the start; samples once ready
-  bool ready_ = false;
-  std::string pendingTune_;
-  std::thread worker_;
+  std::map<std::string, PcmMixer::Recipe> recipes_;
 
   enum class Device { Untried, None, Opening, Open, Failed };  // None: asked for none
   std::mutex deviceMutex_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace er {
 
@@ -156,7 +157,10 @@ std::optional<StoreEntries> parseDocument(const std::string& text, std::string* 
     return fail("the document is " + std::to_string(text.size()) + " bytes, far larger than any save");
   if (text.empty()) return fail("the file is empty");
   DocumentReader reader;
-  if (!Json::sax_parse(text, &reader)) return fail(reader.error.empty() ? "not valid JSON" : reader.error);
+  // Through a view, as every JSON text of the game is read: one parser in the program, not one per
+  // kind of string.
+  if (!Json::sax_parse(std::string_view(text), &reader))
+    return fail(reader.error.empty() ? "not valid JSON" : reader.error);
   return std::move(reader.entries);
 }
 
