@@ -203,6 +203,7 @@ bool Clip::hasListeners(const std::string& event) const {
 
 void Clip::fire(const std::string& event, const PointerEvent& e) {
   ClipPtr keep = shared_from_this();
+  stage_.gameEntered();
   std::vector<Listener> now;
   for (auto& l : listeners_)
     if (l.event == event) now.push_back(l);

@@ -44,6 +44,7 @@ void runScript(Clip& clip, int frame, const Script* script) {
   const auto& stops = clip.symbol().stops;
   if (std::find(stops.begin(), stops.end(), frame) != stops.end()) clip.stop();
   if (!script || !*script) return;
+  clip.stage().gameEntered();
   Script s = *script;  // the script may replace itself
   s();
 }
@@ -143,7 +144,7 @@ void FrameLifecycle::runNewHeld(Clip& clip) {
 
 void FrameLifecycle::tick(Stage& stage) {
   // 1. Tween steps.
-  stage.tweens_.step(stage.now());
+  if (stage.tweens_.step(stage.now())) stage.gameEntered();
   if (!stage.root_) return;
   // 2. Every playing clip on stage advances one frame, over the tree as it stood at the tick's start.
   advancePlaying(stage);
@@ -152,14 +153,30 @@ void FrameLifecycle::tick(Stage& stage) {
   stage.frameEndWaiting_ = stage.frameEnd && stage.frameEnd();
 }
 
+bool FrameLifecycle::entryIsQuiet(const Clip& clip, int b) {
+  const Script* script = clip.scriptOf(b);
+  if (script && *script) return false;
+  const int a = clip.frame_;
+  for (const Placement& p : clip.symbol_->placements)
+    if (p.spans(a) != p.spans(b)) return false;
+  return true;
+}
+
 void FrameLifecycle::advancePlaying(Stage& stage) {
   // A one-frame clip never re-enters its frame by playing, so only clips of several frames take part.
-  // Until the first of them moves no script has run, so they still stand as at the tick's start and those
-  // not playing are passed over without a hold; from there on every one is held, since a script may
-  // remove any of them.
+  // Until the first entry that may run game code, they still stand as at the tick's start: they are
+  // entered or passed over without a hold. From there on every one is held, since a script may remove
+  // any of them.
   const std::vector<Clip*>& clips = stage.multiFrameClips();
   size_t first = 0;
-  while (first < clips.size() && !clips[first]->playing_) ++first;
+  // Most ticks of a looping clip are such entries.
+  for (; first < clips.size(); ++first) {
+    Clip& c = *clips[first];
+    if (!c.playing_) continue;
+    int next = c.frame_ >= c.symbol_->frames ? 1 : c.frame_ + 1;
+    if (!entryIsQuiet(c, next)) break;
+    enter(c, next);
+  }
   if (first == clips.size()) return;
   std::vector<ClipPtr> order = std::move(stage.tickOrder_);  // a nested tick would find it empty
   order.clear();

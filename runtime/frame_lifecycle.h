@@ -24,6 +24,8 @@ class FrameLifecycle {
   static void runNewHeld(Clip& clip);
   // Step 2 of the tick.
   static void advancePlaying(Stage& stage);
+  // Whether entering frame b runs no game code: the frame has no script and no child comes or goes.
+  static bool entryIsQuiet(const Clip& clip, int b);
 };
 
 }  // namespace er

@@ -241,6 +241,7 @@ void Stage::pointerDown(double x, double y) {
   pressTaken_ = false;
   if (!t) return;
   pressed_ = t->shared_from_this();
+  gameEntered();
   pressTaken_ = Dispatcher::dispatch(*t, "press");
 }
 
@@ -251,6 +252,7 @@ void Stage::pointerUp(double x, double y) {
   pressed_.reset();
   if (!t || down.get() != t) return;
   ClipPtr target = down;  // the click's handlers may take it off the stage
+  gameEntered();
   if (!Dispatcher::dispatch(*t, "click") && !pressTaken_ && unclaimedTap) unclaimedTap(*target);
 }
 

@@ -69,7 +69,10 @@ ClipPtr Stage::withSubtree(ClipPtr c) {
     c->children_.push_back(std::move(k));
   }
   // Children exist before the behaviour, so its constructor may look them up.
-  if (const BehaviourFactory* factory = behaviourOf(symbol)) c->behaviour_ = (*factory)(*c);
+  if (const BehaviourFactory* factory = behaviourOf(symbol)) {
+    gameEntered();
+    c->behaviour_ = (*factory)(*c);
+  }
   return c;
 }
 
@@ -90,6 +93,7 @@ bool Stage::start(const std::string& cls) {
   }
   root_ = build(*s, "root");
   treeChanged();
+  gameEntered();
   FrameLifecycle::runNew(*root_);
   return true;
 }
@@ -135,6 +139,7 @@ void Stage::advance(int64_t ms) {
     int64_t nextTimer = clock_.nextDue();
     // At equal times timers go before the frame tick.
     if (nextTimer >= 0 && nextTimer <= target && nextTimer <= nextTick) {
+      gameEntered();
       clock_.runDueAt(nextTimer);
     } else if (nextTick <= target) {
       // A tick with nothing playing and no tween running changes nothing but the tick count, so a

@@ -88,6 +88,15 @@ class Stage {
   // Returns whether it waits for a later frame boundary; while it does, idle ticks are not skipped.
   std::function<bool()> frameEnd;
 
+  // --- game code handed control ---
+  // Counts every time the runtime hands control to game code: a frame script, a behaviour made, a
+  // listener, a timer, a tween's end, a pointer event, a start. Whatever only game code changes (the
+  // game's record) is as it was while the count stands, so a frame-end observer compares only after
+  // it moved. Game code that the host calls from outside (a platform's event handler) counts itself
+  // with gameEntered().
+  uint64_t gameEntries() const { return gameEntries_; }
+  void gameEntered() { ++gameEntries_; }
+
   // --- diagnostics: content errors are reported, never fatal ---
   void error(const std::string& message);
   const std::vector<std::string>& errors() const { return errors_; }
@@ -139,6 +148,7 @@ class Stage {
   std::vector<ClipPtr> entryStack_;   // FrameLifecycle::enter's leaving and new children, likewise
   std::vector<ClipPtr> tickOrder_;    // the tick's clips, kept for its capacity
   uint64_t treeVersion_ = 0;          // counts every change of any clip's children
+  uint64_t gameEntries_ = 0;
   mutable uint64_t multiFrameVersion_ = ~uint64_t(0);
   mutable std::vector<Clip*> multiFrame_;
   Symbol empty_;

@@ -35,7 +35,7 @@ void Tweens::start(std::shared_ptr<Clip> clip, double seconds, const TweenTo& to
   list_.push_back(std::move(t));
 }
 
-void Tweens::step(int64_t now) {
+bool Tweens::step(int64_t now) {
   std::vector<Tween> finished;
   for (auto it = list_.begin(); it != list_.end();) {
     double u = it->durationMs == 0 ? 1.0 : double(now - it->start) / double(it->durationMs);
@@ -52,8 +52,13 @@ void Tweens::step(int64_t now) {
       ++it;
     }
   }
+  bool called = false;
   for (auto& t : finished)
-    if (t.done) t.done();
+    if (t.done) {
+      called = true;
+      t.done();
+    }
+  return called;
 }
 
 bool Tweens::running(const Clip& clip) const {

@@ -22,8 +22,8 @@ class Tweens {
   void start(std::shared_ptr<Clip> clip, double seconds, const TweenTo& to, int64_t now,
              std::function<void()> done);
   // One step at a frame tick: every tween moves to its value at `now`; finished ones set their end
-  // values, then call back (in the order they were started).
-  void step(int64_t now);
+  // values, then call back (in the order they were started). Returns whether any callback ran.
+  bool step(int64_t now);
   bool running(const Clip& clip) const;
   bool empty() const { return list_.empty(); }
 

@@ -29,7 +29,10 @@ void GameServices::setUpBanner() {
   if (!service.supported()) return trace("ads: not supported");
   trace("ads: init " + bta);
   service.init(bta);
-  service.onEvent([this](const AdEvent& e) { onAdEvent(e); });
+  service.onEvent([this](const AdEvent& e) {
+    game_.stage.gameEntered();
+    onAdEvent(e);
+  });
 }
 
 void GameServices::onAdEvent(const AdEvent& e) {

@@ -41,10 +41,14 @@ void GameServices::setUpRating() {
   service.configure(kRatingPrompt);
   // Each launch or relaunch of the app counts once; the service keeps the counters.
   game_.platform.lifecycle.onInvoke([this] {
+    game_.stage.gameEntered();
     trace("rating: app launched");
     game_.platform.rating.appLaunched();
   });
-  service.onEvent([this](RatingEventKind e) { trace(std::string("rating event: ") + kindName(e)); });
+  service.onEvent([this](RatingEventKind e) {
+    game_.stage.gameEntered();
+    trace(std::string("rating event: ") + kindName(e));
+  });
 }
 
 void GameServices::rateFun() { showRatingsPageNow(); }

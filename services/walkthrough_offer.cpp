@@ -32,7 +32,10 @@ const char* kindName(VideoEventKind k) {
 void GameServices::setUpVideo() {
   VideoAdService& service = game_.platform.video;
   if (!service.supported()) return trace("video: not supported");
-  service.onEvent([this](const VideoEvent& e) { handleInterstitialEvent(e); });
+  service.onEvent([this](const VideoEvent& e) {
+    game_.stage.gameEntered();
+    handleInterstitialEvent(e);
+  });
   cur_app_id = android_app_id;
   cur_video_zone = android_video_zone;
   trace("video: configure " + cur_app_id + " " + cur_video_zone);

@@ -12,12 +12,20 @@ namespace er {
 // saved elsewhere.
 void AppLifecycle::subscribe() {
   Lifecycle& life = ctx_.game().platform.lifecycle;
-  life.onActivate([this] {
+  Stage& stage = ctx_.game().stage;
+  life.onActivate([this, &stage] {
+    stage.gameEntered();
     handleActivate();
     onResume();
   });
-  life.onDeactivate([this] { handleDeactivate(); });
-  life.onKey([this](int key) { handleKeys(key); });
+  life.onDeactivate([this, &stage] {
+    stage.gameEntered();
+    handleDeactivate();
+  });
+  life.onKey([this, &stage](int key) {
+    stage.gameEntered();
+    handleKeys(key);
+  });
 }
 
 void AppLifecycle::handleActivate() { ctx_.game().platform.lifecycle.keepAwake(true); }

@@ -13,7 +13,11 @@
 // ready to take, a taken one is in the strip, a view the record names opens); a record that the
 // animation changes again is written at the next boundary the gap allows. The clocks alone never
 // trigger a write, but every write carries them as they stand.
+//
+// The record is compared only at frame ends after game code ran (Stage::gameEntries moved): nothing else
+// changes it, and most ticks of a game run none (a looping clip, a fade, an idle wait).
 #include <cstdint>
+#include <functional>
 
 #include "state/my_var.h"
 
@@ -34,12 +38,21 @@ class Checkpoints {
 
   static constexpr int64_t kMinimumGapMs = 1000;
 
+  // For tests, process-wide: compare at every frame end, whatever ran (the reference the skip must
+  // match), and hear the game time of every checkpoint written.
+  static inline bool compareEveryFrame = false;
+  static inline std::function<void(int64_t at)> onWrite;
+
  private:
   void write();
 
   Context& ctx_;
   MyVarFields written_;  // the progress the store holds, as of the last full save of this run
   int64_t lastWriteAt_ = INT64_MIN / 2;
+  // The game code count at the last compare, and whether the record then held unwritten progress.
+  uint64_t comparedAt_ = 0;
+  bool compared_ = false;
+  bool unwritten_ = false;
 };
 
 }  // namespace er

@@ -22,7 +22,10 @@ void Screens::startup() {
   fields.hasWifi = fields.hasMobile = false;
   a.child("popUp").visible = false;
   a.connectivity().isConnectionOn();
-  a.game().platform.network.onChange([this] { ctx_.connectivity().isConnectionOn(); });
+  a.game().platform.network.onChange([this] {
+    ctx_.game().stage.gameEntered();
+    ctx_.connectivity().isConnectionOn();
+  });
   // 2. The root never plays.
   a.root().stop();
   // 3-4. Stage fitting and single-touch input belong to the host.

@@ -316,6 +316,46 @@ TEST(PlayingTest, EachClipIsAskedWhetherItPlaysWhenItsTurnComes) {
   }
 }
 
+// Entries that run no game code (no script, no child coming or going) are taken without holding the
+// clips; the first entry that runs a script must still find the later clips as they are when their turn
+// comes, one taken away included.
+TEST(PlayingTest, QuietEntriesBeforeAScriptLeaveTheLaterClipsToTheirTurn) {
+  const char* const library = R"({"fps": 10, "symbols": {
+    "Row": {"children": [
+      {"name": "a", "class": "Still"}, {"name": "b", "class": "Loop"}, {"name": "c", "class": "Still"}]},
+    "Loop": {"frames": 3},
+    "Still": {"frames": 3}
+  }})";
+  const TurnCase cases[] = {
+      {"c taken away by b does not move",
+       [](Clip& root) {
+         Clip& c = root.get("c");
+         c.play();
+         c.removeFromParent();
+       },
+       2, 1},
+      {"c started by b moves in the same tick", [](Clip& root) { root.get("c").play(); }, 2, 2},
+  };
+  for (const TurnCase& t : cases) {
+    SCOPED_TRACE(t.what);
+    TraceStage s(library);
+    s.traceScripts({"Loop"});
+    Clip& root = s.start("Row");
+    std::weak_ptr<Clip> gone = root.get("c").weak_from_this();
+    int cFrame = 0;
+    root.get("c").stop();
+    s.actions["root.b@2"] = [&](TraceStage&, Clip& b) {
+      t.atB2(*b.parent());
+      if (ClipPtr c = gone.lock()) cFrame = c->currentFrame();
+    };
+    s.tick();
+    EXPECT_EQ(root.get("a").currentFrame(), t.aFrame);
+    EXPECT_EQ(root.get("b").currentFrame(), 2);
+    ClipPtr c = gone.lock();
+    EXPECT_EQ(c ? c->currentFrame() : cFrame, t.cFrame);
+  }
+}
+
 // --- labels and content errors ---
 
 const char* const kLabelLibrary = R"({"fps": 10, "symbols": {

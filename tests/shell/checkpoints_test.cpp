@@ -1,6 +1,8 @@
 // Checkpoints: the full save written during play. A kill at any point of a game continues exactly where
 // the last checkpoint stood, and a change of the record reaches the disk within about a second of play,
 // an animation that holds the gate closed included.
+#include "shell/checkpoints.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/explore/playthrough.h"
 #include "runtime/backends/file/value_json.h"
 #include "tests/app/driver_harness.h"
 #include "tests/runtime/temp_folder.h"
@@ -145,6 +148,32 @@ TEST(Checkpoints, WritesAreCoalescedAndAUseIsWrittenWhileItsAnimationRuns) {
   Json used = onDiskAfter("wait-until gate == open 2000\nwait 1050\n");
   EXPECT_EQ(used["HitArr"][9], 0);
   EXPECT_EQ(used["array"], Json::array());
+}
+
+// The record is compared only at frame ends after game code ran. Whole explorer games (taps, selects,
+// backgrounds, kills and continues, tweens, timers, outside events) write every checkpoint at the same
+// moment as when it is compared at every frame end, and play the same.
+TEST(Checkpoints, ComparedOnlyAfterGameCodeRanNoCheckpointIsMissedOrLate) {
+  struct Played {
+    std::vector<int64_t> writes;
+    std::vector<std::string> script;
+  };
+  auto play = [](uint64_t seed, bool compareEveryFrame) {
+    Played p;
+    Checkpoints::compareEveryFrame = compareEveryFrame;
+    Checkpoints::onWrite = [&p](int64_t at) { p.writes.push_back(at); };
+    p.script = explore::playthrough({.seed = seed}).script;
+    Checkpoints::onWrite = {};
+    Checkpoints::compareEveryFrame = false;
+    return p;
+  };
+  for (uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    Played always = play(seed, true), skipping = play(seed, false);
+    ASSERT_GT(always.writes.size(), 100u);
+    EXPECT_EQ(skipping.writes, always.writes);
+    EXPECT_EQ(skipping.script, always.script);
+  }
 }
 
 }  // namespace
