@@ -9,7 +9,7 @@ HEAP_OWNERS = [
     ("the symbol library's JSON text while it parses", r"nlohmann"),
     ("the parsed symbol library", r": er::(SymbolLibrary|parse(Path|Picture|Gradient|Placement)|flatten|compact\(|finishShape|StyleShelf)|\((symbol|symbol_pack|picture_json|picture_rules|path_geometry)\.cpp:|[<,] ?er::(Shape|ShapeStyle|ShapeText|PathData|Gradient|Placement|Keyframe|Symbol)\b"),
     ("the kept layer", r": er::CairoCanvas::keepLayer"),
-    ("text layouts (Pango, HarfBuzz, FreeType)", r"pango_|hb_|FT_|er::TextLayouts"),
+    ("text layouts (HarfBuzz, FreeType)", r"hb_|FT_|er::TextLayouts|er::TextFont|er::layOutGlyphs"),
     ("fontconfig's configuration and caches", r"Fc[A-Z]"),
     ("Cairo surfaces and patterns", r"cairo_|pixman_"),
     ("sounds (synthesized samples, mixer)", r": er::(synthesize|SynthStream|Pcm|AlsaSound|SoundRecipe|soundRecipes)"),

@@ -5,7 +5,6 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -119,11 +118,11 @@ TEST(TextLayoutsTest, ATextKeepsItsLinesAndSpacingAtEveryScale) {
     SCOPED_TRACE(l.text);
     TextLayouts layouts;
     const LaidOutText& unwrapped = layouts.get(l.text, l.style, -1);
-    double natural = double(unwrapped.width) / PANGO_SCALE;
+    double natural = double(unwrapped.width) / kTextUnits;
     // Just wide enough for the label on one line; for the sentence, just wide enough for all but its
     // last word on the first line.
     std::string head = l.text.substr(0, l.text.rfind(' '));
-    double room = l.wrapped ? double(layouts.get(head, l.style, -1).width) / PANGO_SCALE : natural;
+    double room = l.wrapped ? double(layouts.get(head, l.style, -1).width) / kTextUnits : natural;
     Rect box{10, 10, room + 0.05, 120};
     Ink stage = inkAt(1, l.text, box, l.style);
     ASSERT_GT(stage.x1, stage.x0);

@@ -1,7 +1,5 @@
 #include "runtime/backends/cairo/cairo_canvas.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -282,22 +280,21 @@ void CairoCanvas::path(const PathData& path, const ShapeStyle& style) {
 void CairoCanvas::text(const std::string& s, const Rect& box, const TextStyle& style, const Color& fill) {
   if (hidden() || s.empty()) return;
   bool wrap = style.wrap && box.w > 0;
-  const LaidOutText& laid = layouts_->get(s, style, wrap ? int(box.w * PANGO_SCALE) : -1);
-  double height = double(laid.height) / PANGO_SCALE, top = double(laid.y) / PANGO_SCALE;
-  // Unwrapped, the layout is as wide as its text and is put at the box's edge or centre by hand, where
-  // Pango would put the line in a layout as wide as the box (it rounds a centred line to a whole pixel
-  // when both widths are whole pixels).
+  const LaidOutText& laid = layouts_->get(s, style, wrap ? int(box.w * kTextUnits) : -1);
+  double height = double(laid.height) / kTextUnits, top = double(laid.y) / kTextUnits;
+  // Unwrapped, the layout is as wide as its text and is put at the box's edge or centre here, as a layout
+  // as wide as the box would put its line (a centred line on a whole pixel when both widths are whole).
   double left = box.x;
   if (!wrap) {
-    int boxWidth = int(box.w * PANGO_SCALE), room = boxWidth - laid.width;
+    int boxWidth = int(box.w * kTextUnits), room = boxWidth - laid.width;
     int offset = style.align == "center" ? room / 2 : style.align == "right" ? room : 0;
-    if (style.align == "center" && ((boxWidth | laid.width) & (PANGO_SCALE - 1)) == 0)
-      offset = PANGO_UNITS_ROUND(offset);
-    left += double(offset - laid.x) / PANGO_SCALE;
+    if (style.align == "center" && ((boxWidth | laid.width) & (kTextUnits - 1)) == 0)
+      offset = (offset + kTextUnits / 2) & ~(kTextUnits - 1);
+    left += double(offset - laid.x) / kTextUnits;
   }
   source(fill);
   cairo_move_to(cr_, left, box.y + (box.h - height) / 2 - top);
-  pango_cairo_show_layout(cr_, laid.layout);
+  showGlyphs(cr_, laid.glyphs, laid.font);
   cairo_new_path(cr_);
 }
 

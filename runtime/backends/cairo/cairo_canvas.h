@@ -1,5 +1,5 @@
 #pragma once
-// The Canvas on a Cairo context, with text laid out by Pango. Used by the window and by offscreen
+// The Canvas on a Cairo context, with text shaped by HarfBuzz. Used by the window and by offscreen
 // screenshots alike, so both show the same picture.
 #include <cairo.h>
 

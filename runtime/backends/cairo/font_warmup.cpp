@@ -1,10 +1,18 @@
 #include "runtime/backends/cairo/font_warmup.h"
 
-#include <pango/pangocairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <atomic>
+#include <thread>
 
 namespace er {
 
-// The default font map is the drawing thread's own; making it begins fontconfig's set-up in the background.
-void startLoadingFonts() { pango_cairo_font_map_get_default(); }
+// Fontconfig's configuration is process-wide: whichever thread finishes reading it first installs it,
+// and the drawing thread's first match uses it from then on.
+void startLoadingFonts() {
+  static std::atomic<bool> started{false};
+  if (started.exchange(true)) return;
+  std::thread([] { FcInit(); }).detach();
+}
 
 }  // namespace er

@@ -1,20 +1,14 @@
 #include "runtime/backends/cairo/text_layouts.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
-#include <cstring>
 
 namespace er {
 namespace {
 
-// The first installed family wins; "Sans" is fontconfig's own fallback.
-constexpr const char* kFontFamilies = "DejaVu Sans,Sans";
-
-PangoAlignment alignment(const std::string& align) {
-  if (align == "center") return PANGO_ALIGN_CENTER;
-  if (align == "right") return PANGO_ALIGN_RIGHT;
-  return PANGO_ALIGN_LEFT;
+TextAlign alignment(const std::string& align) {
+  if (align == "center") return TextAlign::Center;
+  if (align == "right") return TextAlign::Right;
+  return TextAlign::Left;
 }
 
 template <class T>
@@ -24,60 +18,35 @@ void append(std::string& key, const T& v) {
 
 }  // namespace
 
-TextLayouts::~TextLayouts() {
-  clear();
-  if (context_) g_object_unref(context_);
-}
+TextLayouts::TextLayouts() = default;
+TextLayouts::~TextLayouts() = default;
 
-void TextLayouts::clear() {
-  for (auto& [key, text] : layouts_) g_object_unref(text.layout);
-  layouts_.clear();
-}
-
-// One context in stage units for every target and transform: a text is laid out once and only scaled
-// when drawn, so its line breaks and letter spacing are the same in every window. Unhinted outlines and
-// metrics and unrounded glyph positions are what scales exactly; they are also what an image surface
-// asks for at the stage's own size.
-PangoContext* TextLayouts::context() {
-  if (context_) return context_;
-  context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  pango_cairo_context_set_font_options(context_, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context_, FALSE);
-  return context_;
+// The fonts are opened at the first text that needs them: a canvas drawing no text reads no font.
+TextFont& TextLayouts::font(bool bold) {
+  std::unique_ptr<TextFont>& font = bold ? bold_ : regular_;
+  if (!font) font = std::make_unique<TextFont>(bold);
+  return *font;
 }
 
 const LaidOutText& TextLayouts::get(const std::string& s, const TextStyle& style, int width) {
-  PangoContext* context = this->context();
   key_.clear();
   append(key_, style.size), append(key_, style.bold), append(key_, width);
-  PangoAlignment align = alignment(style.align);
+  TextAlign align = alignment(style.align);
   append(key_, align);
   key_ += s;
   auto it = layouts_.find(key_);
   if (it != layouts_.end()) return it->second;
-  if (layouts_.size() >= kMaxLayouts) clear();
+  if (layouts_.size() >= kMaxLayouts) layouts_.clear();
 
-  PangoLayout* layout = pango_layout_new(context);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, kFontFamilies);
-  pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   // Sizes are stage pixels, not points.
-  pango_font_description_set_absolute_size(font, std::max(1.0, style.size) * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-  pango_layout_set_width(layout, width);
-  pango_layout_set_alignment(layout, align);
-  pango_layout_set_text(layout, s.data(), int(s.size()));
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  LaidOutText text{layout, logical.x, logical.y, logical.width, logical.height};
-  return layouts_.emplace(key_, text).first->second;
+  double size = std::max(1.0, style.size);
+  TextFont& font = this->font(style.bold);
+  LaidOutText text;
+  text.glyphs = layOutGlyphs(font, size, s, width, align);
+  text.font = font.drawn(size);
+  text.x = text.glyphs.x, text.y = text.glyphs.y, text.width = text.glyphs.width,
+  text.height = text.glyphs.height;
+  return layouts_.emplace(key_, std::move(text)).first->second;
 }
 
 }  // namespace er
