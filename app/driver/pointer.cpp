@@ -48,23 +48,12 @@ void Driver::pointer(Gesture g, double x, double y, const std::string& label) {
   Stage& stage = session().stage();
   using Seen = HostInputObserver::Pointer;
   HostInputObserver* seen = recording_ ? &recording_->recorder() : nullptr;
-  if (!options_.hitLog && !options_.echo) {
-    // The same touches with nothing looked up for a log no one reads.
-    if (seen && g == Gesture::Move) seen->pointer(Seen::Move, x, y);
-    if (g == Gesture::Tap || g == Gesture::Press) {
-      if (seen) seen->pointer(Seen::Down, x, y);
-      stage.pointerDown(x, y);
-    }
-    if (g == Gesture::Tap || g == Gesture::Release) {
-      if (seen) seen->pointer(Seen::Up, x, y);
-      stage.pointerUp(x, y);
-    }
-    return;
-  }
+  // Nothing is looked up for a log no one reads (the explorer's touches).
+  const bool logged = options_.hitLog || options_.echo;
   // Described and held before any handler runs: a handler may take the clip off the stage.
-  Clip* first = stage.hitTest(x, y);
+  Clip* first = logged ? stage.hitTest(x, y) : nullptr;
   ClipPtr firstHeld = first ? first->shared_from_this() : nullptr;
-  std::string entry = label + (g == Gesture::Move ? " -> over " : " -> hit ") + describe(first);
+  std::string entry = logged ? label + (g == Gesture::Move ? " -> over " : " -> hit ") + describe(first) : "";
   if (seen && g == Gesture::Move) seen->pointer(Seen::Move, x, y);
   if (g == Gesture::Tap || g == Gesture::Press) {
     if (seen) seen->pointer(Seen::Down, x, y);
@@ -72,12 +61,13 @@ void Driver::pointer(Gesture g, double x, double y, const std::string& label) {
   }
   if (g == Gesture::Tap || g == Gesture::Release) {
     if (seen) seen->pointer(Seen::Up, x, y);
-    if (g == Gesture::Tap) {
+    if (logged && g == Gesture::Tap) {
       Clip* up = stage.hitTest(x, y);
       if (up != firstHeld.get()) entry += ", released on " + describe(up);
     }
     stage.pointerUp(x, y);
   }
+  if (!logged) return;
   hits_.push_back(entry);
   say("  " + entry);
 }
